@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/filter_params.h"
+#include "engine/tallies.h"
+
+namespace ventaric {
+
+/// Estimates the cells of the multiplierless filter that `params` describe.
+/// Throws InvalidFloatingPointOperation when the DC term does not fit in 64 bits.
+Tallies Calculate(const FilterParams& params);
+
+}  // namespace ventaric

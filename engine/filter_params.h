@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ventaric {
+
+/// The filter parameters that an estimate reads; nothing else influences the tallies.
+struct FilterParams {
+  std::vector<int64_t> coefs;  ///< expanded coefficient list, in tap order
+  int64_t add_term = 0;        ///< additive output term
+  int64_t in_min = 0;          ///< input range bound as typed (either order)
+  int64_t in_max = 0;          ///< the other input range bound
+  int64_t decim = 1;           ///< decimation factor, at least 1
+  double dc_gain = 0.0;        ///< DC gain factor applied to the coefficient sum
+};
+
+}  // namespace ventaric
