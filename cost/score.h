@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/tallies.h"
+
+namespace ventaric {
+
+/// Area (squm per cell) and power (uW per MHz per cell): INV area, INV power, HA area, ...
+using CellCost = std::array<double, 8>;
+
+/// Cell area in sqmm: the cell areas weighted by `area_cnt`, times `area_ratio`, times 10^-6.
+/// Formed in extended precision; a result beyond the double range is infinite.
+double Area(const CellCounts& area_cnt, const CellCost& cell_cost, double area_ratio);
+
+/// Power in uW: the cell powers weighted by `power_cnt`, times `power_ratio`, times `fs_mhz`,
+/// divided by `decim` (at least 1). Formed in extended precision; beyond the double range it
+/// is infinite.
+double Power(const CellCounts& power_cnt, const CellCost& cell_cost, double power_ratio,
+             double fs_mhz, int64_t decim);
+
+}  // namespace ventaric
