@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "app/caption_rotation.h"
+#include "app/ini_path.h"
+#include "app/main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QString title = QString::fromLatin1(ventaric::kProductTitle.data(),
+                                            static_cast<qsizetype>(ventaric::kProductTitle.size()));
+  QApplication::setApplicationName(title);
+  QApplication::setApplicationDisplayName(title);
+  ventaric::TMain Main(ventaric::IniPathFor(QCoreApplication::applicationFilePath()));
+  Main.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,194 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+#include "app/caption_rotation.h"
+#include "app/monitor_fit.h"
+
+namespace ventaric {
+namespace {
+
+constexpr int kTimerInterval = 2500;  // ms per caption step
+const QColor kInvalidColour(255, 0, 0);
+
+// The laid-out font; where it is missing a narrow sans takes its place.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setPixelSize(11);
+  return font;
+}
+
+QString FromAscii(std::string_view text) {
+  return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FromLocal(const std::string& text) {
+  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Box texts are read as the system's 8-bit texts, the same bytes the settings file keeps.
+std::string ToLocal(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+QList<QRect> MonitorBounds() {
+  QList<QRect> bounds;
+  for (const QScreen* screen : QGuiApplication::screens()) bounds.append(screen->geometry());
+  return bounds;
+}
+
+}  // namespace
+
+TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::move(ini_path)) {
+  setObjectName(QStringLiteral("Main"));
+  setFont(WindowFont());
+  controls_ = BuildMainControls(this);
+  for (QLineEdit* box : controls_.inputs) box->installEventFilter(this);
+  setMinimumWidth(kClientWidth);
+  setFixedHeight(kClientHeight);
+  resize(kClientWidth, kClientHeight);
+  move(0, 0);
+  controls_.inputs[0]->setFocus();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kTimerInterval);
+  connect(Timer1, &QTimer::timeout, this, &TMain::DoTmr);
+  connect(qApp, &QApplication::focusChanged, this, &TMain::FocusChanged);
+  Timer1->start();
+  DoCreat();
+}
+
+// The controls lose the focus while they are destroyed; no cycle may run then.
+TMain::~TMain() { disconnect(qApp, &QApplication::focusChanged, this, &TMain::FocusChanged); }
+
+bool TMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) DoAct();
+  return QWidget::event(event);
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+  DoClos();
+  QWidget::closeEvent(event);
+}
+
+void TMain::resizeEvent(QResizeEvent* event) {
+  PlaceAnchored(controls_, width());
+  QWidget::resizeEvent(event);
+}
+
+bool TMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && DoKey(*static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMain::DoCreat() { FirstAct = true; }
+
+void TMain::DoAct() {
+  if (!FirstAct) return;
+  FirstAct = false;
+  LoadSettings();
+  DoEx(nullptr);
+  TitleStep = 0;
+  DoTmr();
+}
+
+void TMain::DoClos() {
+  if (FirstAct) return;
+  WriteSettings(IniPath, CurrentState());
+}
+
+void TMain::DoTmr() {
+  const CaptionStep step = TakeCaptionStep(TitleStep);
+  TitleStep = step.title_step;
+  if (step.caption) setWindowTitle(FromAscii(*step.caption));
+}
+
+// Enter (either key, with or without Shift) in an input box moves the focus on along the
+// tab order instead of reaching the box.
+bool TMain::DoKey(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (others != Qt::NoModifier) return false;
+  focusNextPrevChild(true);
+  return true;
+}
+
+void TMain::DoEx(QLineEdit* sender) {
+  BoxTexts texts;
+  for (size_t i = 0; i < kBoxCount; ++i) texts[i] = ToLocal(controls_.inputs[i]->text());
+  const CycleOutcome outcome =
+      cycle_.Run(texts, controls_.StylCombo->currentIndex(), sender != nullptr);
+  ShowOutcome(outcome);
+  if (outcome.message) ReportAfterCycle(*outcome.message);
+}
+
+// Only a focus move from an input box to another control of this window counts; switching
+// to another window or application does not.
+void TMain::FocusChanged(QWidget* old, QWidget* now) {
+  if (old == nullptr || now == nullptr || now->window() != this) return;
+  const auto box = std::find(controls_.inputs.begin(), controls_.inputs.end(), old);
+  if (box != controls_.inputs.end()) DoEx(*box);
+}
+
+void TMain::LoadSettings() {
+  const std::optional<StoredSettings> stored = ReadSettings(IniPath);
+  if (stored) ApplySettings(*stored);
+}
+
+void TMain::ApplySettings(const StoredSettings& stored) {
+  move(stored.left.value_or(x()), stored.top.value_or(y()));
+  if (stored.width) resize(std::max(*stored.width - kFrameWidth, kClientWidth), height());
+  if (stored.fit_to_monitor) move(FitOntoNearestMonitor(frameGeometry(), MonitorBounds()));
+  for (size_t i = 0; i < kBoxCount; ++i) {
+    if (stored.texts[i]) controls_.inputs[i]->setText(FromLocal(*stored.texts[i]));
+  }
+  if (stored.style_index) controls_.StylCombo->setCurrentIndex(*stored.style_index);
+}
+
+WindowState TMain::CurrentState() const {
+  WindowState state;
+  state.left = x();
+  state.top = y();
+  state.width = width() + kFrameWidth;
+  state.style_index = controls_.StylCombo->currentIndex();
+  for (size_t i = 0; i < kBoxCount; ++i) state.texts[i] = ToLocal(controls_.inputs[i]->text());
+  return state;
+}
+
+void TMain::ShowOutcome(const CycleOutcome& outcome) {
+  const QColor valid_colour = style()->standardPalette().color(QPalette::Base);
+  for (size_t i = 0; i < kBoxCount; ++i) {
+    QLineEdit* box = controls_.inputs[i];
+    const BoxOutcome& checked = outcome.boxes[i];
+    const QString text = FromLocal(checked.text);
+    if (checked.valid && box->text() != text) box->setText(text);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, checked.valid ? valid_colour : kInvalidColour);
+    box->setPalette(palette);
+  }
+  for (QWidget* result : controls_.results) result->setVisible(outcome.results_visible);
+  if (outcome.results) ShowResults(*outcome.results);
+}
+
+void TMain::ShowResults(const ResultTexts& results) {
+  for (size_t k = 0; k < results.counts.size(); ++k) {
+    controls_.counts[k]->setText(FromLocal(results.counts[k]));
+  }
+  controls_.ARes->setText(FromLocal(results.area));
+  controls_.PRes->setText(FromLocal(results.power));
+}
+
+// The message box opens once the focus change that ran the cycle has been handled.
+void TMain::ReportAfterCycle(const std::string& message) {
+  QTimer::singleShot(0, this, [this, text = FromLocal(message)] {
+    QMessageBox::critical(this, FromAscii(kProductTitle), text);
+  });
+}
+
+}  // namespace ventaric

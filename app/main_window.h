@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "app/main_layout.h"
+#include "app/recalc_cycle.h"
+#include "app/settings_file.h"
+
+class QKeyEvent;
+
+namespace ventaric {
+
+/// The main window: the input boxes, the results, the rotating caption and the settings file
+/// at `ini_path`, read at the first activation and written at close.
+class TMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMain(QString ini_path, QWidget* parent = nullptr);
+  ~TMain() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void DoCreat();
+  void DoAct();
+  void DoClos();
+  void DoTmr();
+  bool DoKey(const QKeyEvent& key);
+  void DoEx(QLineEdit* sender);
+
+  void FocusChanged(QWidget* old, QWidget* now);
+  void LoadSettings();
+  void ApplySettings(const StoredSettings& stored);
+  WindowState CurrentState() const;
+  void ShowOutcome(const CycleOutcome& outcome);
+  void ShowResults(const ResultTexts& results);
+  void ReportAfterCycle(const std::string& message);
+
+  MainControls controls_;
+  QTimer* Timer1 = nullptr;
+  bool FirstAct = false;
+  uint8_t TitleStep = 0;
+  QString IniPath;
+  RecalcCycle cycle_;
+};
+
+}  // namespace ventaric

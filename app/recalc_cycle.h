@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/settings_file.h"
+#include "cost/score.h"
+#include "engine/filter_params.h"
+#include "engine/tallies.h"
+
+namespace ventaric {
+
+/// The input boxes' 8-bit texts, indexed by Field (check order).
+using BoxTexts = std::array<std::string, kBoxCount>;
+
+/// The parameters that only the score reads.
+struct CostValues {
+  double fs_mhz = 0.0;   ///< input sample rate, MHz
+  CellCost cell_cost{};  ///< area (squm) and power (uW/MHz) per cell, INV, HA, FA, FF
+  double area_ratio = 0.0;
+  double power_ratio = 0.0;
+};
+
+/// How one box came out of a cycle: valid (normalised text) or not (text as typed).
+struct BoxOutcome {
+  bool valid = false;
+  std::string text;
+};
+
+/// The texts of the six result boxes: counts INV, HA, FA, FF, then area and power.
+struct ResultTexts {
+  std::array<std::string, 4> counts;
+  std::string area;
+  std::string power;
+};
+
+/// What one cycle asks the window to show.
+struct CycleOutcome {
+  std::array<BoxOutcome, kBoxCount> boxes;  ///< indexed by Field
+  bool results_visible = false;
+  std::optional<ResultTexts> results;  ///< new result texts; none leaves them as they are
+  std::optional<std::string> message;  ///< an error to report once the cycle has ended
+};
+
+/// The recalculation cycle: checks every box, stores the values that parse, estimates when a
+/// filter parameter changed and rescores when a cost parameter changed. Changes accepted
+/// while some box is invalid stay pending until a cycle in which all boxes are valid, so the
+/// results shown always belong to the values stored.
+class RecalcCycle {
+ public:
+  /// Runs one cycle. `style_index` is the structure list's index (-1 for none); without a
+  /// sender (the first cycle) an estimate is always asked for.
+  CycleOutcome Run(const BoxTexts& texts, int style_index, bool has_sender);
+
+  /// The filter parameters stored so far.
+  const FilterParams& filter() const { return filter_; }
+  /// The cost parameters stored so far.
+  const CostValues& cost() const { return cost_; }
+  /// The tallies of the last estimate.
+  const Tallies& tallies() const { return tallies_; }
+  /// Low 8 bits of the list index seen by the last cycle.
+  uint8_t style_idx() const { return StyleIdx; }
+
+ private:
+  struct Flags {
+    bool AllValid = true;
+    bool FilterChanged = false;
+    bool CostChanged = false;
+    bool overflow = false;
+  };
+
+  void CheckBoxes(const BoxTexts& texts, Flags& flags, CycleOutcome& outcome);
+  BoxOutcome CheckCoefs(std::string_view text, Flags& flags);
+  BoxOutcome CheckInt(std::string_view text, bool positive_only, int64_t& target, bool& changed,
+                      Flags& flags);
+  BoxOutcome CheckReal(std::string_view text, double& target, bool& changed, Flags& flags);
+  bool Estimate(CycleOutcome& outcome);
+  ResultTexts Texts() const;
+
+  uint8_t StyleIdx = 0;
+  FilterParams filter_;
+  CostValues cost_;
+  Tallies tallies_;
+  bool filter_pending_ = false;
+  bool cost_pending_ = false;
+};
+
+}  // namespace ventaric

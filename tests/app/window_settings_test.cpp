@@ -1,0 +1,164 @@
+#include <QComboBox>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace ventaric {
+namespace {
+
+using WindowSettingsTest = WindowTest;
+
+const char* const kBoxesInFileOrder[] = {
+    "CoefInp", "MinInp", "MaxInp", "AddInp", "MulInp", "FsInp",  "DecInp", "InvAInp", "InvPInp",
+    "HaAInp",  "HaPInp", "FaAInp", "FaPInp", "FfAInp", "FfPInp", "ARInp",  "PRInp",
+};
+
+QByteArray Lines(const QList<QByteArray>& lines) {
+  QByteArray bytes;
+  for (const QByteArray& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+QList<QByteArray> DefaultLines(int left, int top, int width) {
+  return {QByteArray::number(left),
+          QByteArray::number(top),
+          QByteArray::number(width),
+          "3,0,-25,0,150,256*",
+          "0",
+          "1",
+          "0",
+          "-0.5",
+          "0",
+          "10",
+          "2",
+          "6",
+          "0.03",
+          "30",
+          "0.06",
+          "60",
+          "0.07",
+          "80",
+          "0.08",
+          "1.5",
+          "2"};
+}
+
+TEST_F(WindowSettingsTest, FirstStartWithoutAFileKeepsTheLayoutAndWritesAtClose) {
+  Open();
+  EXPECT_EQ(window_->pos(), QPoint(0, 0));
+  EXPECT_EQ(Results(), (QStringList{"11", "11", "13", "12", "0.003204", "29.4"}));
+  Close();
+  EXPECT_EQ(StoredLines(), DefaultLines(0, 0, 408));
+}
+
+TEST_F(WindowSettingsTest, AWindowClosedBeforeItsFirstActivationWritesNothing) {
+  Close();
+  EXPECT_FALSE(QFile::exists(ini_path_));
+}
+
+TEST_F(WindowSettingsTest, RestoresPositionWidthListAndTexts) {
+  QList<QByteArray> lines = DefaultLines(30, 40, 516);
+  lines[8] = "1";
+  lines[10] = "1";
+  StoreSettings(Lines(lines));
+  Open();
+  EXPECT_EQ(window_->pos(), QPoint(30, 40));
+  EXPECT_EQ(window_->width(), 500);
+  EXPECT_EQ(window_->findChild<QComboBox*>("StylCombo")->currentIndex(), 1);
+  EXPECT_EQ(Box("DecInp")->text(), "1");
+  EXPECT_EQ(Results(), (QStringList{"11", "11", "13", "10", "0.002964", "54"}));
+  Close();
+  EXPECT_EQ(StoredLines(), lines);
+}
+
+TEST_F(WindowSettingsTest, AFileOfThreeLinesEmptiesEveryBox) {
+  StoreSettings("20\r\n30\r\n600\r\n");
+  Open();
+  EXPECT_EQ(window_->pos(), QPoint(20, 30));
+  EXPECT_EQ(window_->width(), 584);
+  for (const char* name : kBoxesInFileOrder) {
+    EXPECT_TRUE(Box(name)->text().isEmpty()) << name;
+    EXPECT_TRUE(IsRed(name)) << name;
+  }
+  EXPECT_FALSE(ResultsShown());
+  EXPECT_EQ(window_->findChild<QComboBox*>("StylCombo")->currentIndex(), 0);
+}
+
+TEST_F(WindowSettingsTest, ALineThatIsNoIntegerKeepsItsSetting) {
+  QList<QByteArray> lines = DefaultLines(0, 50, 408);
+  lines[0] = "abc";
+  lines[2] = "500 ";
+  StoreSettings(Lines(lines));
+  Open();
+  EXPECT_EQ(window_->pos(), QPoint(0, 50));
+  EXPECT_EQ(window_->width(), 392);
+  EXPECT_TRUE(ResultsShown());
+}
+
+TEST_F(WindowSettingsTest, AnIndexOutOfRangeSelectsNothingAndIsSavedAsMinusOne) {
+  QList<QByteArray> lines = DefaultLines(0, 0, 408);
+  lines[8] = "7";
+  StoreSettings(Lines(lines));
+  Open();
+  EXPECT_EQ(window_->findChild<QComboBox*>("StylCombo")->currentIndex(), -1);
+  EXPECT_EQ(Results(), (QStringList{"11", "11", "13", "12", "0.003204", "29.4"}));
+  Close();
+  ASSERT_EQ(StoredLines().size(), 21);
+  EXPECT_EQ(StoredLines()[8], "-1");
+}
+
+TEST_F(WindowSettingsTest, ANarrowWidthComesBackAtTheMinimum) {
+  StoreSettings(Lines(DefaultLines(0, 0, 300)));
+  Open();
+  EXPECT_EQ(window_->width(), 392);
+  Close();
+  EXPECT_EQ(StoredLines()[2], "408");
+}
+
+TEST_F(WindowSettingsTest, APositionOnAMonitorThatIsGoneComesBackOnScreen) {
+  StoreSettings(Lines(DefaultLines(20000, -9000, 408)));
+  Open();
+  const QRect screen = window_->screen()->geometry();
+  EXPECT_TRUE(screen.contains(window_->frameGeometry())) << window_->frameGeometry().x();
+  EXPECT_EQ(window_->frameGeometry().right(), screen.right());
+  EXPECT_EQ(window_->frameGeometry().top(), screen.top());
+}
+
+TEST_F(WindowSettingsTest, InvalidTextsAreRestoredAndSavedAsTheyAre) {
+  QList<QByteArray> lines = DefaultLines(0, 0, 408);
+  lines[3] = " 1,,2 ";
+  lines[10] = "\xC3\xA4";  // a non-ASCII letter in the local (UTF-8) encoding
+  StoreSettings(Lines(lines));
+  Open();
+  EXPECT_EQ(Box("CoefInp")->text(), " 1,,2 ");
+  EXPECT_TRUE(IsRed("CoefInp"));
+  EXPECT_TRUE(IsRed("DecInp"));
+  EXPECT_FALSE(ResultsShown());
+  Close();
+  EXPECT_EQ(StoredLines(), lines);
+}
+
+TEST_F(WindowSettingsTest, SavesTheTextOfTheBoxThatStillHasTheFocus) {
+  Open();
+  Type("FsInp", " 20,");
+  Close();
+  ASSERT_EQ(StoredLines().size(), 21);
+  EXPECT_EQ(StoredLines()[9], " 20,");
+}
+
+TEST_F(WindowSettingsTest, ReadsTheFileOnlyAtTheFirstActivation) {
+  Open();
+  StoreSettings(Lines(DefaultLines(10, 10, 600)));
+  QWidget other;
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  EXPECT_EQ(window_->pos(), QPoint(0, 0));
+  EXPECT_EQ(window_->width(), 392);
+}
+
+}  // namespace
+}  // namespace ventaric
