@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cost/input_word.h"
+#include "cost/tap_multipliers.h"
+#include "engine/records.h"
+#include "engine/tallies.h"
+
+namespace ventaric {
+
+/// Counts the cells of one multi-operand adder (the target) bit column by bit column.
+///
+/// A target is counted in this order: ResetSum, any number of AddShifted, ResolveNeg, CountCols.
+/// Added terms go into the positive columns; subtracted terms are summed apart and their sum is
+/// inverted into the positive columns. Every cell adds 1 to both tallies of its kind.
+class ColumnAccumulator {
+ public:
+  ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies);
+
+  /// Makes t the target and clears the columns and multipliers.
+  void ResetSum(TExp& t);
+
+  /// Places the output of e, shifted left by s, as an added or subtracted term of the target.
+  void AddShifted(const TExp& e, uint8_t s, bool subtracted);
+
+  /// Counts the cells of the subtracted sum and inverts it into the added columns.
+  void ResolveNeg();
+
+  /// Counts the cells of the added columns and leaves the target's multipliers, bias and empty
+  /// columns. With the constant-one rule, a column whose offset bit is 1 starts with an inverter.
+  void CountCols(bool constant_one_rule);
+
+  /// Width (0 to 62) of the sum of m[t] x sample_t - c over the reduced range; adds the sum's
+  /// constant upper bits to the target's bias.
+  uint8_t SumRange(const TapMultipliers& m, uint64_t c);
+
+  /// The target's multiplier of tap t so far.
+  uint64_t TargetMult(int32_t t) const { return target_mults_[t]; }
+
+  const std::array<int32_t, 64>& PosCols() const { return pos_cols_; }
+
+  /// The offset whose one-bits the output stage adds as constants.
+  uint64_t out_offset() const { return word_.out_offset; }
+  void AddToOffset(uint64_t value) { word_.out_offset += value; }
+
+  /// Adds one addend bit to column col of the added sum.
+  void AddConstantBit(uint8_t col) { ++pos_cols_[col]; }
+
+ private:
+  void CountCell(CellKind kind);
+  void PlaceColumns(std::array<int32_t, 64>& cols, uint8_t s, int k, uint64_t zero);
+
+  InputWord word_;
+  int32_t tap_cnt_;
+  Tallies& tallies_;
+  TExp* target_ = nullptr;
+  TapMultipliers target_mults_;
+  TapMultipliers neg_mults_;
+  uint64_t neg_bias_ = 0;
+  std::array<int32_t, 64> pos_cols_{};
+  std::array<int32_t, 64> neg_cols_{};
+};
+
+}  // namespace ventaric

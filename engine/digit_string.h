@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+namespace ventaric {
+
+/// Room for the longest digit string: 33 codes from the recoding, plus the shift code that an
+/// extracted subexpression appends to its pattern.
+inline constexpr size_t kMaxCodes = 40;
+
+/// A digit code: bit 6 set for a -1 digit, bits 0 to 5 the gap to the next code's digit (for the
+/// last code, the digit's bit position).
+inline constexpr uint8_t kNegativeBit = 64;
+inline constexpr uint8_t kGapBits = 63;
+
+/// A string of digit codes, most significant digit first, stored in place.
+class DigitString {
+ public:
+  DigitString() = default;
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  uint8_t operator[](size_t i) const { return codes_[i]; }
+  const uint8_t* data() const { return codes_.data(); }
+  uint8_t back() const { return codes_[size_ - 1]; }
+
+  /// The k-th code counted from the end (k = 0 for the last code).
+  uint8_t FromEnd(size_t k) const { return codes_[size_ - 1 - k]; }
+
+  void push_back(uint8_t code) {
+    assert(size_ < kMaxCodes);
+    codes_[size_++] = code;
+  }
+  void Reverse() { std::reverse(codes_.begin(), codes_.begin() + size_); }
+
+  friend bool operator==(const DigitString& a, const DigitString& b) {
+    return a.size_ == b.size_ &&
+           std::equal(a.codes_.begin(), a.codes_.begin() + a.size_, b.codes_.begin());
+  }
+
+ private:
+  std::array<uint8_t, kMaxCodes> codes_{};
+  uint8_t size_ = 0;
+};
+
+}  // namespace ventaric

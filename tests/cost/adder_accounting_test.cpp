@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/calculate.h"
+#include "engine/estimator.h"
+
+namespace ventaric {
+namespace {
+
+struct TallyRow {
+  std::vector<int64_t> coefs;
+  int64_t in_min = 0;
+  int64_t in_max = 255;
+  int64_t add_term = 0;
+  CellCounts cells;
+};
+
+FilterParams ParamsOf(const TallyRow& row) {
+  FilterParams params;
+  params.coefs = row.coefs;
+  params.in_min = row.in_min;
+  params.in_max = row.in_max;
+  params.add_term = row.add_term;
+  params.dc_gain = 0;
+  params.decim = 1;
+  return params;
+}
+
+std::string Describe(const TallyRow& row) {
+  std::string text;
+  for (int64_t c : row.coefs) text += std::to_string(c) + ",";
+  return text + " range " + std::to_string(row.in_min) + ".." + std::to_string(row.in_max) +
+         " add " + std::to_string(row.add_term);
+}
+
+TEST(AdderAccounting, CountsTheCellsOfTheOutputAdder) {
+  const TallyRow rows[] = {
+      {{3}, 0, 255, 0, {0, 2, 6, 0}},
+      {{5}, 0, 255, 0, {0, 3, 5, 0}},
+      {{-1}, 0, 255, 0, {10, 7, 0, 0}},
+      {{7}, 0, 255, 0, {12, 3, 7, 0}},
+      {{1}, 0, 1, 1, {1, 0, 0, 0}},
+      {{1}, 0, 1, -1, {0, 0, 0, 0}},
+      {{-3}, 0, 1, 0, {4, 1, 0, 0}},
+      {{1}, -128, 127, 0, {2, 0, 0, 0}},
+      {{1, 1}, 0, 255, 0, {0, 1, 7, 8}},
+      {{1, 2, 1}, 0, 255, 0, {0, 2, 14, 16}},
+      {{1}, 16, 31, 0, {0, 0, 0, 0}},
+      {{1}, -5, -1, 0, {0, 0, 0, 0}},
+      {{1}, 5, 5, 0, {0, 0, 0, 0}},
+      {{3LL << 40}, 0, 255, 0, {0, 2, 6, 0}},
+      {{0, 0, 3, 0}, 0, 255, 0, {0, 2, 6, 0}},
+      {{}, 0, 255, 0, {0, 0, 0, 0}},
+      {{0, 0, 0}, -128, 127, 0, {1, 0, 0, 0}},
+  };
+  for (const TallyRow& row : rows) {
+    const Tallies tallies = Calculate(ParamsOf(row));
+    EXPECT_EQ(tallies.area_cnt, row.cells) << Describe(row);
+    EXPECT_EQ(tallies.power_cnt, row.cells) << Describe(row);
+  }
+}
+
+TEST(SubexpressionAccounting, CountsEachSharedAdderOnce) {
+  const TallyRow rows[] = {
+      {{5, 5}, 0, 255, 0, {0, 4, 13, 8}},
+      {{5, 10}, 0, 255, 0, {0, 5, 13, 8}},
+  };
+  for (const TallyRow& row : rows) {
+    EXPECT_EQ(Calculate(ParamsOf(row)).area_cnt, row.cells) << Describe(row);
+  }
+}
+
+FilterParams DefaultFilter() {
+  FilterParams params;
+  params.coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
+  params.in_min = 0;
+  params.in_max = 1;
+  params.dc_gain = -0.5;
+  params.decim = 2;
+  return params;
+}
+
+TEST(Calculate, EstimatesTheDefaultFilter) {
+  FilterParams params = DefaultFilter();
+  Tallies tallies = Calculate(params);
+  EXPECT_EQ(tallies.area_cnt, (CellCounts{11, 11, 13, 12}));
+  EXPECT_EQ(tallies.power_cnt, (CellCounts{11, 11, 13, 13}));
+  params.decim = 1;
+  tallies = Calculate(params);
+  EXPECT_EQ(tallies.area_cnt, (CellCounts{11, 11, 13, 10}));
+  EXPECT_EQ(tallies.power_cnt, (CellCounts{11, 11, 13, 10}));
+}
+
+std::vector<std::pair<int32_t, int64_t>> SignedMults(const TExp& s) {
+  std::vector<std::pair<int32_t, int64_t>> mults;
+  for (const auto& [tap, m] : s.mults) mults.emplace_back(tap, static_cast<int64_t>(m));
+  std::sort(mults.begin(), mults.end());
+  return mults;
+}
+
+TEST(SubexpressionAccounting, LeavesEachAdderOutputForItsLaterUses) {
+  const FilterParams params = DefaultFilter();
+  Estimator estimator(params);
+  estimator.RecodeTaps();
+  estimator.FixInputWord();
+  estimator.ExtractCommon();
+  estimator.ChoosePolarity();
+  estimator.CountSubexpressions();
+  EXPECT_EQ(estimator.tallies().area_cnt, (CellCounts{2, 4, 1, 12}));
+
+  struct Output {
+    int32_t index;
+    std::vector<std::pair<int32_t, int64_t>> mults;
+    int64_t bias;
+    uint64_t zero_cols;
+  };
+  const Output outputs[] = {
+      {11, {{4, 1}, {6, 1}}, 0, ~uint64_t{0b11}},
+      {12, {{2, -1}, {8, -1}}, -3, ~uint64_t{0b11}},
+      {13, {{0, 1}, {2, -8}, {4, 8}, {6, 8}, {8, -8}, {10, 1}}, -24, ~uint64_t{0b111111} | 0b100},
+  };
+  for (const Output& o : outputs) {
+    const TExp& s = *estimator.expressions().by_index[static_cast<size_t>(o.index)];
+    EXPECT_EQ(SignedMults(s), o.mults) << o.index;
+    EXPECT_EQ(static_cast<int64_t>(s.bias), o.bias) << o.index;
+    EXPECT_EQ(s.zero_cols, o.zero_cols) << o.index;
+    EXPECT_EQ(s.occs, nullptr) << o.index;
+  }
+
+  estimator.PlaceOutputTerms();
+  EXPECT_TRUE(estimator.OutputRebuildsCoefficients());
+  estimator.CountOutput();
+  EXPECT_EQ(estimator.tallies().area_cnt, (CellCounts{11, 11, 13, 12}));
+}
+
+TEST(Calculate, AbandonsTheEstimateWhenTheDcTermDoesNotFit) {
+  FilterParams params = DefaultFilter();
+  params.dc_gain = 1e19;
+  try {
+    Calculate(params);
+    ADD_FAILURE() << "the estimate did not fail";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "Invalid floating point operation");
+  }
+}
+
+}  // namespace
+}  // namespace ventaric

@@ -1,0 +1,133 @@
+#include "engine/calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/estimator.h"
+
+namespace ventaric {
+namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+
+// Runs every step and checks that the output adder's multipliers rebuild every coefficient.
+Tallies EstimateChecked(const FilterParams& params) {
+  Estimator estimator(params);
+  estimator.RecodeTaps();
+  estimator.FixInputWord();
+  estimator.ExtractCommon();
+  estimator.ChoosePolarity();
+  estimator.CountSubexpressions();
+  estimator.PlaceOutputTerms();
+  EXPECT_TRUE(estimator.OutputRebuildsCoefficients());
+  estimator.CountOutput();
+  return estimator.tallies();
+}
+
+class RandomFilters {
+ public:
+  explicit RandomFilters(uint64_t seed) : random_(seed) {}
+
+  FilterParams Next() {
+    FilterParams params;
+    const int half = Uniform(1, 24);
+    const int bits = Uniform(1, 20);
+    for (int i = 0; i < half; ++i) params.coefs.push_back(Chance(4) ? 0 : Coefficient(bits));
+    if (Chance(50)) params.coefs[0] = Coefficient(Uniform(21, 64));  // a long digit string
+    if (Chance(2)) {                                                 // symmetric, odd or even
+      const size_t mirrored = Chance(2) ? params.coefs.size() - 1 : params.coefs.size();
+      for (size_t i = mirrored; i-- > 0;) params.coefs.push_back(params.coefs[i]);
+    }
+    const int range_bits = Uniform(0, 24);
+    params.in_min = Chance(2) ? -Coefficient(range_bits) : Coefficient(range_bits);
+    params.in_max = Coefficient(range_bits);
+    params.add_term = Coefficient(Uniform(0, 30)) * (Chance(2) ? -1 : 1);
+    params.dc_gain = Chance(2) ? 0.0 : static_cast<double>(Uniform(-4, 4)) / 4;
+    params.decim = Uniform(1, 4);
+    return params;
+  }
+
+ private:
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+  bool Chance(int one_in) { return Uniform(1, one_in) == 1; }
+  int64_t Coefficient(int bits) {
+    if (bits == 0) return 0;
+    const auto magnitude = static_cast<int64_t>(random_() >> (64 - bits));  // wraps at 64 bits
+    return Chance(2) ? -magnitude : magnitude;
+  }
+
+  std::mt19937_64 random_;
+};
+
+TEST(Calculate, RebuildsEveryCoefficientOfRandomFilters) {
+  RandomFilters filters(2026);
+  for (int i = 0; i < 3000; ++i) {
+    const FilterParams params = filters.Next();
+    SCOPED_TRACE(i);
+    const Tallies tallies = EstimateChecked(params);
+    EXPECT_EQ(tallies, Calculate(params));  // the same estimate twice gives the same tallies
+  }
+}
+
+TEST(Calculate, FinishesAtTheSixtyFourBitExtremes) {
+  FilterParams params;
+  params.in_min = -kMax;
+  params.in_max = kMax;
+  params.dc_gain = 0;
+  for (const std::vector<int64_t>& coefs : {std::vector<int64_t>{kMax},
+                                            {-kMax},
+                                            {kMax, -kMax, kMax},
+                                            {INT64_MIN, 1, INT64_MIN},
+                                            {0x5555555555555555, 0x5555555555555555},
+                                            {-0x5555555555555555, 0x2aaaaaaaaaaaaaab}}) {
+    params.coefs = coefs;
+    for (const auto& [lo, hi] :
+         {std::pair<int64_t, int64_t>{-kMax, kMax}, {INT64_MIN, kMax}, {0, kMax}, {-kMax, -1}}) {
+      params.in_min = lo;
+      params.in_max = hi;
+      const Tallies tallies = EstimateChecked(params);
+      EXPECT_EQ(tallies.area_cnt[kInv] >= 0, true);
+    }
+  }
+}
+
+std::vector<std::vector<int64_t>> LiteratureFilters() {
+  std::ifstream file(VENTARIC_LITERATURE_FILTERS);
+  std::vector<std::vector<int64_t>> filters;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line.substr(line.rfind('\t') + 1));
+    std::vector<int64_t> coefs;
+    for (std::string item; std::getline(fields, item, ',');) coefs.push_back(std::stoll(item));
+    filters.push_back(coefs);
+  }
+  return filters;
+}
+
+TEST(Calculate, RebuildsEveryCoefficientOfTheLiteratureFilters) {
+  const auto filters = LiteratureFilters();
+  ASSERT_EQ(filters.size(), 115U);
+  FilterParams params;
+  params.in_min = -32768;
+  params.in_max = 32767;
+  params.decim = 1;
+  for (const auto& coefs : filters) {
+    params.coefs = coefs;
+    const Tallies tallies = EstimateChecked(params);
+    EXPECT_GT(tallies.area_cnt[kFa], 0);
+    const auto first = std::find_if(coefs.begin(), coefs.end(), [](int64_t c) { return c != 0; });
+    const auto last = std::find_if(coefs.rbegin(), coefs.rend(), [](int64_t c) { return c != 0; });
+    const auto taps = std::distance(first, last.base());
+    EXPECT_EQ(tallies.area_cnt[kFf], static_cast<int32_t>(16 * (taps - 1)));
+  }
+}
+
+}  // namespace
+}  // namespace ventaric

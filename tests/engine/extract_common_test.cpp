@@ -1,0 +1,141 @@
+#include "engine/extract_common.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/estimator.h"
+#include "engine/lowest_digit.h"
+#include "tests/engine/records_text.h"
+
+namespace ventaric {
+namespace {
+
+using testing::Binary;
+using testing::Hex;
+
+// "(expression, mask, shift, sign)" for every instance of s, newest first.
+std::string Instances(const TExp& s) {
+  std::string text;
+  for (const TOcc* o = s.occs; o != nullptr; o = o->next) {
+    const LowestDigit lowest = LowestCoveredDigit(o->exp->digits, o->mask);
+    if (!text.empty()) text += ", ";
+    text += "(" + std::to_string(o->exp->index) + ", " + Binary(o->mask) + ", " +
+            std::to_string(lowest.shift) + ", " +
+            (EffectiveSignNegative(*o->exp, o->mask) ? "-" : "+") + ")";
+  }
+  return text;
+}
+
+struct Iteration {
+  std::vector<std::string> dropped;  // patterns of the records the choice dropped, in order
+  std::string chosen;                // digits of the new subexpression; empty when none
+  int32_t count = 0;
+  std::string instances;
+  uint8_t neg = 0;
+};
+
+class ExtractionTrace {
+ public:
+  explicit ExtractionTrace(std::vector<int64_t> coefs) : estimator_(Params(std::move(coefs))) {
+    estimator_.RecodeTaps();
+  }
+
+  Iteration Next() {
+    ExpressionSet& set = estimator_.expressions();
+    const std::vector<const TExp*> before = set.patterns.InOrder();
+    const int32_t exp_cnt = set.exp_cnt;
+    Iteration iteration;
+    if (ExtractOne(set)) {
+      const TExp& s = *set.by_index[static_cast<size_t>(exp_cnt)];
+      iteration = {{}, Hex(s.digits), s.count, Instances(s), s.neg};
+    }
+    const std::vector<const TExp*> after = set.patterns.InOrder();
+    for (const TExp* record : before) {
+      const bool kept = std::find(after.begin(), after.end(), record) != after.end();
+      if (!kept && record->slot.state == PatternState::kDropped) {
+        iteration.dropped.push_back(Hex(record->digits));
+      }
+    }
+    return iteration;
+  }
+
+  const ExpressionSet& set() { return estimator_.expressions(); }
+
+ private:
+  static const FilterParams& Params(std::vector<int64_t> coefs) {
+    params_.coefs = std::move(coefs);
+    return params_;
+  }
+  static inline FilterParams params_;
+  Estimator estimator_;
+};
+
+void ExpectIteration(const Iteration& actual, const Iteration& expected) {
+  EXPECT_EQ(actual.dropped, expected.dropped);
+  EXPECT_EQ(actual.chosen, expected.chosen);
+  EXPECT_EQ(actual.count, expected.count);
+  EXPECT_EQ(actual.instances, expected.instances);
+  EXPECT_EQ(actual.neg, expected.neg);
+}
+
+TEST(ExtractCommon, DropsAPatternThatOccursOnce) {
+  ExtractionTrace trace({3});
+  ExpectIteration(trace.Next(), {{"00"}, "", 0, "", 0});
+  EXPECT_TRUE(trace.set().patterns.empty());
+  EXPECT_EQ(trace.set().exp_cnt, 1);
+}
+
+TEST(ExtractCommon, BuildsASharedPatternOnceWithTheMinimumShift) {
+  struct Case {
+    std::vector<int64_t> coefs;
+    Iteration first;
+  };
+  const Case cases[] = {
+      {{5, 5}, {{}, "01 00", 2, "(1, 11, 0, +), (0, 11, 0, +)", 0}},
+      {{5, 10}, {{}, "01 00", 2, "(1, 11, 1, +), (0, 11, 0, +)", 0}},
+      {{7, 7}, {{}, "42 00", 2, "(1, 11, 0, -), (0, 11, 0, -)", 1}},
+      {{7, -7}, {{}, "42 00", 2, "(1, 11, 0, +), (0, 11, 0, -)", 0}},
+      {{3, 3, 3}, {{}, "00 00", 3, "(2, 11, 0, +), (1, 11, 0, +), (0, 11, 0, +)", 0}},
+      {{45},
+       {{"40 42 00", "42 00", "43 00", "40 43", "40 42", "42", "44"},
+        "00 00",
+        2,
+        "(0, 1100, 4, +), (0, 11, 0, -)",
+        0}},
+  };
+  for (const Case& c : cases) {
+    ExtractionTrace trace(c.coefs);
+    ExpectIteration(trace.Next(), c.first);
+  }
+}
+
+TEST(ExtractCommon, RunsTheDefaultFilterInFourIterations) {
+  ExtractionTrace trace({3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3});
+  ExpectIteration(trace.Next(), {{}, "42 40 41 01", 2, "(6, 1111, 1, -), (4, 1111, 1, -)", 1});
+  ExpectIteration(trace.Next(), {{"42 40 41", "40 41", "43 41", "42 42", "02 00"},
+                                 "00 02 00",
+                                 2,
+                                 "(8, 111, 0, -), (2, 111, 0, -)",
+                                 1});
+  ExpectIteration(trace.Next(), {{"00 02", "41", "42", "45"},
+                                 "00 00",
+                                 4,
+                                 "(12, 110, 3, -), (11, 110, 3, +), (10, 11, 0, +), (0, 11, 0, +)",
+                                 1});
+  ExpectIteration(trace.Next(), {{"02", "03", "00"}, "", 0, "", 0});
+  EXPECT_TRUE(trace.set().patterns.empty());
+
+  const std::vector<std::pair<int32_t, uint64_t>> used = {
+      {0, 0b11}, {1, 0},     {2, 0b111}, {3, 0},     {4, 0b1111}, {5, 0},      {6, 0b1111},
+      {7, 0},    {8, 0b111}, {9, 0},     {10, 0b11}, {11, 0b110}, {12, 0b110}, {13, 0}};
+  for (const auto& [index, mask] : used) {
+    EXPECT_EQ(trace.set().by_index[static_cast<size_t>(index)]->used, mask) << index;
+  }
+}
+
+}  // namespace
+}  // namespace ventaric
