@@ -12,5 +12,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(title);
   ventaric::TMain Main(ventaric::IniPathFor(QCoreApplication::applicationFilePath()));
   Main.show();
+  Main.activateWindow();
   return QApplication::exec();
 }

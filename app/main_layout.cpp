@@ -102,6 +102,9 @@ QLabel* MakeLabel(const ControlSpec& spec, QWidget* form) {
 QLineEdit* MakeEdit(const ControlSpec& spec, QWidget* form) {
   auto* edit = new QLineEdit(QString::fromLatin1(spec.text), form);
   edit->setReadOnly(spec.kind == Kind::kResult);
+  // Results such as "0.003204" fill their narrow boxes; the frame's inner margin is given to
+  // the text so that they show whole.
+  if (spec.kind == Kind::kResult) edit->setTextMargins(-2, 0, -2, 0);
   if (spec.tooltip != nullptr) edit->setToolTip(QString::fromLatin1(spec.tooltip));
   edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
   return edit;

@@ -182,6 +182,8 @@ void TMain::ShowResults(const ResultTexts& results) {
   }
   controls_.ARes->setText(FromLocal(results.area));
   controls_.PRes->setText(FromLocal(results.power));
+  // A result too long for its box shows its leading digits.
+  for (QLineEdit* result : {controls_.ARes, controls_.PRes}) result->setCursorPosition(0);
 }
 
 // The message box opens once the focus change that ran the cycle has been handled.
