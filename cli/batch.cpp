@@ -1,0 +1,50 @@
+#include "cli/batch.h"
+
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <variant>
+
+#include "cli/estimate.h"
+#include "cli/field_message.h"
+#include "cli/output.h"
+#include "syntax/read_inputs.h"
+
+namespace ventaric {
+namespace {
+
+const FieldInfo* FindField(std::string_view key) {
+  for (const FieldInfo& info : kFields) {
+    if (info.key == key) return &info;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string BatchLine(std::string_view line) {
+  const nlohmann::json json = nlohmann::json::parse(line.begin(), line.end(), nullptr, false);
+  if (json.is_discarded()) return ErrorJson("line is not valid JSON", std::nullopt);
+  if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
+
+  FieldTexts texts = DefaultTexts();
+  for (const auto& [key, value] : json.items()) {
+    const FieldInfo* info = FindField(key);
+    if (info == nullptr) return ErrorJson("unknown key " + Quote(key), key);
+    if (!value.is_string()) return ErrorJson("value is not a string", key);
+    texts[static_cast<size_t>(info->field)] = value.get<std::string>();
+  }
+
+  const std::variant<EstimateResult, EstimateError> estimate = Estimate(texts);
+  if (const auto* error = std::get_if<EstimateError>(&estimate)) {
+    return ErrorJson(error->message, InfoOf(error->field).key);
+  }
+  return ResultJson(std::get<EstimateResult>(estimate));
+}
+
+void RunBatch(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) out << BatchLine(line) << '\n' << std::flush;
+}
+
+}  // namespace ventaric

@@ -1,0 +1,35 @@
+#include "cli/estimate.h"
+
+#include "cli/field_message.h"
+#include "cost/number_text.h"
+#include "cost/score.h"
+#include "engine/calculate.h"
+#include "engine/estimate_error.h"
+#include "syntax/read_inputs.h"
+
+namespace ventaric {
+
+std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
+  const std::variant<InputValues, FieldError> read = ReadInputs(texts);
+  if (const auto* error = std::get_if<FieldError>(&read)) {
+    const std::string& text = texts[static_cast<size_t>(error->field)];
+    const auto reason = error->status == FieldStatus::kOverflow
+                            ? EstimateError::Reason::kOverflow
+                            : EstimateError::Reason::kInvalidText;
+    return EstimateError{error->field, reason, FieldMessage(error->field, error->status, text)};
+  }
+  const InputValues& values = std::get<InputValues>(read);
+  EstimateResult result;
+  try {
+    result.tallies = Calculate(values.filter);
+  } catch (const InvalidFloatingPointOperation& e) {
+    return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
+  }
+  const CostParams& cost = values.cost;
+  result.area = ScoreText(Area(result.tallies.area_cnt, cost.cell_cost, cost.area_ratio));
+  result.power = ScoreText(Power(result.tallies.power_cnt, cost.cell_cost, cost.power_ratio,
+                                 cost.fs_mhz, values.filter.decim));
+  return result;
+}
+
+}  // namespace ventaric

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "syntax/input_fields.h"
+#include "syntax/input_values.h"
+
+namespace ventaric {
+
+/// `text` with quotes, backslashes and control characters escaped so that it stays on one line.
+std::string Escape(std::string_view text);
+
+/// `text` in double quotes, with quotes, backslashes and control characters escaped so that it
+/// stays on one line.
+std::string Quote(std::string_view text);
+
+/// The message for a field whose text failed with `status`, e.g. "0" is not a positive integer.
+std::string FieldMessage(Field field, FieldStatus status, std::string_view text);
+
+}  // namespace ventaric

@@ -1,0 +1,85 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "syntax/read_inputs.h"
+
+namespace ventaric {
+namespace {
+
+constexpr std::string_view kHexHint = "$ or 0x for hexadecimal";
+
+std::string Description(Field field) {
+  const std::string integer = " (integer; " + std::string(kHexHint) + ")";
+  const std::string real = " (real; \".\" or \",\" as decimal point, optional exponent)";
+  switch (field) {
+    case Field::kCoefs:
+      return "coefficients: integers separated by \",\" or \";\"; " + std::string(kHexHint) +
+             "; a,b,c* or *c,b,a = a,b,c,b,a; a,b,c,* or *,c,b,a = a,b,c,c,b,a";
+    case Field::kMin:
+      return "input range, one bound" + integer;
+    case Field::kMax:
+      return "input range, other bound" + integer;
+    case Field::kAdd:
+      return "additive term of the output" + integer;
+    case Field::kGain:
+      return "DC gain factor" + real;
+    case Field::kFs:
+      return "input sample rate in MHz" + real;
+    case Field::kDecim:
+      return "decimation factor 1:n (positive integer; " + std::string(kHexHint) + ")";
+    case Field::kAreaRatio:
+      return "area overhead ratio: overhead for place and route (e.g. routing channel)" + real;
+    case Field::kPowerRatio:
+      return "power overhead ratio: overhead for capacitive load of nets, clock tree etc." + real;
+    default:
+      break;
+  }
+  const std::string_view key = InfoOf(field).key;  // e.g. "inv_area"
+  std::string kind(key.substr(0, key.find('_')));
+  std::transform(kind.begin(), kind.end(), kind.begin(),
+                 [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+  const bool area = key.ends_with("area");
+  return kind + (area ? " area in squm per cell" : " power in uW per MHz per cell") + real;
+}
+
+}  // namespace
+
+std::string OptionName(Field field) {
+  std::string name(InfoOf(field).key);
+  std::replace(name.begin(), name.end(), '_', '-');
+  return "--" + name;
+}
+
+void AddOptions(CLI::App& app, CliOptions& options) {
+  options.texts = DefaultTexts();
+  std::vector<CLI::Option*> fields;
+  for (const FieldInfo& info : kFields) {
+    std::string& text = options.texts[static_cast<size_t>(info.field)];
+    fields.push_back(app.add_option(OptionName(info.field), text, Description(info.field))
+                         ->default_str(std::string(info.default_text))
+                         ->type_name("TEXT"));
+  }
+  CLI::Option* file = app.add_option("--coefs-file", options.coefs_file,
+                                     "read the coefficients from FILE: the list syntax with line "
+                                     "breaks as separators and \"#\" comments, or a .coe file "
+                                     "(radix=10|16; coefdata=v,v,...;)");
+  file->type_name("FILE")->excludes(fields.front());
+  app.add_flag("--json", options.json, "write the result as one JSON object");
+  app.add_flag(
+      "--batch", options.batch,
+      "read JSON Lines from standard input, one object of field texts per line (keys as the "
+      "options, with \"_\" for \"-\"), and write one JSON result per line");
+}
+
+std::string ConflictWithBatch(const CLI::App& app) {
+  std::vector<std::string> names = {"--coefs-file", "--json"};
+  for (const FieldInfo& info : kFields) names.push_back(OptionName(info.field));
+  for (const std::string& name : names) {
+    if (app.count(name) > 0) return name;
+  }
+  return {};
+}
+
+}  // namespace ventaric

@@ -1,0 +1,82 @@
+#include "cli/run_cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <variant>
+
+#include "cli/batch.h"
+#include "cli/coefs_file.h"
+#include "cli/estimate.h"
+#include "cli/field_message.h"
+#include "cli/options.h"
+#include "cli/output.h"
+
+namespace ventaric {
+namespace {
+
+constexpr int kErrorStatus = 2;
+
+int Fail(std::ostream& err, const std::string& message) {
+  err << "ventaric-cli: " << message << '\n';
+  return kErrorStatus;
+}
+
+std::string ErrorLine(const EstimateError& error, const CliOptions& options) {
+  const bool from_file = error.field == Field::kCoefs && !options.coefs_file.empty();
+  const std::string option = from_file ? "--coefs-file" : OptionName(error.field);
+  if (error.reason == EstimateError::Reason::kInvalidText) return option + ": " + error.message;
+  const std::string& text = options.texts[static_cast<size_t>(error.field)];
+  return option + ": " + Quote(text) + ": " + error.message;
+}
+
+int EstimateOnce(CliOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.coefs_file.empty()) {
+    std::variant<std::string, FileError> list = ReadCoefsFile(options.coefs_file);
+    if (const auto* error = std::get_if<FileError>(&list)) {
+      return Fail(err, "--coefs-file: " + FileErrorText(options.coefs_file, *error));
+    }
+    options.texts[static_cast<size_t>(Field::kCoefs)] = std::get<std::string>(std::move(list));
+  }
+  const std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts);
+  if (const auto* error = std::get_if<EstimateError>(&estimate)) {
+    return Fail(err, ErrorLine(*error, options));
+  }
+  const EstimateResult& result = std::get<EstimateResult>(estimate);
+  out << (options.json ? ResultJson(result) + "\n" : ResultTable(result)) << std::flush;
+  return 0;
+}
+
+/// CLI11's message on one line.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+  CLI::App app("Estimates the cells, area and power of a multiplierless FIR filter.",
+               "ventaric-cli");
+  CliOptions options;
+  AddOptions(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return Fail(err, OneLine(e.what()));
+  }
+  if (options.batch) {
+    const std::string conflict = ConflictWithBatch(app);
+    if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
+    RunBatch(in, out);
+    return 0;
+  }
+  return EstimateOnce(options, out, err);
+}
+
+}  // namespace ventaric
