@@ -8,9 +8,10 @@
 
 namespace ventaric {
 
-/// Room for the longest digit string: 33 codes from the recoding, plus the shift code that an
-/// extracted subexpression appends to its pattern.
-inline constexpr size_t kMaxCodes = 40;
+/// Room for the longest digit string: the recoding gives at most 33 codes, and a subexpression
+/// (a pattern of at most L - 1 codes plus its shift code) is never longer than the expression
+/// its pattern came from.
+inline constexpr size_t kMaxCodes = 33;
 
 /// A digit code: bit 6 set for a -1 digit, bits 0 to 5 the gap to the next code's digit (for the
 /// last code, the digit's bit position).

@@ -26,6 +26,9 @@ void Unlink(TOcc& occ) {
 }  // namespace
 
 void PatternDictionary::EnumPatterns(TExp& e) {
+  if (e.digits.size() <= kFullEnumerationCodes) {
+    e.instances.reserve((size_t{1} << e.digits.size()) - e.digits.size() - 1);
+  }
   ForEachPattern(e.digits, [&](uint64_t mask, const PatternKey& key) {
     TExp* record = Find(key);
     if (record == nullptr) {
@@ -86,34 +89,34 @@ std::vector<const TExp*> PatternDictionary::InOrder() const {
 // record of the same string, which then goes behind every record of its length.
 TExp* PatternDictionary::Find(const PatternKey& key) {
   const size_t mask = index_.size() - 1;
-  for (size_t i = key.hash & mask; index_[i] != nullptr; i = (i + 1) & mask) {
-    TExp* record = index_[i];
-    if (record->slot.hash == key.hash && record->digits == key.codes) {
-      return InDictionary(*record) ? record : nullptr;
+  for (size_t i = key.hash & mask; index_[i].record != nullptr; i = (i + 1) & mask) {
+    if (index_[i].hash == key.hash && index_[i].record->digits == key.codes) {
+      return InDictionary(*index_[i].record) ? index_[i].record : nullptr;
     }
   }
   return nullptr;
 }
 
 void PatternDictionary::Insert(TExp* record) {
+  const uint64_t hash = record->slot.hash;
   const size_t mask = index_.size() - 1;
-  size_t i = record->slot.hash & mask;
-  for (; index_[i] != nullptr; i = (i + 1) & mask) {
-    if (index_[i]->slot.hash == record->slot.hash && index_[i]->digits == record->digits) {
-      index_[i] = record;
+  size_t i = hash & mask;
+  for (; index_[i].record != nullptr; i = (i + 1) & mask) {
+    if (index_[i].hash == hash && index_[i].record->digits == record->digits) {
+      index_[i].record = record;
       return;
     }
   }
-  index_[i] = record;
+  index_[i] = {hash, record};
   if (++index_used_ * 2 > index_.size()) Grow();
 }
 
 void PatternDictionary::Grow() {
-  std::vector<TExp*> old = std::move(index_);
-  index_.assign(old.size() * 2, nullptr);
+  std::vector<IndexSlot> old = std::move(index_);
+  index_.assign(old.size() * 2, IndexSlot{});
   index_used_ = 0;
-  for (TExp* record : old) {
-    if (record != nullptr) Insert(record);
+  for (const IndexSlot& slot : old) {
+    if (slot.record != nullptr) Insert(slot.record);
   }
 }
 

@@ -62,7 +62,11 @@ class PatternDictionary {
 
   RecordArena& arena_;
   std::array<Bucket, kMaxCodes + 1> buckets_;
-  std::vector<TExp*> index_ = std::vector<TExp*>(1024, nullptr);  // open addressing by hash
+  struct IndexSlot {
+    uint64_t hash = 0;
+    TExp* record = nullptr;
+  };
+  std::vector<IndexSlot> index_ = std::vector<IndexSlot>(1024);  // open addressing by hash
   size_t index_used_ = 0;
   uint32_t next_seq_ = 0;
   int64_t live_ = 0;

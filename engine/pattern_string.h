@@ -30,8 +30,14 @@ template <typename Visit>
 void ForEachPattern(const DigitString& digits, Visit&& visit) {
   const size_t codes = digits.size();
   if (codes < 2) return;
-  const int max_picked = MaxPickedDigits(codes);
   const uint64_t end = uint64_t{1} << codes;
+  if (codes <= kFullEnumerationCodes) {
+    for (uint64_t mask = 3; mask < end; ++mask) {
+      if ((mask & (mask - 1)) != 0) visit(mask, BuildPattern(digits, mask));
+    }
+    return;
+  }
+  const int max_picked = MaxPickedDigits(codes);
   uint64_t mask = 3;
   while (mask < end) {
     const int picked = __builtin_popcountll(mask);

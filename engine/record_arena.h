@@ -1,20 +1,43 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "engine/records.h"
 
 namespace ventaric {
 
+/// Hands out default-constructed records in chunks of growing size; they stay in place and are
+/// all released with the pool.
+template <typename T>
+class RecordPool {
+ public:
+  T& New() {
+    if (free_ == 0) {
+      chunk_size_ = chunk_size_ < kLargestChunk ? chunk_size_ * 2 : kLargestChunk;
+      chunks_.push_back(std::make_unique<T[]>(chunk_size_));
+      free_ = chunk_size_;
+    }
+    return chunks_.back()[chunk_size_ - free_--];
+  }
+
+ private:
+  static constexpr size_t kLargestChunk = 8192;
+  std::vector<std::unique_ptr<T[]>> chunks_;
+  size_t chunk_size_ = 16;
+  size_t free_ = 0;
+};
+
 /// Owns every record of one estimate; all of them are released together with the arena.
 class RecordArena {
  public:
-  TExp& NewExp() { return exps_.emplace_back(); }
-  TOcc& NewOcc() { return occs_.emplace_back(); }
+  TExp& NewExp() { return exps_.New(); }
+  TOcc& NewOcc() { return occs_.New(); }
 
  private:
-  std::deque<TExp> exps_;
-  std::deque<TOcc> occs_;
+  RecordPool<TExp> exps_;
+  RecordPool<TOcc> occs_;
 };
 
 }  // namespace ventaric

@@ -28,18 +28,19 @@ struct PatternSlot {
 };
 
 /// A tap's expression, a pattern of the dictionary, or an extracted subexpression.
+/// The fields that a dictionary lookup touches come first, to share cache lines.
 struct TExp {
-  TExp* next = nullptr;    ///< next record of the expression list
-  DigitString digits;      ///< digit string; pattern string; pattern string plus minimum shift
+  PatternSlot slot;
   TOcc* occs = nullptr;    ///< instances of a pattern or subexpression, newest first
   int32_t count = 0;       ///< number of live records in occs
   int32_t index = -1;      ///< expression number: taps first, then subexpressions
+  DigitString digits;      ///< digit string; pattern string; pattern string plus minimum shift
+  TExp* next = nullptr;    ///< next record of the expression list
   uint64_t used = 0;       ///< bit k: the k-th code from the end is covered by a subexpression
   uint64_t zero_cols = 0;  ///< bit k: column k of the adder output carries no bit
   uint64_t bias = 0;       ///< constant subtracted when the output is evaluated (two's complement)
   uint8_t neg = 0;         ///< 1: the expression stands for the negation of what digits spell
   SparseMults mults;       ///< multipliers of the reduced input samples in the adder output
-  PatternSlot slot;
   std::vector<TOcc*> instances;  ///< pattern occurrences lying in this expression (may be stale)
 };
 

@@ -1,0 +1,98 @@
+// Estimate speed on deterministic 16-bit filters, against the work every estimate must do:
+// recoding each tap and building and hashing each of its pattern strings.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "engine/calculate.h"
+#include "engine/encode_digits.h"
+#include "engine/pattern_string.h"
+
+namespace ventaric {
+namespace {
+
+constexpr double kFullScale = 32767.0;
+
+// A Hamming-windowed sinc lowpass with cutoff at a fifth of the sample rate, quantised to 16 bits.
+std::vector<int64_t> Lowpass(int taps) {
+  const double centre = (taps - 1) / 2.0;
+  std::vector<double> h(static_cast<size_t>(taps));
+  double peak = 0;
+  for (int i = 0; i < taps; ++i) {
+    const double t = i - centre;
+    const double sinc =
+        t == 0 ? 0.4 : std::sin(0.4 * std::numbers::pi * t) / (std::numbers::pi * t);
+    const double window = 0.54 - 0.46 * std::cos(2 * std::numbers::pi * i / (taps - 1));
+    h[static_cast<size_t>(i)] = sinc * window;
+    peak = std::max(peak, std::abs(sinc * window));
+  }
+  std::vector<int64_t> coefs;
+  for (double v : h) coefs.push_back(std::llround(v / peak * kFullScale));
+  return coefs;
+}
+
+// Pseudo-random 16-bit coefficients from a fixed linear congruential sequence.
+std::vector<int64_t> RandomCoefs(int taps) {
+  std::vector<int64_t> coefs;
+  uint64_t state = 0x2545F4914F6CDD1DULL;
+  for (int i = 0; i < taps; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    coefs.push_back(static_cast<int16_t>(state >> 48));
+  }
+  return coefs;
+}
+
+FilterParams BenchFilter(int64_t kind, int64_t taps) {
+  FilterParams params;
+  params.coefs = kind == 0 ? Lowpass(static_cast<int>(taps)) : RandomCoefs(static_cast<int>(taps));
+  params.in_min = -32768;
+  params.in_max = 32767;
+  params.dc_gain = 0;
+  params.decim = 1;
+  return params;
+}
+
+void BM_Estimate(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(0), state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(Calculate(params));
+}
+
+void BM_EnumerateOnly(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(0), state.range(1));
+  for (auto _ : state) {
+    for (int64_t c : params.coefs) {
+      ForEachPattern(EncodeDigits(c), [](uint64_t mask, const PatternKey& key) {
+        benchmark::DoNotOptimize(mask);
+        benchmark::DoNotOptimize(key.hash);
+      });
+    }
+  }
+}
+
+void BM_EstimateDefault(benchmark::State& state) {
+  FilterParams params;
+  params.coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
+  params.in_min = 0;
+  params.in_max = 1;
+  params.dc_gain = -0.5;
+  params.decim = 2;
+  for (auto _ : state) benchmark::DoNotOptimize(Calculate(params));
+}
+
+void FilterSizes(benchmark::internal::Benchmark* bench) {
+  for (int64_t kind : {0, 1}) {
+    for (int64_t taps : {63, 255, 1023}) bench->Args({kind, taps});
+  }
+}
+
+BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ventaric
+
+BENCHMARK_MAIN();
