@@ -9,7 +9,6 @@ int main(int argc, char* argv[]) {
   const QString title = QString::fromLatin1(ventaric::kProductTitle.data(),
                                             static_cast<qsizetype>(ventaric::kProductTitle.size()));
   QApplication::setApplicationName(title);
-  QApplication::setApplicationDisplayName(title);
   ventaric::TMain Main(ventaric::IniPathFor(QCoreApplication::applicationFilePath()));
   Main.show();
   Main.activateWindow();

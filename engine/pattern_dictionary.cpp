@@ -87,7 +87,7 @@ std::vector<const TExp*> PatternDictionary::InOrder() const {
 
 // Looks up the pattern; a slot whose record has left the dictionary is reused for the next
 // record of the same string, which then goes behind every record of its length.
-TExp* PatternDictionary::Find(const PatternKey& key) {
+inline TExp* PatternDictionary::Find(const PatternKey& key) {
   const size_t mask = index_.size() - 1;
   for (size_t i = key.hash & mask; index_[i].record != nullptr; i = (i + 1) & mask) {
     if (index_[i].hash == key.hash && index_[i].record->digits == key.codes) {
@@ -131,7 +131,7 @@ TExp& PatternDictionary::MakeRecord(const PatternKey& key) {
   return record;
 }
 
-void PatternDictionary::AddInstance(TExp& record, TExp& e, uint64_t mask) {
+inline void PatternDictionary::AddInstance(TExp& record, TExp& e, uint64_t mask) {
   TOcc& occ = arena_.NewOcc();
   occ.exp = &e;
   occ.mask = mask;
@@ -148,7 +148,7 @@ void PatternDictionary::AddInstance(TExp& record, TExp& e, uint64_t mask) {
   SetCount(record, record.count + 1);
 }
 
-void PatternDictionary::SetCount(TExp& record, int32_t count) {
+inline void PatternDictionary::SetCount(TExp& record, int32_t count) {
   Bucket& bucket = buckets_[record.digits.size()];
   if ((record.count >= 2) != (count >= 2)) bucket.multiple += count >= 2 ? 1 : -1;
   record.count = count;
