@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/estimator.h"
 #include "engine/lowest_digit.h"
+#include "tests/engine/literal_extraction.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric {
@@ -134,6 +136,37 @@ TEST(ExtractCommon, RunsTheDefaultFilterInFourIterations) {
       {7, 0},    {8, 0b111}, {9, 0},     {10, 0b11}, {11, 0b110}, {12, 0b110}, {13, 0}};
   for (const auto& [index, mask] : used) {
     EXPECT_EQ(trace.set().by_index[static_cast<size_t>(index)]->used, mask) << index;
+  }
+}
+
+std::vector<testing::ExtractedExpression> IndexedExtraction(const std::vector<int64_t>& taps) {
+  FilterParams params;
+  params.coefs = taps;
+  Estimator estimator(params);
+  estimator.RecodeTaps();
+  estimator.ExtractCommon();
+  std::vector<testing::ExtractedExpression> result;
+  for (const TExp* e : estimator.expressions().by_index) {
+    std::string instances;
+    for (const TOcc* o = e->occs; o != nullptr; o = o->next) {
+      instances += "(" + std::to_string(o->exp->index) + "," + Binary(o->mask) + ")";
+    }
+    result.push_back({Hex(e->digits), e->neg, e->used, instances});
+  }
+  return result;
+}
+
+// The hashed dictionary must drop, join and choose exactly like plain lists walked in order.
+TEST(ExtractCommon, MatchesTheLiteralListWalkOnRandomFilters) {
+  std::mt19937_64 random(99);
+  for (int i = 0; i < 1500; ++i) {
+    std::vector<int64_t> taps(random() % 24 + 2);
+    const unsigned bits = static_cast<unsigned>(random() % 14) + 3;
+    for (int64_t& c : taps) {
+      c = static_cast<int64_t>(random() % (uint64_t{1} << bits)) - (int64_t{1} << (bits - 1));
+      if (c == 0) c = 1;
+    }
+    ASSERT_EQ(IndexedExtraction(taps), testing::LiteralExtraction(taps)) << "filter " << i;
   }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ventaric::testing {
+
+/// One expression after the extraction, as text that two implementations can compare:
+/// digits, polarity, covered digits and (for subexpressions) the instances, newest first.
+struct ExtractedExpression {
+  std::string digits;
+  int neg = 0;
+  uint64_t used = 0;
+  std::string instances;
+
+  friend bool operator==(const ExtractedExpression&, const ExtractedExpression&) = default;
+};
+
+/// Runs the recoding and the extraction with plain linked lists and linear walks, exactly in
+/// the order the rules state them; returns every expression by index.
+std::vector<ExtractedExpression> LiteralExtraction(const std::vector<int64_t>& taps);
+
+}  // namespace ventaric::testing
