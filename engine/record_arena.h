@@ -9,13 +9,14 @@
 namespace ventaric {
 
 /// Hands out default-constructed records in chunks of growing size; they stay in place and are
-/// all released with the pool.
+/// all released with the pool. Chunks stay small enough for the heap to reuse their memory from
+/// one estimate to the next instead of mapping fresh pages.
 template <typename T>
 class RecordPool {
  public:
   T& New() {
     if (free_ == 0) {
-      chunk_size_ = chunk_size_ < kLargestChunk ? chunk_size_ * 2 : kLargestChunk;
+      chunk_size_ = chunk_size_ * 2 < kLargestChunk ? chunk_size_ * 2 : kLargestChunk;
       chunks_.push_back(std::make_unique<T[]>(chunk_size_));
       free_ = chunk_size_;
     }
@@ -23,7 +24,7 @@ class RecordPool {
   }
 
  private:
-  static constexpr size_t kLargestChunk = 8192;
+  static constexpr size_t kLargestChunk = (size_t{64} << 10) / sizeof(T);
   std::vector<std::unique_ptr<T[]>> chunks_;
   size_t chunk_size_ = 16;
   size_t free_ = 0;
