@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/calculate.h"
@@ -82,6 +85,32 @@ void BM_EstimateDefault(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Calculate(params));
 }
 
+// The 115 integer filters from the literature, with 16-bit signed input.
+std::vector<FilterParams> LiteratureFilters() {
+  std::ifstream file(VENTARIC_LITERATURE_FILTERS);
+  std::vector<FilterParams> filters;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    FilterParams params;
+    std::istringstream items(line.substr(line.rfind('\t') + 1));
+    for (std::string item; std::getline(items, item, ',');)
+      params.coefs.push_back(std::stoll(item));
+    params.in_min = -32768;
+    params.in_max = 32767;
+    params.decim = 1;
+    filters.push_back(params);
+  }
+  return filters;
+}
+
+void BM_EstimateLiterature(benchmark::State& state) {
+  const std::vector<FilterParams> filters = LiteratureFilters();
+  for (auto _ : state) {
+    for (const FilterParams& params : filters) benchmark::DoNotOptimize(Calculate(params));
+  }
+  state.counters["filters"] = static_cast<double>(filters.size());
+}
+
 void FilterSizes(benchmark::internal::Benchmark* bench) {
   for (int64_t kind : {0, 1}) {
     for (int64_t taps : {63, 255, 1023}) bench->Args({kind, taps});
@@ -91,6 +120,7 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EstimateLiterature)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ventaric
