@@ -1,51 +1,14 @@
 #include "app/recalc_cycle.h"
 
 #include "cost/number_text.h"
+#include "cost/score.h"
 #include "engine/calculate.h"
 #include "engine/estimate_error.h"
-#include "syntax/input_fields.h"
-#include "syntax/parse_coefs.h"
-#include "syntax/parse_int.h"
 #include "syntax/parse_real.h"
+#include "syntax/read_field.h"
 
 namespace ventaric {
 namespace {
-
-int64_t& IntTarget(Field field, FilterParams& filter) {
-  switch (field) {
-    case Field::kMin:
-      return filter.in_min;
-    case Field::kMax:
-      return filter.in_max;
-    case Field::kAdd:
-      return filter.add_term;
-    default:
-      return filter.decim;
-  }
-}
-
-// Cell figures are kept area then power, cell by cell.
-size_t CellCostIndex(Field field) {
-  const auto index = static_cast<size_t>(field);
-  const auto first_area = static_cast<size_t>(Field::kInvArea);
-  const auto first_power = static_cast<size_t>(Field::kInvPower);
-  return index < first_power ? 2 * (index - first_area) : 2 * (index - first_power) + 1;
-}
-
-double& RealTarget(Field field, FilterParams& filter, CostValues& cost) {
-  switch (field) {
-    case Field::kGain:
-      return filter.dc_gain;
-    case Field::kFs:
-      return cost.fs_mhz;
-    case Field::kAreaRatio:
-      return cost.area_ratio;
-    case Field::kPowerRatio:
-      return cost.power_ratio;
-    default:
-      return cost.cell_cost[CellCostIndex(field)];
-  }
-}
 
 BoxOutcome Invalid(std::string_view text) { return {false, std::string(text)}; }
 
@@ -77,68 +40,30 @@ CycleOutcome RecalcCycle::Run(const BoxTexts& texts, int style_index, bool has_s
 void RecalcCycle::CheckBoxes(const BoxTexts& texts, Flags& flags, CycleOutcome& outcome) {
   for (const FieldInfo& info : kFields) {
     const auto index = static_cast<size_t>(info.field);
-    const std::string& text = texts[index];
-    bool& changed = info.group == FieldGroup::kFilter ? flags.FilterChanged : flags.CostChanged;
-    switch (info.kind) {
-      case FieldKind::kCoefList:
-        outcome.boxes[index] = CheckCoefs(text, flags);
-        break;
-      case FieldKind::kInteger:
-      case FieldKind::kPositiveInteger:
-        outcome.boxes[index] = CheckInt(text, info.kind == FieldKind::kPositiveInteger,
-                                        IntTarget(info.field, filter_), changed, flags);
-        break;
-      case FieldKind::kReal:
-        outcome.boxes[index] =
-            CheckReal(text, RealTarget(info.field, filter_, cost_), changed, flags);
-        break;
-    }
+    outcome.boxes[index] = CheckBox(info, texts[index], flags);
   }
 }
 
-BoxOutcome RecalcCycle::CheckCoefs(std::string_view text, Flags& flags) {
-  std::optional<ParsedCoefs> parsed = ParseCoefs(text, filter_.coefs);
-  if (!parsed) {
+// A box that reads stores its value and raises its group's flag when the value changed; one
+// that does not clears AllValid and keeps its text as typed.
+BoxOutcome RecalcCycle::CheckBox(const FieldInfo& info, std::string_view text, Flags& flags) {
+  FieldUpdate update = ReadField(info.field, text, values_);
+  if (update.status != FieldStatus::kValid) {
     flags.AllValid = false;
+    flags.overflow = flags.overflow || update.status == FieldStatus::kOverflow;
     return Invalid(text);
   }
-  if (parsed->changed) {
-    filter_.coefs = std::move(parsed->coefs);
-    flags.FilterChanged = true;
+  if (update.changed) {
+    (info.group == FieldGroup::kFilter ? flags.FilterChanged : flags.CostChanged) = true;
   }
-  return {true, std::move(parsed->text)};
-}
-
-BoxOutcome RecalcCycle::CheckInt(std::string_view text, bool positive_only, int64_t& target,
-                                 bool& changed, Flags& flags) {
-  std::optional<ParsedInt> parsed = ParseInt(text, positive_only);
-  if (!parsed) {
-    flags.AllValid = false;
-    return Invalid(text);
-  }
-  if (parsed->value != target) changed = true;
-  target = parsed->value;
-  return {true, std::move(parsed->text)};
-}
-
-BoxOutcome RecalcCycle::CheckReal(std::string_view text, double& target, bool& changed,
-                                  Flags& flags) {
-  ParsedReal parsed = ParseReal(text);
-  if (parsed.status != RealStatus::kValid) {
-    flags.AllValid = false;
-    flags.overflow = flags.overflow || parsed.status == RealStatus::kOverflow;
-    return Invalid(text);
-  }
-  if (parsed.value != target) changed = true;  // numerically: -0 equals 0
-  target = parsed.value;
-  return {true, std::move(parsed.text)};
+  return {true, std::move(update.text)};
 }
 
 // Runs the estimate; when it has to be abandoned the results are hidden and the change stays
 // pending, so the old tallies are never shown for the new values.
 bool RecalcCycle::Estimate(CycleOutcome& outcome) {
   try {
-    tallies_ = Calculate(filter_);
+    tallies_ = Calculate(values_.filter);
     return true;
   } catch (const InvalidFloatingPointOperation& error) {
     filter_pending_ = true;
@@ -152,9 +77,10 @@ ResultTexts RecalcCycle::Texts() const {
   for (size_t k = 0; k < texts.counts.size(); ++k) {
     texts.counts[k] = std::to_string(tallies_.area_cnt[k]);
   }
-  texts.area = ScoreText(Area(tallies_.area_cnt, cost_.cell_cost, cost_.area_ratio));
-  texts.power = ScoreText(
-      Power(tallies_.power_cnt, cost_.cell_cost, cost_.power_ratio, cost_.fs_mhz, filter_.decim));
+  const CostParams& cost = values_.cost;
+  texts.area = ScoreText(Area(tallies_.area_cnt, cost.cell_cost, cost.area_ratio));
+  texts.power = ScoreText(Power(tallies_.power_cnt, cost.cell_cost, cost.power_ratio, cost.fs_mhz,
+                                values_.filter.decim));
   return texts;
 }
 

@@ -7,22 +7,15 @@
 #include <string_view>
 
 #include "app/settings_file.h"
-#include "cost/score.h"
 #include "engine/filter_params.h"
 #include "engine/tallies.h"
+#include "syntax/input_fields.h"
+#include "syntax/input_values.h"
 
 namespace ventaric {
 
 /// The input boxes' 8-bit texts, indexed by Field (check order).
 using BoxTexts = std::array<std::string, kBoxCount>;
-
-/// The parameters that only the score reads.
-struct CostValues {
-  double fs_mhz = 0.0;   ///< input sample rate, MHz
-  CellCost cell_cost{};  ///< area (squm) and power (uW/MHz) per cell, INV, HA, FA, FF
-  double area_ratio = 0.0;
-  double power_ratio = 0.0;
-};
 
 /// How one box came out of a cycle: valid (normalised text) or not (text as typed).
 struct BoxOutcome {
@@ -56,9 +49,9 @@ class RecalcCycle {
   CycleOutcome Run(const BoxTexts& texts, int style_index, bool has_sender);
 
   /// The filter parameters stored so far.
-  const FilterParams& filter() const { return filter_; }
+  const FilterParams& filter() const { return values_.filter; }
   /// The cost parameters stored so far.
-  const CostValues& cost() const { return cost_; }
+  const CostParams& cost() const { return values_.cost; }
   /// The tallies of the last estimate.
   const Tallies& tallies() const { return tallies_; }
   /// Low 8 bits of the list index seen by the last cycle.
@@ -73,16 +66,12 @@ class RecalcCycle {
   };
 
   void CheckBoxes(const BoxTexts& texts, Flags& flags, CycleOutcome& outcome);
-  BoxOutcome CheckCoefs(std::string_view text, Flags& flags);
-  BoxOutcome CheckInt(std::string_view text, bool positive_only, int64_t& target, bool& changed,
-                      Flags& flags);
-  BoxOutcome CheckReal(std::string_view text, double& target, bool& changed, Flags& flags);
+  BoxOutcome CheckBox(const FieldInfo& info, std::string_view text, Flags& flags);
   bool Estimate(CycleOutcome& outcome);
   ResultTexts Texts() const;
 
   uint8_t StyleIdx = 0;
-  FilterParams filter_;
-  CostValues cost_;
+  InputValues values_;
   Tallies tallies_;
   bool filter_pending_ = false;
   bool cost_pending_ = false;

@@ -45,14 +45,14 @@ double& RealTarget(Field field, InputValues& values) {
   }
 }
 
-FieldUpdate ReadCoefs(std::string_view text, std::vector<int64_t>& coefs) {
+FieldUpdate CheckCoefs(std::string_view text, std::vector<int64_t>& coefs) {
   std::optional<ParsedCoefs> parsed = ParseCoefs(text, coefs);
   if (!parsed) return {FieldStatus::kInvalid, false, {}};
   if (parsed->changed) coefs = std::move(parsed->coefs);
   return {FieldStatus::kValid, parsed->changed, std::move(parsed->text)};
 }
 
-FieldUpdate ReadInteger(std::string_view text, bool positive_only, int64_t& target) {
+FieldUpdate CheckInt(std::string_view text, bool positive_only, int64_t& target) {
   std::optional<ParsedInt> parsed = ParseInt(text, positive_only);
   if (!parsed) return {FieldStatus::kInvalid, false, {}};
   const bool changed = parsed->value != target;
@@ -60,7 +60,7 @@ FieldUpdate ReadInteger(std::string_view text, bool positive_only, int64_t& targ
   return {FieldStatus::kValid, changed, std::move(parsed->text)};
 }
 
-FieldUpdate ReadReal(std::string_view text, double& target) {
+FieldUpdate CheckReal(std::string_view text, double& target) {
   ParsedReal parsed = ParseReal(text);
   if (parsed.status == RealStatus::kOverflow) return {FieldStatus::kOverflow, false, {}};
   if (parsed.status == RealStatus::kInvalid) return {FieldStatus::kInvalid, false, {}};
@@ -74,13 +74,13 @@ FieldUpdate ReadReal(std::string_view text, double& target) {
 FieldUpdate ReadField(Field field, std::string_view text, InputValues& values) {
   switch (InfoOf(field).kind) {
     case FieldKind::kCoefList:
-      return ReadCoefs(text, values.filter.coefs);
+      return CheckCoefs(text, values.filter.coefs);
     case FieldKind::kInteger:
-      return ReadInteger(text, false, IntegerTarget(field, values.filter));
+      return CheckInt(text, false, IntegerTarget(field, values.filter));
     case FieldKind::kPositiveInteger:
-      return ReadInteger(text, true, IntegerTarget(field, values.filter));
+      return CheckInt(text, true, IntegerTarget(field, values.filter));
     case FieldKind::kReal:
-      return ReadReal(text, RealTarget(field, values));
+      return CheckReal(text, RealTarget(field, values));
   }
   return {FieldStatus::kInvalid, false, {}};
 }
