@@ -3,8 +3,10 @@
 #include "app/caption_rotation.h"
 #include "app/ini_path.h"
 #include "app/main_window.h"
+#include "engine/heap_reuse.h"
 
 int main(int argc, char* argv[]) {
+  ventaric::KeepFreedMemoryForNextEstimate();
   QApplication app(argc, argv);
   const QString title = QString::fromLatin1(ventaric::kProductTitle.data(),
                                             static_cast<qsizetype>(ventaric::kProductTitle.size()));

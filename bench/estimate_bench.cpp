@@ -12,6 +12,7 @@
 
 #include "engine/calculate.h"
 #include "engine/encode_digits.h"
+#include "engine/heap_reuse.h"
 #include "engine/pattern_string.h"
 
 namespace ventaric {
@@ -125,4 +126,12 @@ BENCHMARK(BM_EstimateLiterature)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace ventaric
 
-BENCHMARK_MAIN();
+// Like the window and the command line, keep freed memory for the next estimate.
+int main(int argc, char** argv) {
+  ventaric::KeepFreedMemoryForNextEstimate();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
