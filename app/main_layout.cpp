@@ -9,7 +9,7 @@ namespace {
 
 enum class Kind { kLabel, kBoldLabel, kEdit, kResult, kList };
 
-struct ControlSpec {
+struct ControlLayout {
   Kind kind;
   const char* name;
   int left, top, width, height;
@@ -19,7 +19,7 @@ struct ControlSpec {
 };
 
 // Every control in creation order, placed in client pixels at 96 dpi.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {Kind::kLabel, "Label1", 8, 11, 57, 13, "&Coefficients", "CoefInp", nullptr},
     {Kind::kEdit, "CoefInp", 80, 8, 150, 21, "3,0,-25,0,150,256*", nullptr, nullptr},
     {Kind::kLabel, "Label2", 8, 59, 64, 13, "&Additive term", "AddInp", nullptr},
@@ -88,47 +88,47 @@ constexpr const char* kInputs[kBoxCount] = {
 constexpr int kLabel7RightGap = kClientWidth - (234 + 137);
 constexpr int kLabel8RightGap = kClientWidth - (234 + 154);
 
-QLabel* MakeLabel(const ControlSpec& spec, QWidget* form) {
-  auto* label = new QLabel(QString::fromLatin1(spec.text), form);
-  if (spec.kind == Kind::kBoldLabel) {
+QLabel* MakeLabel(const ControlLayout& control, QWidget* form) {
+  auto* label = new QLabel(QString::fromLatin1(control.text), form);
+  if (control.kind == Kind::kBoldLabel) {
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
   }
-  label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  label->setGeometry(control.left, control.top, control.width, control.height);
   return label;
 }
 
-QLineEdit* MakeEdit(const ControlSpec& spec, QWidget* form) {
-  auto* edit = new QLineEdit(QString::fromLatin1(spec.text), form);
-  edit->setReadOnly(spec.kind == Kind::kResult);
+QLineEdit* MakeEdit(const ControlLayout& control, QWidget* form) {
+  auto* edit = new QLineEdit(QString::fromLatin1(control.text), form);
+  edit->setReadOnly(control.kind == Kind::kResult);
   // Results such as "0.003204" fill their narrow boxes; the frame's inner margin is given to
   // the text so that they show whole.
-  if (spec.kind == Kind::kResult) edit->setTextMargins(-2, 0, -2, 0);
-  if (spec.tooltip != nullptr) edit->setToolTip(QString::fromLatin1(spec.tooltip));
-  edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  if (control.kind == Kind::kResult) edit->setTextMargins(-2, 0, -2, 0);
+  if (control.tooltip != nullptr) edit->setToolTip(QString::fromLatin1(control.tooltip));
+  edit->setGeometry(control.left, control.top, control.width, control.height);
   return edit;
 }
 
-QComboBox* MakeList(const ControlSpec& spec, QWidget* form) {
+QComboBox* MakeList(const ControlLayout& control, QWidget* form) {
   auto* list = new QComboBox(form);
   list->addItems({QStringLiteral("Direct form"), QStringLiteral("Transpose form")});
   list->setCurrentIndex(0);
   list->setEnabled(false);
-  list->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  list->setGeometry(control.left, control.top, control.width, control.height);
   return list;
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* form) {
-  switch (spec.kind) {
+QWidget* MakeControl(const ControlLayout& control, QWidget* form) {
+  switch (control.kind) {
     case Kind::kLabel:
     case Kind::kBoldLabel:
-      return MakeLabel(spec, form);
+      return MakeLabel(control, form);
     case Kind::kEdit:
     case Kind::kResult:
-      return MakeEdit(spec, form);
+      return MakeEdit(control, form);
     case Kind::kList:
-      return MakeList(spec, form);
+      return MakeList(control, form);
   }
   return nullptr;
 }
@@ -139,19 +139,19 @@ T* Find(QWidget* form, const char* name) {
 }
 
 void ConnectBuddies(QWidget* form) {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.buddy != nullptr)
-      Find<QLabel>(form, spec.name)->setBuddy(Find<QWidget>(form, spec.buddy));
+  for (const ControlLayout& control : kControls) {
+    if (control.buddy != nullptr)
+      Find<QLabel>(form, control.name)->setBuddy(Find<QWidget>(form, control.buddy));
   }
 }
 
 // A label is as wide as its caption, at least as wide as laid out, so that a wider
 // replacement font does not clip it.
 void FitLabels(QWidget* form) {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind != Kind::kLabel && spec.kind != Kind::kBoldLabel) continue;
-    QLabel* label = Find<QLabel>(form, spec.name);
-    label->resize(std::max(spec.width, label->sizeHint().width()), spec.height);
+  for (const ControlLayout& control : kControls) {
+    if (control.kind != Kind::kLabel && control.kind != Kind::kBoldLabel) continue;
+    QLabel* label = Find<QLabel>(form, control.name);
+    label->resize(std::max(control.width, label->sizeHint().width()), control.height);
   }
 }
 
@@ -189,8 +189,8 @@ void KeepRightGap(QLabel* label, int right_gap, int client_width) {
 }  // namespace
 
 MainControls BuildMainControls(QWidget* form) {
-  for (const ControlSpec& spec : kControls) {
-    MakeControl(spec, form)->setObjectName(QString::fromLatin1(spec.name));
+  for (const ControlLayout& control : kControls) {
+    MakeControl(control, form)->setObjectName(QString::fromLatin1(control.name));
   }
   ConnectBuddies(form);
   FitLabels(form);
