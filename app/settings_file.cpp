@@ -9,13 +9,13 @@ namespace {
 
 enum class LineKind { kLeft, kTop, kWidth, kStyle, kText };
 
-struct LineSpec {
+struct LineLayout {
   LineKind kind;
   Field field = Field::kCoefs;  ///< the box of a text line
 };
 
 // The file's lines in order; the cost boxes are kept area then power, cell by cell.
-constexpr std::array<LineSpec, 21> kLines{{
+constexpr std::array<LineLayout, 21> kLines{{
     {LineKind::kLeft},
     {LineKind::kTop},
     {LineKind::kWidth},
@@ -41,14 +41,14 @@ constexpr std::array<LineSpec, 21> kLines{{
 
 constexpr size_t kPositionLines = 3;
 
-void ApplyLine(const LineSpec& spec, const std::string& line, StoredSettings& settings) {
-  if (spec.kind == LineKind::kText) {
-    settings.texts[static_cast<size_t>(spec.field)] = line;
+void ApplyLine(const LineLayout& layout, const std::string& line, StoredSettings& settings) {
+  if (layout.kind == LineKind::kText) {
+    settings.texts[static_cast<size_t>(layout.field)] = line;
     return;
   }
   const std::optional<int> value = ParseSettingInt(line);
   if (!value) return;
-  switch (spec.kind) {
+  switch (layout.kind) {
     case LineKind::kLeft:
       settings.left = value;
       break;
@@ -64,8 +64,8 @@ void ApplyLine(const LineSpec& spec, const std::string& line, StoredSettings& se
   }
 }
 
-std::string LineOf(const LineSpec& spec, const WindowState& state) {
-  switch (spec.kind) {
+std::string LineOf(const LineLayout& layout, const WindowState& state) {
+  switch (layout.kind) {
     case LineKind::kLeft:
       return std::to_string(state.left);
     case LineKind::kTop:
@@ -75,7 +75,7 @@ std::string LineOf(const LineSpec& spec, const WindowState& state) {
     case LineKind::kStyle:
       return std::to_string(state.style_index);
     default:
-      return state.texts[static_cast<size_t>(spec.field)];
+      return state.texts[static_cast<size_t>(layout.field)];
   }
 }
 
@@ -98,7 +98,7 @@ std::optional<StoredSettings> ReadSettings(const QString& path) {
 bool WriteSettings(const QString& path, const WindowState& state) {
   std::vector<std::string> lines;
   lines.reserve(kLines.size());
-  for (const LineSpec& spec : kLines) lines.push_back(LineOf(spec, state));
+  for (const LineLayout& layout : kLines) lines.push_back(LineOf(layout, state));
   return WriteTextLines(path, lines);
 }
 
