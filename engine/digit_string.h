@@ -5,12 +5,13 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace ventaric {
 
-/// Room for the longest digit string: the recoding gives at most 33 codes, and a subexpression
-/// (a pattern of at most L - 1 codes plus its shift code) is never longer than the expression
-/// its pattern came from.
+/// The longest digit string: the recoding gives at most 33 codes, and a subexpression (a pattern
+/// of at most L - 1 codes plus its shift code) is never longer than the expression its pattern
+/// came from.
 inline constexpr size_t kMaxCodes = 33;
 
 /// A digit code: bit 6 set for a -1 digit, bits 0 to 5 the gap to the next code's digit (for the
@@ -38,13 +39,23 @@ class DigitString {
   }
   void Reverse() { std::reverse(codes_.begin(), codes_.begin() + size_); }
 
+  // Codes past the size are always 0, so whole arrays compare like their used parts, a
+  // machine word at a time.
   friend bool operator==(const DigitString& a, const DigitString& b) {
-    return a.size_ == b.size_ &&
-           std::equal(a.codes_.begin(), a.codes_.begin() + a.size_, b.codes_.begin());
+    if (a.size_ != b.size_) return false;
+    for (size_t i = 0; i < kStorage; i += sizeof(uint64_t)) {
+      uint64_t word_a = 0;
+      uint64_t word_b = 0;
+      std::memcpy(&word_a, a.codes_.data() + i, sizeof word_a);
+      std::memcpy(&word_b, b.codes_.data() + i, sizeof word_b);
+      if (word_a != word_b) return false;
+    }
+    return true;
   }
 
  private:
-  std::array<uint8_t, kMaxCodes> codes_{};
+  static constexpr size_t kStorage = 40;  // kMaxCodes rounded up to whole machine words
+  std::array<uint8_t, kStorage> codes_{};
   uint8_t size_ = 0;
 };
 
