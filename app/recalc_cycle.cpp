@@ -65,7 +65,7 @@ bool RecalcCycle::Estimate(CycleOutcome& outcome) {
   try {
     tallies_ = Calculate(values_.filter);
     return true;
-  } catch (const InvalidFloatingPointOperation& error) {
+  } catch (const AbandonedEstimate& error) {
     filter_pending_ = true;
     outcome.message = std::string(error.what()) + ".";
     return false;

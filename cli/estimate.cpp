@@ -24,6 +24,8 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
     result.tallies = Calculate(values.filter);
   } catch (const InvalidFloatingPointOperation& e) {
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
+  } catch (const FilterTooLarge& e) {
+    return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   }
   const CostParams& cost = values.cost;
   result.area = ScoreText(Area(result.tallies.area_cnt, cost.cell_cost, cost.area_ratio));

@@ -18,7 +18,7 @@ struct EstimateResult {
 
 /// Why an estimate could not be given: the field at fault and a one-line message.
 struct EstimateError {
-  enum class Reason { kInvalidText, kOverflow, kInvalidOperation };
+  enum class Reason { kInvalidText, kOverflow, kInvalidOperation, kTooLarge };
   Field field;
   Reason reason;
   std::string message;  ///< with kInvalidText it quotes the text; otherwise it does not
@@ -26,7 +26,8 @@ struct EstimateError {
 
 /// Checks the seventeen texts in check order and, when all are valid, estimates the filter
 /// and its score. A real beyond the double range gives "Floating point overflow"; a DC term
-/// that does not fit in 64 bits gives "Invalid floating point operation" for the gain.
+/// that does not fit in 64 bits gives "Invalid floating point operation" for the gain; a
+/// coefficient list beyond the estimate's budget gives "Filter too large to estimate".
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts);
 
 }  // namespace ventaric

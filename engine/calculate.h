@@ -6,7 +6,8 @@
 namespace ventaric {
 
 /// Estimates the cells of the multiplierless filter that `params` describe.
-/// Throws InvalidFloatingPointOperation when the DC term does not fit in 64 bits.
+/// Throws InvalidFloatingPointOperation when the DC term does not fit in 64 bits, and
+/// FilterTooLarge when the taps' patterns exceed kEstimateMaskBudget (engine/estimator.h).
 Tallies Calculate(const FilterParams& params);
 
 }  // namespace ventaric

@@ -4,11 +4,22 @@
 
 namespace ventaric {
 
-/// Raised when the DC term of the output offset does not fit in a signed 64-bit integer;
-/// the estimate is abandoned and every record it made is released.
-class InvalidFloatingPointOperation : public std::runtime_error {
+/// An estimate that had to be abandoned; every record it made has been released.
+class AbandonedEstimate : public std::runtime_error {
  public:
-  InvalidFloatingPointOperation() : std::runtime_error("Invalid floating point operation") {}
+  using std::runtime_error::runtime_error;
+};
+
+/// The DC term of the output offset does not fit in a signed 64-bit integer.
+class InvalidFloatingPointOperation : public AbandonedEstimate {
+ public:
+  InvalidFloatingPointOperation() : AbandonedEstimate("Invalid floating point operation") {}
+};
+
+/// The taps' patterns would take more work than one estimate is allowed (kEstimateMaskBudget).
+class FilterTooLarge : public AbandonedEstimate {
+ public:
+  FilterTooLarge() : AbandonedEstimate("Filter too large to estimate") {}
 };
 
 }  // namespace ventaric

@@ -7,7 +7,9 @@
 #include "cost/subexpression_accounting.h"
 #include "engine/choose_polarity.h"
 #include "engine/encode_digits.h"
+#include "engine/estimate_error.h"
 #include "engine/extract_common.h"
+#include "engine/pattern_string.h"
 
 namespace ventaric {
 
@@ -40,10 +42,19 @@ Tallies Estimator::Run() {
 void Estimator::RecodeTaps() {
   taps_ = TrimmedTaps(params_.coefs);
   set_.tap_cnt = static_cast<int32_t>(taps_.size());
+  std::vector<DigitString> digits;
+  digits.reserve(taps_.size());
+  uint64_t patterns = 0;
   for (const int64_t c : taps_) {
-    coef_sum_ += static_cast<uint64_t>(c);
+    digits.push_back(EncodeDigits(c));
+    patterns += PatternCount(digits.back().size());
+  }
+  if (patterns > kEstimateMaskBudget) throw FilterTooLarge();
+
+  for (size_t t = 0; t < taps_.size(); ++t) {
+    coef_sum_ += static_cast<uint64_t>(taps_[t]);
     TExp& tap = set_.arena.NewExp();
-    tap.digits = EncodeDigits(c);
+    tap.digits = digits[t];
     set_.Push(tap);
     set_.patterns.EnumPatterns(tap);
   }

@@ -12,6 +12,11 @@
 
 namespace ventaric {
 
+/// The most patterns the taps of one estimate may enumerate: far beyond real filters (a
+/// thousand taps of 16-bit coefficients need about 50000), it keeps every estimate within
+/// seconds and a few hundred megabytes.
+inline constexpr uint64_t kEstimateMaskBudget = uint64_t{1} << 21;
+
 /// One estimate and its working state, run step by step; every record it makes is released
 /// with it.
 class Estimator {
@@ -22,6 +27,8 @@ class Estimator {
   Tallies Run();
 
   /// Trims the coefficient list and recodes every tap, entering its patterns in the dictionary.
+  /// Throws FilterTooLarge, before any pattern is made, when the taps' patterns number more
+  /// than kEstimateMaskBudget.
   void RecodeTaps();
   /// Fixes the output offset, the reduced input word and the register tallies (may throw
   /// InvalidFloatingPointOperation).

@@ -29,6 +29,15 @@ int MaxPickedDigits(size_t codes) {
   return picked;
 }
 
+uint64_t PatternCount(size_t codes) {
+  uint64_t count = 0;
+  const int max_picked = MaxPickedDigits(codes);
+  for (int picked = 2; picked <= max_picked; ++picked) {
+    count += Binomial(codes, static_cast<uint64_t>(picked));
+  }
+  return count;
+}
+
 PatternKey BuildPattern(const DigitString& digits, uint64_t mask) {
   PatternKey key;
   bool have_reference = false;

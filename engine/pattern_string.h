@@ -17,6 +17,9 @@ inline constexpr uint64_t kMaskBudget = uint64_t{1} << 16;
 /// else the largest p whose masks with 2 to p picked digits number at most kMaskBudget.
 int MaxPickedDigits(size_t codes);
 
+/// The number of patterns that ForEachPattern visits for a string of `codes` codes.
+uint64_t PatternCount(size_t codes);
+
 /// The pattern string of the digits of `digits` that `mask` picks (at least two), with its hash.
 struct PatternKey {
   DigitString codes;

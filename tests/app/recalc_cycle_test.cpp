@@ -171,6 +171,17 @@ TEST_F(RecalcCycleTest, ADcTermBeyond64BitsHidesTheResultsAndStaysPending) {
   ExpectResults(Leave(Field::kGain, "-0.5"), {{"11", "11", "13", "12"}, "0.003204", "58.8"});
 }
 
+TEST_F(RecalcCycleTest, AFilterBeyondThePatternBudgetHidesTheResultsAndSaysSo) {
+  std::string huge = "0x55555555";
+  for (int i = 1; i < 33; ++i) huge += ",0x55555555";
+  CycleOutcome outcome = Leave(Field::kCoefs, huge.c_str());
+  EXPECT_TRUE(outcome.boxes[Index(Field::kCoefs)].valid);
+  ExpectHidden(outcome);
+  EXPECT_EQ(outcome.message, "Filter too large to estimate.");
+  ExpectResults(Leave(Field::kCoefs, "3,0,-25,0,150,256*"),
+                {{"11", "11", "13", "12"}, "0.003204", "29.4"});
+}
+
 TEST_F(RecalcCycleTest, AFirstCycleWithInvalidBoxesEstimatesWhenTheyAreFixed) {
   RecalcCycle fresh;
   BoxTexts empty;

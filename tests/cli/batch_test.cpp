@@ -11,6 +11,13 @@ namespace {
 const std::string kDefaultResult =
     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4"})";
 
+// 33 coefficients of 16 digits each: more patterns than one estimate may enumerate.
+std::string HugeList() {
+  std::string list = "0x55555555";
+  for (int i = 1; i < 33; ++i) list += ",0x55555555";
+  return list;
+}
+
 struct BatchCase {
   std::string line;
   std::string answer;
@@ -37,6 +44,8 @@ const BatchCase kBatchCases[] = {
     {R"({"power_ratio":"-1e999"})", R"({"error":"Floating point overflow","field":"power_ratio"})"},
     {R"({"ha_power":"1 000"})", R"({"error":"\"1 000\" is not a number","field":"ha_power"})"},
     {R"({"gain":"1e19"})", R"({"error":"Invalid floating point operation","field":"gain"})"},
+    {R"({"coefs":")" + HugeList() + R"("})",
+     R"({"error":"Filter too large to estimate","field":"coefs"})"},
     {R"({"add":"5\n"})", R"({"error":"\"5\\n\" is not an integer","field":"add"})"},
     {R"({"add":"\u0000"})", R"({"error":"\"\\x00\" is not an integer","field":"add"})"},
     {"", R"({"error":"line is not valid JSON"})"},

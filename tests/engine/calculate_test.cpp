@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/estimate_error.h"
 #include "engine/estimator.h"
 
 namespace ventaric {
@@ -96,6 +97,20 @@ TEST(Calculate, FinishesAtTheSixtyFourBitExtremes) {
       EXPECT_EQ(tallies.area_cnt[kInv] >= 0, true);
     }
   }
+}
+
+TEST(Calculate, RefusesFiltersBeyondThePatternBudgetBeforeMakingAnyPattern) {
+  FilterParams params;
+  params.coefs.assign(33, 0x55555555);  // 33 taps of 16 codes: 33 x 65519 patterns
+  try {
+    Calculate(params);
+    ADD_FAILURE() << "the estimate did not fail";
+  } catch (const FilterTooLarge& error) {
+    EXPECT_STREQ(error.what(), "Filter too large to estimate");
+  }
+  params.coefs.assign(2000, 0);  // zeros cost nothing
+  params.coefs.back() = 0x55555555;
+  EXPECT_EQ(Calculate(params).area_cnt[kInv], 0);
 }
 
 std::vector<std::vector<int64_t>> LiteratureFilters() {

@@ -78,6 +78,16 @@ TEST(PatternString, EnumeratesEveryMaskUpToSixteenCodesAndBoundsLongerStrings) {
     EXPECT_EQ(MaxPickedDigits(row.codes), row.max_picked) << row.codes;
   }
 
+  for (const auto& [codes, count] : {std::pair<size_t, uint64_t>{0, 0},
+                                     {1, 0},
+                                     {2, 1},
+                                     {3, 4},
+                                     {16, 65519},
+                                     {17, 65518},
+                                     {33, 46904}}) {
+    EXPECT_EQ(PatternCount(codes), count) << codes;
+  }
+
   const DigitString alternating = EncodeDigits(0x5555555555555555);  // 32 codes
   uint64_t visited = 0;
   uint64_t previous = 0;
