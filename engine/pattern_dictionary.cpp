@@ -14,13 +14,15 @@ bool LowerPriority(int32_t count_a, uint32_t seq_a, int32_t count_b, uint32_t se
   return count_a < count_b || (count_a == count_b && seq_a > seq_b);
 }
 
-void Unlink(TOcc& occ) {
-  if (occ.prev != nullptr) {
-    occ.prev->next = occ.next;
-  } else {
-    occ.owner->occs = occ.next;
+// Unlinks the instances removed as overlapping, keeping the others newest first.
+void DropRemovedInstances(TExp& record) {
+  TOcc** link = &record.occs;
+  for (TOcc* occ = record.occs; occ != nullptr; occ = occ->next) {
+    if (!occ->live) continue;
+    *link = occ;
+    link = &occ->next;
   }
-  if (occ.next != nullptr) occ.next->prev = occ.prev;
+  *link = nullptr;
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ TExp* PatternDictionary::TakeBest() {
   Bucket& bucket = buckets_[best_length];
   SettleChanged(bucket);
   TExp* best = PopBest(bucket);
+  DropRemovedInstances(*best);
   best->slot.state = PatternState::kExtracted;
   --bucket.multiple;
   --live_;
@@ -65,7 +68,6 @@ void PatternDictionary::RemoveOverlapping(TExp& x, uint64_t mask) {
   for (TOcc* occ : x.instances) {
     if (!occ->live || !InDictionary(*occ->owner)) continue;
     if ((occ->mask & mask) != 0) {
-      Unlink(*occ);
       occ->live = false;
       SetCount(*occ->owner, occ->owner->count - 1);
       continue;
@@ -137,7 +139,6 @@ inline void PatternDictionary::AddInstance(TExp& record, TExp& e, uint64_t mask)
   occ.mask = mask;
   occ.owner = &record;
   occ.next = record.occs;
-  if (record.occs != nullptr) record.occs->prev = &occ;
   record.occs = &occ;
   if (record.slot.enum_exp != &e) {
     record.slot.enum_exp = &e;

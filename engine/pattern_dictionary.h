@@ -28,7 +28,8 @@ class PatternDictionary {
   /// count of 2 or more, then the highest count, then the earliest. nullptr when none is left.
   TExp* TakeBest();
 
-  /// Removes from every pattern the instances in x that share a digit with `mask`.
+  /// Removes from every pattern the instances in x that share a digit with `mask` (they stay
+  /// in their lists, marked, until the pattern is taken out).
   void RemoveOverlapping(TExp& x, uint64_t mask);
 
   bool empty() const { return live_ == 0; }

@@ -31,7 +31,8 @@ struct PatternSlot {
 /// The fields that a dictionary lookup touches come first, to share cache lines.
 struct TExp {
   PatternSlot slot;
-  TOcc* occs = nullptr;    ///< instances of a pattern or subexpression, newest first
+  TOcc* occs = nullptr;    ///< instances of a pattern or subexpression, newest first (in the
+                           ///< dictionary also those removed as overlapping, marked)
   int32_t count = 0;       ///< number of live records in occs
   int32_t index = -1;      ///< expression number: taps first, then subexpressions
   DigitString digits;      ///< digit string; pattern string; pattern string plus minimum shift
