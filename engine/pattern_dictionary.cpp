@@ -63,16 +63,19 @@ TExp* PatternDictionary::TakeBest() {
   return best;
 }
 
+// Only overlapping instances need their pattern looked at; an instance whose pattern has left
+// the dictionary is left alone and forgotten here, as it can no longer be removed.
 void PatternDictionary::RemoveOverlapping(TExp& x, uint64_t mask) {
   size_t kept = 0;
   for (TOcc* occ : x.instances) {
-    if (!occ->live || !InDictionary(*occ->owner)) continue;
-    if ((occ->mask & mask) != 0) {
-      occ->live = false;
-      SetCount(*occ->owner, occ->owner->count - 1);
+    if (!occ->live) continue;
+    if ((occ->mask & mask) == 0) {
+      x.instances[kept++] = occ;
       continue;
     }
-    x.instances[kept++] = occ;
+    if (!InDictionary(*occ->owner)) continue;
+    occ->live = false;
+    SetCount(*occ->owner, occ->owner->count - 1);
   }
   x.instances.resize(kept);
 }
