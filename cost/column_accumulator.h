@@ -39,8 +39,6 @@ class ColumnAccumulator {
   /// The target's multiplier of tap t so far.
   uint64_t TargetMult(int32_t t) const { return target_mults_[t]; }
 
-  const std::array<int32_t, 64>& PosCols() const { return pos_cols_; }
-
   /// The offset whose one-bits the output stage adds as constants.
   uint64_t out_offset() const { return word_.out_offset; }
   void AddToOffset(uint64_t value) { word_.out_offset += value; }

@@ -25,9 +25,7 @@ class DigitString {
   DigitString() = default;
 
   size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   uint8_t operator[](size_t i) const { return codes_[i]; }
-  const uint8_t* data() const { return codes_.data(); }
   uint8_t back() const { return codes_[size_ - 1]; }
 
   /// The k-th code counted from the end (k = 0 for the last code).
