@@ -34,7 +34,7 @@ enum class FieldGroup { kFilter, kCost };
 
 struct FieldInfo {
   Field field;
-  std::string_view key;           ///< name in scripts: batch key, and option name with '-' for '_'
+  std::string_view key;  ///< name in scripts: batch key, and option name with '-' for '_'
   FieldKind kind;
   FieldGroup group;
   std::string_view default_text;  ///< the text a fresh window shows

@@ -52,7 +52,8 @@ TEST_F(RecalcCycleTest, FirstCycleEstimatesTheDefaults) {
   EXPECT_EQ(cycle_.tallies().power_cnt, (CellCounts{11, 11, 13, 13}));
   EXPECT_EQ(cycle_.filter().coefs,
             (std::vector<int64_t>{3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3}));
-  EXPECT_EQ(cycle_.cost().cell_cost, (std::array<double, 8>{6, 0.03, 30, 0.06, 60, 0.07, 80, 0.08}));
+  EXPECT_EQ(cycle_.cost().cell_cost,
+            (std::array<double, 8>{6, 0.03, 30, 0.06, 60, 0.07, 80, 0.08}));
 }
 
 TEST_F(RecalcCycleTest, RescoresARateChangeWithTheSameCounts) {
