@@ -60,13 +60,20 @@ BoxOutcome RecalcCycle::CheckBox(const FieldInfo& info, std::string_view text, F
 }
 
 // Runs the estimate; when it has to be abandoned the results are hidden and the change stays
-// pending, so the old tallies are never shown for the new values.
+// pending, so the old tallies are never shown for the new values. The reason is reported once:
+// while the filter values stay those that failed, the estimate is not tried again.
 bool RecalcCycle::Estimate(CycleOutcome& outcome) {
+  if (failed_filter_ == values_.filter) {
+    filter_pending_ = true;
+    return false;
+  }
   try {
     tallies_ = Calculate(values_.filter);
+    failed_filter_.reset();
     return true;
   } catch (const AbandonedEstimate& error) {
     filter_pending_ = true;
+    failed_filter_ = values_.filter;
     outcome.message = std::string(error.what()) + ".";
     return false;
   }

@@ -74,6 +74,7 @@ class RecalcCycle {
   InputValues values_;
   Tallies tallies_;
   bool filter_pending_ = false;
+  std::optional<FilterParams> failed_filter_;  ///< the values of an estimate that was abandoned
   bool cost_pending_ = false;
 };
 

@@ -13,6 +13,8 @@ struct FilterParams {
   int64_t in_max = 0;          ///< the other input range bound
   int64_t decim = 1;           ///< decimation factor, at least 1
   double dc_gain = 0.0;        ///< DC gain factor applied to the coefficient sum
+
+  friend bool operator==(const FilterParams&, const FilterParams&) = default;
 };
 
 }  // namespace ventaric

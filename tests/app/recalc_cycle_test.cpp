@@ -165,10 +165,12 @@ TEST_F(RecalcCycleTest, ADcTermBeyond64BitsHidesTheResultsAndStaysPending) {
   ExpectHidden(outcome);
   EXPECT_EQ(outcome.message, "Invalid floating point operation.");
   EXPECT_EQ(cycle_.tallies().area_cnt, (CellCounts{11, 11, 13, 12}));
-  // Still the same values: the estimate is tried again and fails again.
+  // Still the same filter values: the results stay hidden and the message is not repeated.
   outcome = Leave(Field::kFs, "20");
   ExpectHidden(outcome);
-  EXPECT_EQ(outcome.message, "Invalid floating point operation.");
+  EXPECT_FALSE(outcome.message);
+  // Other values that fail as well are reported again.
+  EXPECT_EQ(Leave(Field::kGain, "2e19").message, "Invalid floating point operation.");
   ExpectResults(Leave(Field::kGain, "-0.5"), {{"11", "11", "13", "12"}, "0.003204", "58.8"});
 }
 

@@ -112,6 +112,14 @@ TEST_F(WindowCycleTest, ReportsADcTermBeyond64BitsAndHidesTheResults) {
   EXPECT_EQ(dialogs[0].text, "Invalid floating point operation.");
   EXPECT_FALSE(dialogs[0].results_visible);
   EXPECT_FALSE(IsRed("MulInp"));
+
+  // Moving on with the same filter values keeps the results hidden without a second report.
+  window_->activateWindow();  // the closed report hands the activation back, as a desktop does
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  TypeAndLeave("FsInp", "20");
+  QCoreApplication::processEvents();  // a report would open here, from the queue
+  EXPECT_TRUE(TakeDialogs().empty());
+  EXPECT_FALSE(Box("ARes")->isVisible());
 }
 
 }  // namespace
