@@ -2,8 +2,8 @@
 
 #include "cost/number_text.h"
 #include "cost/score.h"
-#include "engine/calculate.h"
-#include "engine/estimate_error.h"
+#include "estimate/calculate.h"
+#include "model/estimate_error.h"
 #include "syntax/parse_real.h"
 #include "syntax/read_field.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/settings_file.h"
-#include "engine/filter_params.h"
-#include "engine/tallies.h"
+#include "model/filter_params.h"
+#include "model/tallies.h"
 #include "syntax/input_fields.h"
 #include "syntax/input_values.h"
 

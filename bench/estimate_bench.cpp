@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculate.h"
 #include "engine/encode_digits.h"
-#include "engine/heap_reuse.h"
 #include "engine/pattern_string.h"
+#include "estimate/calculate.h"
+#include "estimate/heap_reuse.h"
 
 namespace ventaric {
 namespace {

@@ -3,8 +3,8 @@
 #include "cli/field_message.h"
 #include "cost/number_text.h"
 #include "cost/score.h"
-#include "engine/calculate.h"
-#include "engine/estimate_error.h"
+#include "estimate/calculate.h"
+#include "model/estimate_error.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {

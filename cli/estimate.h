@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/tallies.h"
+#include "model/tallies.h"
 #include "syntax/input_fields.h"
 #include "syntax/input_values.h"
 

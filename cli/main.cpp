@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/run_cli.h"
-#include "engine/heap_reuse.h"
+#include "estimate/heap_reuse.h"
 
 int main(int argc, char** argv) {
   ventaric::KeepFreedMemoryForNextEstimate();

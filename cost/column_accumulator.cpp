@@ -13,38 +13,33 @@ bool Bit(uint64_t value, unsigned n) { return (value >> n & 1U) != 0; }
 }  // namespace
 
 ColumnAccumulator::ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies)
-    : word_(word),
-      tap_cnt_(tap_cnt),
-      tallies_(tallies),
-      target_mults_(tap_cnt),
-      neg_mults_(tap_cnt) {}
+    : word_(word), tallies_(tallies), target_mults_(tap_cnt), neg_mults_(tap_cnt) {}
 
-void ColumnAccumulator::ResetSum(TExp& t) {
+void ColumnAccumulator::ResetSum(AdderCount& t) {
   target_ = &t;
   neg_bias_ = 0;
-  t.bias = 0;
-  t.mults.clear();
+  t = AdderCount{};
   target_mults_.Clear();
   neg_mults_.Clear();
-  pos_cols_.fill(0);
-  neg_cols_.fill(0);
+  for (BitColumn& col : pos_cols_) col.Clear();
+  for (BitColumn& col : neg_cols_) col.Clear();
 }
 
-void ColumnAccumulator::AddShifted(const TExp& e, uint8_t s, bool subtracted) {
-  auto add_mult = [&](int32_t tap, uint64_t u) {
-    if (subtracted) {
-      neg_mults_.Add(tap, u);
-      target_mults_.Add(tap, 0 - u);
-    } else {
-      target_mults_.Add(tap, u);
-    }
-  };
-  auto& cols = subtracted ? neg_cols_ : pos_cols_;
-  if (e.index < tap_cnt_) {
-    add_mult(e.index, ShiftLeft(1, s));
-    PlaceColumns(cols, s, word_.in_width, 0);
-    return;
+void ColumnAccumulator::AddMult(int32_t tap, uint64_t u, bool subtracted) {
+  if (subtracted) {
+    neg_mults_.Add(tap, u);
+    target_mults_.Add(tap, 0 - u);
+  } else {
+    target_mults_.Add(tap, u);
   }
+}
+
+void ColumnAccumulator::AddTap(int32_t t, uint8_t s, bool subtracted) {
+  AddMult(t, ShiftLeft(1, s), subtracted);
+  PlaceColumns(subtracted ? neg_cols_ : pos_cols_, s, word_.in_width, 0, nullptr);
+}
+
+void ColumnAccumulator::AddAdder(const AdderCount& e, uint8_t s, bool subtracted) {
   const uint64_t shifted_bias = ShiftLeft(e.bias, s);
   if (subtracted) {
     neg_bias_ -= e.bias;  // the subtracted sum's own constant is kept unshifted
@@ -52,60 +47,71 @@ void ColumnAccumulator::AddShifted(const TExp& e, uint8_t s, bool subtracted) {
   } else {
     target_->bias += shifted_bias;
   }
-  for (const auto& [tap, mult] : e.mults) add_mult(tap, ShiftLeft(mult, s));
-  PlaceColumns(cols, s, 64, e.zero_cols);
+  for (const auto& [tap, mult] : e.mults) AddMult(tap, ShiftLeft(mult, s), subtracted);
+  PlaceColumns(subtracted ? neg_cols_ : pos_cols_, s, 64, e.zero_cols, &e);
 }
 
-void ColumnAccumulator::PlaceColumns(std::array<int32_t, 64>& cols, uint8_t s, int k,
-                                     uint64_t zero) {
+// Bit i of the term lands in column s + i; an adder's output bit arrives as deep as the cells
+// that made it.
+void ColumnAccumulator::PlaceColumns(Columns& cols, uint8_t s, int k, uint64_t zero,
+                                     const AdderCount* e) {
   for (unsigned i = 0; k > 0 && s + i < 64; ++i, --k) {
-    if (!Bit(zero, i)) ++cols[s + i];
+    if (Bit(zero, i)) continue;
+    const bool made = e != nullptr && i < e->col_depth.size();
+    cols[s + i].Add(made ? e->col_depth[i] : 0);
   }
 }
 
 void ColumnAccumulator::ResolveNeg() {
   const uint8_t width = SumRange(neg_mults_, neg_bias_);
   for (uint8_t col = 0; col < width; ++col) {
-    if (neg_cols_[col] > 0) {
-      CountCell(kInv);
-      ++pos_cols_[col];
-      target_->bias -= uint64_t{1} << col;
-    }
-    while (neg_cols_[col] > 1) {
-      if (neg_cols_[col] > 2) {
-        CountCell(kFa);
-        neg_cols_[col] -= 2;
-      } else {
-        CountCell(kHa);
-        neg_cols_[col] -= 1;
-      }
-      if (col < 63) ++neg_cols_[col + 1];
-    }
+    if (neg_cols_[col].empty()) continue;
+    ReduceColumn(neg_cols_, col, false);
+    CountCell(kInv);
+    pos_cols_[col].Add(neg_cols_[col].Deepest() + 1);
+    target_->bias -= uint64_t{1} << col;
   }
 }
 
 void ColumnAccumulator::CountCols(bool constant_one_rule) {
   const uint8_t width = SumRange(target_mults_, target_->bias);
+  target_->col_depth.assign(width, 0);
   for (uint8_t col = 0; col < width; ++col) {
-    if (pos_cols_[col] == 0) target_->zero_cols |= uint64_t{1} << col;
-    bool first = true;
-    while (pos_cols_[col] > 1) {
-      if (constant_one_rule && first && Bit(word_.out_offset, col)) {
-        CountCell(kInv);
-        pos_cols_[col] -= 1;
-        first = false;
-      } else if (pos_cols_[col] > 2) {
-        CountCell(kFa);
-        pos_cols_[col] -= 2;
-      } else {
-        CountCell(kHa);
-        pos_cols_[col] -= 1;
-      }
-      if (col < 63) ++pos_cols_[col + 1];
-    }
+    if (pos_cols_[col].empty()) target_->zero_cols |= uint64_t{1} << col;
+    ReduceColumn(pos_cols_, col, constant_one_rule && Bit(word_.out_offset, col));
+    target_->col_depth[col] = pos_cols_[col].Deepest();
   }
   target_->zero_cols |= ~LowBits(width);
+  target_->width = width;
   target_->mults = target_mults_.Sparse();
+}
+
+// Reduces a column to one bit, each cell sending its carry into the next column. A column that
+// holds a constant one may begin with an inverter: one plus a bit b is the sum NOT b, carry b.
+void ColumnAccumulator::ReduceColumn(Columns& cols, uint8_t col, bool constant_one_first) {
+  if (constant_one_first && cols[col].size() > 1) {
+    CountCell(kInv);
+    cols[col].TakeShallowest();
+    const uint32_t b = cols[col].TakeShallowest();
+    cols[col].Add(b + 1);
+    if (col < 63) cols[col + 1].Add(b);
+  }
+  while (cols[col].size() > 1) {
+    if (cols[col].size() > 2) {
+      ReduceBits(cols, col, 3, kFa);
+    } else {
+      ReduceBits(cols, col, 2, kHa);
+    }
+  }
+}
+
+// One half or full adder on the bits of the column that arrive first.
+void ColumnAccumulator::ReduceBits(Columns& cols, uint8_t col, int inputs, CellKind kind) {
+  CountCell(kind);
+  uint32_t depth = 0;
+  for (int i = 0; i < inputs; ++i) depth = cols[col].TakeShallowest();
+  cols[col].Add(depth + 1);
+  if (col < 63) cols[col + 1].Add(depth + 1);
 }
 
 uint8_t ColumnAccumulator::SumRange(const TapMultipliers& m, uint64_t c) {
@@ -140,6 +146,7 @@ uint8_t ColumnAccumulator::SumRange(const TapMultipliers& m, uint64_t c) {
 void ColumnAccumulator::CountCell(CellKind kind) {
   tallies_.area_cnt[kind] = Increment(tallies_.area_cnt[kind]);
   tallies_.power_cnt[kind] = Increment(tallies_.power_cnt[kind]);
+  target_->cells[kind] = Increment(target_->cells[kind]);
 }
 
 }  // namespace ventaric

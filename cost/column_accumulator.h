@@ -3,33 +3,39 @@
 #include <array>
 #include <cstdint>
 
+#include "cost/adder_count.h"
+#include "cost/bit_column.h"
 #include "cost/input_word.h"
 #include "cost/tap_multipliers.h"
-#include "engine/records.h"
-#include "engine/tallies.h"
+#include "model/tallies.h"
 
 namespace ventaric {
 
 /// Counts the cells of one multi-operand adder (the target) bit column by bit column.
 ///
-/// A target is counted in this order: ResetSum, any number of AddShifted, ResolveNeg, CountCols.
-/// Added terms go into the positive columns; subtracted terms are summed apart and their sum is
-/// inverted into the positive columns. Every cell adds 1 to both tallies of its kind.
+/// A target is counted in this order: ResetSum, any number of AddTap / AddAdder, ResolveNeg,
+/// CountCols. Added terms go into the positive columns; subtracted terms are summed apart and
+/// their sum is inverted into the positive columns. Every cell adds 1 to both tallies of its
+/// kind and to the target's own cells.
 class ColumnAccumulator {
  public:
   ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies);
 
   /// Makes t the target and clears the columns and multipliers.
-  void ResetSum(TExp& t);
+  void ResetSum(AdderCount& t);
 
-  /// Places the output of e, shifted left by s, as an added or subtracted term of the target.
-  void AddShifted(const TExp& e, uint8_t s, bool subtracted);
+  /// Places the reduced sample of tap t, shifted left by s, as a term of the target.
+  void AddTap(int32_t t, uint8_t s, bool subtracted);
+
+  /// Places the output of an adder counted earlier, shifted left by s, as a term of the target.
+  void AddAdder(const AdderCount& e, uint8_t s, bool subtracted);
 
   /// Counts the cells of the subtracted sum and inverts it into the added columns.
   void ResolveNeg();
 
-  /// Counts the cells of the added columns and leaves the target's multipliers, bias and empty
-  /// columns. With the constant-one rule, a column whose offset bit is 1 starts with an inverter.
+  /// Counts the cells of the added columns and leaves the target's multipliers, bias, width and
+  /// empty columns. With the constant-one rule, a column whose offset bit is 1 starts with an
+  /// inverter.
   void CountCols(bool constant_one_rule);
 
   /// Width (0 to 62) of the sum of m[t] x sample_t - c over the reduced range; adds the sum's
@@ -43,22 +49,26 @@ class ColumnAccumulator {
   uint64_t out_offset() const { return word_.out_offset; }
   void AddToOffset(uint64_t value) { word_.out_offset += value; }
 
-  /// Adds one addend bit to column col of the added sum.
-  void AddConstantBit(uint8_t col) { ++pos_cols_[col]; }
+  /// Adds one constant addend bit to column col of the added sum.
+  void AddConstantBit(uint8_t col) { pos_cols_[col].Add(0); }
 
  private:
+  using Columns = std::array<BitColumn, 64>;
+
+  void AddMult(int32_t tap, uint64_t u, bool subtracted);
+  void PlaceColumns(Columns& cols, uint8_t s, int k, uint64_t zero, const AdderCount* e);
+  void ReduceColumn(Columns& cols, uint8_t col, bool constant_one_first);
+  void ReduceBits(Columns& cols, uint8_t col, int inputs, CellKind kind);
   void CountCell(CellKind kind);
-  void PlaceColumns(std::array<int32_t, 64>& cols, uint8_t s, int k, uint64_t zero);
 
   InputWord word_;
-  int32_t tap_cnt_;
   Tallies& tallies_;
-  TExp* target_ = nullptr;
+  AdderCount* target_ = nullptr;
   TapMultipliers target_mults_;
   TapMultipliers neg_mults_;
   uint64_t neg_bias_ = 0;
-  std::array<int32_t, 64> pos_cols_{};
-  std::array<int32_t, 64> neg_cols_{};
+  Columns pos_cols_;
+  Columns neg_cols_;
 };
 
 }  // namespace ventaric

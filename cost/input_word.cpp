@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "cost/word_width.h"
-#include "engine/estimate_error.h"
+#include "model/estimate_error.h"
 
 namespace ventaric {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/filter_params.h"
-#include "engine/tallies.h"
+#include "model/filter_params.h"
+#include "model/tallies.h"
 
 namespace ventaric {
 

@@ -2,23 +2,11 @@
 
 #include <bit>
 
-#include "engine/lowest_digit.h"
+#include "cost/place_term.h"
 
 namespace ventaric {
 
 namespace {
-
-void PlaceOwnDigits(const TExp& x, ColumnAccumulator& columns) {
-  uint8_t position = 0;
-  for (size_t k = 0; k < x.digits.size(); ++k) {
-    const uint8_t code = x.digits.FromEnd(k);
-    position = static_cast<uint8_t>(position + (code & kGapBits));
-    if ((x.used >> k & 1U) == 0) {
-      columns.AddShifted(x, position, InstanceSubtracted((code & kNegativeBit) != 0, x.neg));
-    }
-    ++position;
-  }
-}
 
 // Adds a constant bit to every column in which the offset has a one; a negative offset reaches
 // column 63.
@@ -32,12 +20,13 @@ void PlaceOffsetBits(ColumnAccumulator& columns) {
 
 }  // namespace
 
-void PlaceOutputTerms(const ExpressionSet& set, TExp& total, ColumnAccumulator& columns) {
+void PlaceOutputTerms(const AdderPlan& plan, const std::vector<AdderCount>& counted,
+                      AdderCount& total, ColumnAccumulator& columns) {
   columns.ResetSum(total);
-  for (const TExp* x = set.exps; x != nullptr; x = x->next) PlaceOwnDigits(*x, columns);
+  for (const PlanTerm& term : plan.output_terms) PlaceTerm(term, plan.tap_cnt(), counted, columns);
 }
 
-void CountOutput(TExp& total, ColumnAccumulator& columns) {
+void CountOutput(AdderCount& total, ColumnAccumulator& columns) {
   columns.ResolveNeg();
   columns.AddToOffset(total.bias);
   PlaceOffsetBits(columns);

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <vector>
+
+#include "cost/adder_count.h"
 #include "cost/column_accumulator.h"
-#include "engine/expression_set.h"
+#include "model/adder_plan.h"
 
 namespace ventaric {
 
-/// Places every digit that no subexpression covers, of every expression from the head of the
-/// list, as a term of the filter output `total`.
-void PlaceOutputTerms(const ExpressionSet& set, TExp& total, ColumnAccumulator& columns);
+/// Places the plan's output terms in `total`, reading the subexpressions counted earlier.
+void PlaceOutputTerms(const AdderPlan& plan, const std::vector<AdderCount>& counted,
+                      AdderCount& total, ColumnAccumulator& columns);
 
 /// Counts the output adder once its terms are placed: inverts the subtracted sum, adds the
 /// offset's one-bits as constants and reduces the columns with the constant-one rule.
-void CountOutput(TExp& total, ColumnAccumulator& columns);
+void CountOutput(AdderCount& total, ColumnAccumulator& columns);
 
 }  // namespace ventaric

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/tallies.h"
+#include "model/tallies.h"
 
 namespace ventaric {
 

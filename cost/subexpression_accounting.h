@@ -1,13 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "cost/adder_count.h"
 #include "cost/column_accumulator.h"
-#include "engine/expression_set.h"
+#include "model/adder_plan.h"
 
 namespace ventaric {
 
-/// Counts the adder of every subexpression, oldest first, from the outputs of the expressions
-/// that hold its instances; consumes the instances and leaves each subexpression's multipliers,
-/// bias and empty columns for the later uses of its output.
-void CountSubexpressions(ExpressionSet& set, ColumnAccumulator& columns);
+/// Counts the adder of every subexpression in index order, each from the outputs of the
+/// expressions that hold its instances, and returns what each left for its later uses.
+std::vector<AdderCount> CountSubexpressions(const AdderPlan& plan, ColumnAccumulator& columns);
 
 }  // namespace ventaric

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/records.h"
+#include "cost/adder_count.h"
 
 namespace ventaric {
 

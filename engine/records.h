@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/digit_string.h"
@@ -9,10 +8,6 @@
 namespace ventaric {
 
 struct TOcc;
-
-/// Nonzero multipliers of the reduced input samples in an adder output: (tap, multiplier),
-/// multipliers wrapping modulo 2^64. Taps not listed have multiplier 0.
-using SparseMults = std::vector<std::pair<int32_t, uint64_t>>;
 
 /// Where a pattern record stands with respect to the dictionary.
 enum class PatternState : uint8_t { kInDictionary, kDropped, kExtracted };
@@ -31,17 +26,14 @@ struct PatternSlot {
 /// The fields that a dictionary lookup touches come first, to share cache lines.
 struct TExp {
   PatternSlot slot;
-  TOcc* occs = nullptr;    ///< instances of a pattern or subexpression, newest first (in the
-                           ///< dictionary also those removed as overlapping, marked)
-  int32_t count = 0;       ///< number of live records in occs
-  int32_t index = -1;      ///< expression number: taps first, then subexpressions
-  DigitString digits;      ///< digit string; pattern string; pattern string plus minimum shift
-  TExp* next = nullptr;    ///< next record of the expression list
-  uint64_t used = 0;       ///< bit k: the k-th code from the end is covered by a subexpression
-  uint64_t zero_cols = 0;  ///< bit k: column k of the adder output carries no bit
-  uint64_t bias = 0;       ///< constant subtracted when the output is evaluated (two's complement)
-  uint8_t neg = 0;         ///< 1: the expression stands for the negation of what digits spell
-  SparseMults mults;       ///< multipliers of the reduced input samples in the adder output
+  TOcc* occs = nullptr;  ///< instances of a pattern or subexpression, newest first (in the
+                         ///< dictionary also those removed as overlapping, marked)
+  int32_t count = 0;     ///< number of live records in occs
+  int32_t index = -1;    ///< expression number: taps first, then subexpressions
+  DigitString digits;    ///< digit string; pattern string; pattern string plus minimum shift
+  TExp* next = nullptr;  ///< next record of the expression list
+  uint64_t used = 0;     ///< bit k: the k-th code from the end is covered by a subexpression
+  uint8_t neg = 0;       ///< 1: the expression stands for the negation of what digits spell
   std::vector<TOcc*> instances;  ///< pattern occurrences lying in this expression (may be stale)
 };
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/filter_params.h"
+#include "model/filter_params.h"
 #include "syntax/input_fields.h"
 
 namespace ventaric {

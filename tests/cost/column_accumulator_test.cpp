@@ -30,7 +30,7 @@ TEST(SumRange, FindsTheWidthAndMovesConstantUpperBitsIntoTheBias) {
     }
     Tallies tallies;
     ColumnAccumulator columns(word, 1, tallies);
-    TExp target;
+    AdderCount target;
     columns.ResetSum(target);
     TapMultipliers m(1);
     m.Add(0, static_cast<uint64_t>(row.mult));
@@ -43,7 +43,7 @@ TEST(SumRange, CapsTheWidthOfHugeRangesAtSixtyTwo) {
   InputWord word = ReduceInputRange(0, INT64_MAX);
   Tallies tallies;
   ColumnAccumulator columns(word, 2, tallies);
-  TExp target;
+  AdderCount target;
   columns.ResetSum(target);
   TapMultipliers m(2);
   m.Add(0, 1);

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/estimate_error.h"
+#include "model/estimate_error.h"
 
 namespace ventaric {
 namespace {

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "engine/estimator.h"
+#include "engine/extract_common.h"
+#include "engine/recode_taps.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric {
@@ -18,19 +19,16 @@ struct Polarity {
 };
 
 void ExpectPolarities(std::vector<int64_t> coefs, const std::vector<Polarity>& expected) {
-  FilterParams params;
-  params.coefs = std::move(coefs);
-  Estimator estimator(params);
-  estimator.RecodeTaps();
-  estimator.ExtractCommon();
-  ExpressionSet& set = estimator.expressions();
+  ExpressionSet set;
+  RecodeTaps(set, coefs);
+  ExtractCommon(set);
   ASSERT_EQ(static_cast<size_t>(set.exp_cnt - set.tap_cnt), expected.size());
   for (const Polarity& p : expected) {
     const TExp& s = *set.by_index[static_cast<size_t>(p.index)];
     EXPECT_EQ(testing::Hex(s.digits), p.digits);
     EXPECT_EQ(s.neg, p.neg_before) << p.index;
   }
-  estimator.ChoosePolarity();
+  ChoosePolarity(set);
   for (const Polarity& p : expected) {
     EXPECT_EQ(set.by_index[static_cast<size_t>(p.index)]->neg, p.neg_after) << p.index;
   }

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/estimator.h"
 #include "engine/lowest_digit.h"
+#include "engine/recode_taps.h"
 #include "tests/engine/literal_extraction.h"
 #include "tests/engine/records_text.h"
 
@@ -42,20 +42,17 @@ struct Iteration {
 
 class ExtractionTrace {
  public:
-  explicit ExtractionTrace(std::vector<int64_t> coefs) : estimator_(Params(std::move(coefs))) {
-    estimator_.RecodeTaps();
-  }
+  explicit ExtractionTrace(const std::vector<int64_t>& coefs) { RecodeTaps(set_, coefs); }
 
   Iteration Next() {
-    ExpressionSet& set = estimator_.expressions();
-    const std::vector<const TExp*> before = set.patterns.InOrder();
-    const int32_t exp_cnt = set.exp_cnt;
+    const std::vector<const TExp*> before = set_.patterns.InOrder();
+    const int32_t exp_cnt = set_.exp_cnt;
     Iteration iteration;
-    if (ExtractOne(set)) {
-      const TExp& s = *set.by_index[static_cast<size_t>(exp_cnt)];
+    if (ExtractOne(set_)) {
+      const TExp& s = *set_.by_index[static_cast<size_t>(exp_cnt)];
       iteration = {{}, Hex(s.digits), s.count, Instances(s), s.neg};
     }
-    const std::vector<const TExp*> after = set.patterns.InOrder();
+    const std::vector<const TExp*> after = set_.patterns.InOrder();
     for (const TExp* record : before) {
       const bool kept = std::find(after.begin(), after.end(), record) != after.end();
       if (!kept && record->slot.state == PatternState::kDropped) {
@@ -65,15 +62,10 @@ class ExtractionTrace {
     return iteration;
   }
 
-  const ExpressionSet& set() { return estimator_.expressions(); }
+  const ExpressionSet& set() { return set_; }
 
  private:
-  static const FilterParams& Params(std::vector<int64_t> coefs) {
-    params_.coefs = std::move(coefs);
-    return params_;
-  }
-  static inline FilterParams params_;
-  Estimator estimator_;
+  ExpressionSet set_;
 };
 
 void ExpectIteration(const Iteration& actual, const Iteration& expected) {
@@ -140,13 +132,11 @@ TEST(ExtractCommon, RunsTheDefaultFilterInFourIterations) {
 }
 
 std::vector<testing::ExtractedExpression> IndexedExtraction(const std::vector<int64_t>& taps) {
-  FilterParams params;
-  params.coefs = taps;
-  Estimator estimator(params);
-  estimator.RecodeTaps();
-  estimator.ExtractCommon();
+  ExpressionSet set;
+  RecodeTaps(set, taps);
+  ExtractCommon(set);
   std::vector<testing::ExtractedExpression> result;
-  for (const TExp* e : estimator.expressions().by_index) {
+  for (const TExp* e : set.by_index) {
     std::string instances;
     for (const TOcc* o = e->occs; o != nullptr; o = o->next) {
       instances += "(" + std::to_string(o->exp->index) + "," + Binary(o->mask) + ")";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/encode_digits.h"
-#include "engine/estimator.h"
 #include "engine/pattern_string.h"
+#include "engine/recode_taps.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric {
@@ -35,12 +35,10 @@ struct Row {
 
 // The dictionary after the taps of `coefs`, in dictionary order.
 std::vector<Row> DictionaryAfterTaps(std::vector<int64_t> coefs) {
-  FilterParams params;
-  params.coefs = std::move(coefs);
-  Estimator estimator(params);
-  estimator.RecodeTaps();
+  ExpressionSet set;
+  RecodeTaps(set, coefs);
   std::vector<Row> rows;
-  for (const TExp* record : estimator.expressions().patterns.InOrder()) {
+  for (const TExp* record : set.patterns.InOrder()) {
     rows.push_back({Hex(record->digits), record->count, Occurrences(*record)});
   }
   return rows;

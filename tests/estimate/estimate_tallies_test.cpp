@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/calculate.h"
-#include "engine/estimator.h"
+#include "estimate/calculate.h"
 
 namespace ventaric {
 namespace {
@@ -34,7 +33,7 @@ std::string Describe(const TallyRow& row) {
          " add " + std::to_string(row.add_term);
 }
 
-TEST(AdderAccounting, CountsTheCellsOfTheOutputAdder) {
+TEST(EstimateTallies, CountTheCellsOfTheOutputAdder) {
   const TallyRow rows[] = {
       {{3}, 0, 255, 0, {0, 2, 6, 0}},
       {{5}, 0, 255, 0, {0, 3, 5, 0}},
@@ -61,7 +60,7 @@ TEST(AdderAccounting, CountsTheCellsOfTheOutputAdder) {
   }
 }
 
-TEST(SubexpressionAccounting, CountsEachSharedAdderOnce) {
+TEST(EstimateTallies, CountEachSharedAdderOnce) {
   const TallyRow rows[] = {
       {{5, 5}, 0, 255, 0, {0, 4, 13, 8}},
       {{5, 10}, 0, 255, 0, {0, 5, 13, 8}},
@@ -90,48 +89,6 @@ TEST(Calculate, EstimatesTheDefaultFilter) {
   tallies = Calculate(params);
   EXPECT_EQ(tallies.area_cnt, (CellCounts{11, 11, 13, 10}));
   EXPECT_EQ(tallies.power_cnt, (CellCounts{11, 11, 13, 10}));
-}
-
-std::vector<std::pair<int32_t, int64_t>> SignedMults(const TExp& s) {
-  std::vector<std::pair<int32_t, int64_t>> mults;
-  for (const auto& [tap, m] : s.mults) mults.emplace_back(tap, static_cast<int64_t>(m));
-  std::sort(mults.begin(), mults.end());
-  return mults;
-}
-
-TEST(SubexpressionAccounting, LeavesEachAdderOutputForItsLaterUses) {
-  const FilterParams params = DefaultFilter();
-  Estimator estimator(params);
-  estimator.RecodeTaps();
-  estimator.FixInputWord();
-  estimator.ExtractCommon();
-  estimator.ChoosePolarity();
-  estimator.CountSubexpressions();
-  EXPECT_EQ(estimator.tallies().area_cnt, (CellCounts{2, 4, 1, 12}));
-
-  struct Output {
-    int32_t index;
-    std::vector<std::pair<int32_t, int64_t>> mults;
-    int64_t bias;
-    uint64_t zero_cols;
-  };
-  const Output outputs[] = {
-      {11, {{4, 1}, {6, 1}}, 0, ~uint64_t{0b11}},
-      {12, {{2, -1}, {8, -1}}, -3, ~uint64_t{0b11}},
-      {13, {{0, 1}, {2, -8}, {4, 8}, {6, 8}, {8, -8}, {10, 1}}, -24, ~uint64_t{0b111111} | 0b100},
-  };
-  for (const Output& o : outputs) {
-    const TExp& s = *estimator.expressions().by_index[static_cast<size_t>(o.index)];
-    EXPECT_EQ(SignedMults(s), o.mults) << o.index;
-    EXPECT_EQ(static_cast<int64_t>(s.bias), o.bias) << o.index;
-    EXPECT_EQ(s.zero_cols, o.zero_cols) << o.index;
-    EXPECT_EQ(s.occs, nullptr) << o.index;
-  }
-
-  estimator.PlaceOutputTerms();
-  EXPECT_TRUE(estimator.OutputRebuildsCoefficients());
-  estimator.CountOutput();
-  EXPECT_EQ(estimator.tallies().area_cnt, (CellCounts{11, 11, 13, 12}));
 }
 
 TEST(Calculate, AbandonsTheEstimateWhenTheDcTermDoesNotFit) {

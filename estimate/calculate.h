@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/filter_params.h"
-#include "engine/tallies.h"
+#include "model/filter_params.h"
+#include "model/tallies.h"
 
 namespace ventaric {
 
 /// Estimates the cells of the multiplierless filter that `params` describe.
 /// Throws InvalidFloatingPointOperation when the DC term does not fit in 64 bits, and
-/// FilterTooLarge when the taps' patterns exceed kEstimateMaskBudget (engine/estimator.h).
+/// FilterTooLarge when the taps' patterns exceed kEstimateMaskBudget (engine/pattern_budget.h).
 Tallies Calculate(const FilterParams& params);
 
 }  // namespace ventaric

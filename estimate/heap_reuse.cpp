@@ -1,4 +1,4 @@
-#include "engine/heap_reuse.h"
+#include "estimate/heap_reuse.h"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "engine/calculate.h"
+#include "estimate/calculate.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +10,34 @@
 #include <string>
 #include <vector>
 
-#include "engine/estimate_error.h"
-#include "engine/estimator.h"
+#include "estimate/estimate_trace.h"
+#include "model/estimate_error.h"
 
 namespace ventaric {
 namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-// Runs every step and checks that the output adder's multipliers rebuild every coefficient.
+// The output adder's multiplier of every tap, dense.
+std::vector<int64_t> OutputMultipliers(const EstimateTrace& trace) {
+  std::vector<int64_t> mults(trace.plan.taps.size(), 0);
+  for (const auto& [tap, m] : trace.counts.output.mults) {
+    mults[static_cast<size_t>(tap)] = static_cast<int64_t>(m);
+  }
+  return mults;
+}
+
+std::vector<int64_t> PlanCoefficients(const AdderPlan& plan) {
+  std::vector<int64_t> coefs;
+  for (const PlanTap& tap : plan.taps) coefs.push_back(tap.coef);
+  return coefs;
+}
+
+// Runs the estimate and checks that the output adder's multipliers rebuild every coefficient.
 Tallies EstimateChecked(const FilterParams& params) {
-  Estimator estimator(params);
-  estimator.RecodeTaps();
-  estimator.FixInputWord();
-  estimator.ExtractCommon();
-  estimator.ChoosePolarity();
-  estimator.CountSubexpressions();
-  estimator.PlaceOutputTerms();
-  EXPECT_TRUE(estimator.OutputRebuildsCoefficients());
-  estimator.CountOutput();
-  return estimator.tallies();
+  const EstimateTrace trace = TraceEstimate(params);
+  EXPECT_EQ(OutputMultipliers(trace), PlanCoefficients(trace.plan));
+  return trace.counts.tallies;
 }
 
 class RandomFilters {

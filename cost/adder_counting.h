@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cost/adder_count.h"
+#include "cost/input_word.h"
+#include "model/adder_plan.h"
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// What counting the adders of a plan found.
+struct AdderCounts {
+  std::vector<AdderCount> subexpressions;  ///< by subexpression, in index order
+  AdderCount output;                       ///< the adder of the filter output
+  uint64_t out_offset = 0;  ///< the output offset once the output's constant joined it
+  Tallies tallies;          ///< the register tallies plus every adder cell
+};
+
+/// Counts every subexpression's adder, then the output adder, on the input word `word`;
+/// the tallies start from `registers`.
+AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers);
+
+}  // namespace ventaric

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ventaric {
+
+/// The addend bits of one column of a multi-operand adder, kept as how many bits arrive at each
+/// cell depth (the number of cells between the bit and the registers that feed the filter).
+class BitColumn {
+ public:
+  int32_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  void Clear() {
+    levels_.clear();
+    size_ = 0;
+  }
+
+  /// Adds one bit arriving at `depth`.
+  void Add(uint32_t depth) {
+    ++size_;
+    auto it = levels_.end();
+    while (it != levels_.begin() && std::prev(it)->first < depth) --it;
+    if (it != levels_.begin() && std::prev(it)->first == depth) {
+      ++std::prev(it)->second;
+    } else {
+      levels_.insert(it, {depth, 1});
+    }
+  }
+
+  /// Removes one of the bits that arrive first and returns its depth; the column must not be
+  /// empty.
+  uint32_t TakeShallowest() {
+    --size_;
+    const uint32_t depth = levels_.back().first;
+    if (--levels_.back().second == 0) levels_.pop_back();
+    return depth;
+  }
+
+  /// The depth of the bits that arrive last; 0 for an empty column.
+  uint32_t Deepest() const { return levels_.empty() ? 0 : levels_.front().first; }
+
+ private:
+  std::vector<std::pair<uint32_t, int32_t>> levels_;  // (depth, bits), deepest first
+  int32_t size_ = 0;
+};
+
+}  // namespace ventaric

@@ -1,0 +1,90 @@
+#include "engine/adder_plan_builder.h"
+
+#include "engine/choose_polarity.h"
+#include "engine/extract_common.h"
+#include "engine/lowest_digit.h"
+#include "engine/recode_taps.h"
+
+namespace ventaric {
+
+namespace {
+
+std::vector<uint8_t> Codes(const DigitString& digits) {
+  std::vector<uint8_t> codes(digits.size());
+  for (size_t i = 0; i < digits.size(); ++i) codes[i] = digits[i];
+  return codes;
+}
+
+// What the digits spell, modulo 2^64.
+uint64_t SpelledValue(const DigitString& digits) {
+  uint64_t value = 0;
+  unsigned position = 0;
+  for (size_t k = 0; k < digits.size(); ++k) {
+    const uint8_t code = digits.FromEnd(k);
+    position += code & kGapBits;
+    const uint64_t digit = position < 64 ? uint64_t{1} << position : 0;
+    value += (code & kNegativeBit) != 0 ? 0 - digit : digit;
+    ++position;
+  }
+  return value;
+}
+
+// One term per instance: the holder's output, shifted from the minimum shift to the instance's.
+std::vector<PlanTerm> SubexpressionTerms(const TExp& s) {
+  const uint8_t min_shift = s.digits.back();
+  std::vector<PlanTerm> terms;
+  for (const TOcc* o = s.occs; o != nullptr; o = o->next) {
+    const TExp& x = *o->exp;
+    const LowestDigit lowest = LowestCoveredDigit(x.digits, o->mask);
+    const bool effective_negative = lowest.negative != (x.neg == 1);
+    terms.push_back({x.index, static_cast<uint8_t>(lowest.shift - min_shift),
+                     InstanceSubtracted(effective_negative, s.neg)});
+  }
+  return terms;
+}
+
+PlanSubexpression Subexpression(const TExp& s) {
+  const uint64_t spelled = SpelledValue(s.digits);
+  return {Codes(s.digits), s.neg, static_cast<int64_t>(s.neg == 1 ? 0 - spelled : spelled),
+          SubexpressionTerms(s)};
+}
+
+// The digits of x that no subexpression covers, each a term of the output at its position.
+void AppendOwnDigits(const TExp& x, std::vector<PlanTerm>& terms) {
+  uint8_t position = 0;
+  for (size_t k = 0; k < x.digits.size(); ++k) {
+    const uint8_t code = x.digits.FromEnd(k);
+    position = static_cast<uint8_t>(position + (code & kGapBits));
+    if ((x.used >> k & 1U) == 0) {
+      terms.push_back({x.index, position, InstanceSubtracted((code & kNegativeBit) != 0, x.neg)});
+    }
+    ++position;
+  }
+}
+
+}  // namespace
+
+AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& taps) {
+  AdderPlan plan;
+  plan.taps.reserve(taps.size());
+  for (size_t t = 0; t < taps.size(); ++t) {
+    plan.taps.push_back({taps[t], Codes(set.by_index[t]->digits)});
+  }
+  for (int32_t i = set.tap_cnt; i < set.exp_cnt; ++i) {
+    plan.subexpressions.push_back(Subexpression(*set.by_index[static_cast<size_t>(i)]));
+  }
+  for (int32_t i = set.exp_cnt; i-- > 0;) {
+    AppendOwnDigits(*set.by_index[static_cast<size_t>(i)], plan.output_terms);
+  }
+  return plan;
+}
+
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps) {
+  ExpressionSet set;
+  RecodeTaps(set, taps);
+  ExtractCommon(set);
+  ChoosePolarity(set);
+  return MakeAdderPlan(set, taps);
+}
+
+}  // namespace ventaric

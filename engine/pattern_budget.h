@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ventaric {
+
+/// The most patterns the taps of one estimate may enumerate: far beyond real filters (a
+/// thousand taps of 16-bit coefficients need about 50000), it keeps every estimate within
+/// seconds and a few hundred megabytes.
+inline constexpr uint64_t kEstimateMaskBudget = uint64_t{1} << 21;
+
+/// Throws FilterTooLarge when the patterns of `taps` number more than kEstimateMaskBudget; it
+/// makes no record, so it can refuse a filter before any work is done.
+void CheckPatternBudget(const std::vector<int64_t>& taps);
+
+}  // namespace ventaric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/expression_set.h"
+
+namespace ventaric {
+
+/// Recodes every tap into its digit string and enters its patterns in the dictionary as soon as
+/// it is made; taps get the indices 0 to taps.size() - 1.
+void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps);
+
+}  // namespace ventaric

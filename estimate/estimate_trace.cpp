@@ -1,0 +1,43 @@
+#include "estimate/estimate_trace.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/adder_plan_builder.h"
+#include "engine/pattern_budget.h"
+
+namespace ventaric {
+
+namespace {
+
+// The coefficients from the first to the last nonzero one; zeros inside stay taps.
+std::vector<int64_t> TrimmedTaps(const std::vector<int64_t>& coefs) {
+  const auto nonzero = [](int64_t c) { return c != 0; };
+  const auto last = std::find_if(coefs.rbegin(), coefs.rend(), nonzero).base();
+  const auto first = std::find_if(coefs.begin(), last, nonzero);
+  return {first, last};
+}
+
+uint64_t Sum(const std::vector<int64_t>& taps) {
+  uint64_t sum = 0;
+  for (const int64_t c : taps) sum += static_cast<uint64_t>(c);
+  return sum;
+}
+
+}  // namespace
+
+EstimateTrace TraceEstimate(FilterParams params) {
+  EstimateTrace trace;
+  trace.params = std::move(params);
+  const std::vector<int64_t> taps = TrimmedTaps(trace.params.coefs);
+  CheckPatternBudget(taps);
+  trace.coef_sum = Sum(taps);
+  trace.word = FixInputWord(trace.params, trace.coef_sum);
+  trace.registers =
+      RegisterTallies(trace.word, static_cast<int32_t>(taps.size()), trace.params.decim);
+  trace.plan = BuildAdderPlan(taps);
+  trace.counts = CountAdders(trace.plan, trace.word, trace.registers);
+  return trace;
+}
+
+}  // namespace ventaric
