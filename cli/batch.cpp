@@ -13,6 +13,9 @@
 namespace ventaric {
 namespace {
 
+// The key with which a line asks for the structure report.
+constexpr std::string_view kStructureKey = "structure";
+
 const FieldInfo* FindField(std::string_view key) {
   for (const FieldInfo& info : kFields) {
     if (info.key == key) return &info;
@@ -28,7 +31,13 @@ std::string BatchLine(std::string_view line) {
   if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
 
   FieldTexts texts = DefaultTexts();
+  bool structure = false;
   for (const auto& [key, value] : json.items()) {
+    if (key == kStructureKey) {
+      if (!value.is_boolean()) return ErrorJson("value is not true or false", key);
+      structure = value.get<bool>();
+      continue;
+    }
     const FieldInfo* info = FindField(key);
     if (info == nullptr) return ErrorJson("unknown key " + Quote(key), key);
     if (!value.is_string()) return ErrorJson("value is not a string", key);
@@ -39,7 +48,7 @@ std::string BatchLine(std::string_view line) {
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
     return ErrorJson(error->message, InfoOf(error->field).key);
   }
-  return ResultJson(std::get<EstimateResult>(estimate));
+  return ResultJson(std::get<EstimateResult>(estimate), structure);
 }
 
 void RunBatch(std::istream& in, std::ostream& out) {

@@ -3,7 +3,6 @@
 #include "cli/field_message.h"
 #include "cost/number_text.h"
 #include "cost/score.h"
-#include "estimate/calculate.h"
 #include "model/estimate_error.h"
 #include "syntax/read_inputs.h"
 
@@ -21,7 +20,8 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
   const InputValues& values = std::get<InputValues>(read);
   EstimateResult result;
   try {
-    result.tallies = Calculate(values.filter);
+    result.trace = TraceEstimate(values.filter);
+    result.tallies = result.trace.counts.tallies;
   } catch (const InvalidFloatingPointOperation& e) {
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
   } catch (const FilterTooLarge& e) {

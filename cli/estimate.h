@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "estimate/estimate_trace.h"
 #include "model/tallies.h"
 #include "syntax/input_fields.h"
 #include "syntax/input_values.h"
@@ -12,8 +13,9 @@ namespace ventaric {
 /// One estimate as the window shows it: the tallies and the texts of area and power.
 struct EstimateResult {
   Tallies tallies;
-  std::string area;   ///< sqmm
-  std::string power;  ///< uW
+  std::string area;     ///< sqmm
+  std::string power;    ///< uW
+  EstimateTrace trace;  ///< how the estimate was built
 };
 
 /// Why an estimate could not be given: the field at fault and a one-line message.

@@ -67,14 +67,21 @@ void AddOptions(CLI::App& app, CliOptions& options) {
                                      "(radix=10|16; coefdata=v,v,...;)");
   file->type_name("FILE")->excludes(fields.front());
   app.add_flag("--json", options.json, "write the result as one JSON object");
+  app.add_flag("--structure", options.structure,
+               "also report how the estimate is built: every adder's terms, width and cells, the "
+               "registers, adder count and depth (with --json: a \"structure\" object)");
+  app.add_option("--dot", options.dot_file,
+                 "write the adder graph to FILE in Graphviz's dot language")
+      ->type_name("FILE");
   app.add_flag(
       "--batch", options.batch,
       "read JSON Lines from standard input, one object of field texts per line (keys as the "
-      "options, with \"_\" for \"-\"), and write one JSON result per line");
+      "options, with \"_\" for \"-\"; \"structure\": true adds the structure report), and "
+      "write one JSON result per line");
 }
 
 std::string ConflictWithBatch(const CLI::App& app) {
-  std::vector<std::string> names = {"--coefs-file", "--json"};
+  std::vector<std::string> names = {"--coefs-file", "--json", "--structure", "--dot"};
   for (const FieldInfo& info : kFields) names.push_back(OptionName(info.field));
   for (const std::string& name : names) {
     if (app.count(name) > 0) return name;

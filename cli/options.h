@@ -16,6 +16,8 @@ struct CliOptions {
   std::string coefs_file;  ///< empty unless --coefs-file names a file
   bool json = false;
   bool batch = false;
+  bool structure = false;  ///< also report how the estimate is built
+  std::string dot_file;    ///< empty unless --dot names a file for the adder graph
 };
 
 /// The option name of a field: "--" and its key with "-" for "_".

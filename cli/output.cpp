@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "cli/structure_json.h"
+
 namespace ventaric {
 namespace {
 
@@ -23,12 +25,13 @@ std::string PadRight(const std::string& text, size_t width) {
 
 }  // namespace
 
-std::string ResultJson(const EstimateResult& result) {
+std::string ResultJson(const EstimateResult& result, bool with_structure) {
   Json json;
   json["cells"] = result.tallies.area_cnt;
   json["weighted"] = result.tallies.power_cnt;
   json["area"] = result.area;
   json["power"] = result.power;
+  if (with_structure) json["structure"] = StructureJson(MakeStructureReport(result.trace));
   return Dump(json);
 }
 

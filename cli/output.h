@@ -9,8 +9,9 @@
 namespace ventaric {
 
 /// One JSON object on one line:
-/// {"cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],"area":"<text>","power":"<text>"}.
-std::string ResultJson(const EstimateResult& result);
+/// {"cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],"area":"<text>","power":"<text>"},
+/// with the structure report as "structure" when asked for.
+std::string ResultJson(const EstimateResult& result, bool with_structure = false);
 
 /// One JSON object on one line: {"error":"<message>","field":"<key>"}, without "field" when
 /// the fault lies in no field.

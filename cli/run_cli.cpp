@@ -12,6 +12,9 @@
 #include "cli/field_message.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/text_file_writer.h"
+#include "estimate/adder_graph_dot.h"
+#include "estimate/structure_text.h"
 
 namespace ventaric {
 namespace {
@@ -44,7 +47,19 @@ int EstimateOnce(CliOptions& options, std::ostream& out, std::ostream& err) {
     return Fail(err, ErrorLine(*error, options));
   }
   const EstimateResult& result = std::get<EstimateResult>(estimate);
-  out << (options.json ? ResultJson(result) + "\n" : ResultTable(result)) << std::flush;
+  if (!options.dot_file.empty()) {
+    const std::string dot = AdderGraphDot(MakeStructureReport(result.trace));
+    if (!WriteTextFile(options.dot_file, dot)) {
+      return Fail(err, "--dot: " + Quote(options.dot_file) + " cannot be written");
+    }
+  }
+  if (options.json) {
+    out << ResultJson(result, options.structure) << '\n';
+  } else {
+    out << ResultTable(result);
+    if (options.structure) out << '\n' << StructureText(MakeStructureReport(result.trace));
+  }
+  out << std::flush;
   return 0;
 }
 

@@ -12,6 +12,8 @@
 
 #include "estimate/estimate_trace.h"
 #include "model/estimate_error.h"
+#include "tests/fixtures/literature_filters.h"
+#include "tests/fixtures/random_filters.h"
 
 namespace ventaric {
 namespace {
@@ -40,43 +42,8 @@ Tallies EstimateChecked(const FilterParams& params) {
   return trace.counts.tallies;
 }
 
-class RandomFilters {
- public:
-  explicit RandomFilters(uint64_t seed) : random_(seed) {}
-
-  FilterParams Next() {
-    FilterParams params;
-    const int half = Uniform(1, 24);
-    const int bits = Uniform(1, 20);
-    for (int i = 0; i < half; ++i) params.coefs.push_back(Chance(4) ? 0 : Coefficient(bits));
-    if (Chance(50)) params.coefs[0] = Coefficient(Uniform(21, 64));  // a long digit string
-    if (Chance(2)) {                                                 // symmetric, odd or even
-      const size_t mirrored = Chance(2) ? params.coefs.size() - 1 : params.coefs.size();
-      for (size_t i = mirrored; i-- > 0;) params.coefs.push_back(params.coefs[i]);
-    }
-    const int range_bits = Uniform(0, 24);
-    params.in_min = Chance(2) ? -Coefficient(range_bits) : Coefficient(range_bits);
-    params.in_max = Coefficient(range_bits);
-    params.add_term = Coefficient(Uniform(0, 30)) * (Chance(2) ? -1 : 1);
-    params.dc_gain = Chance(2) ? 0.0 : static_cast<double>(Uniform(-4, 4)) / 4;
-    params.decim = Uniform(1, 4);
-    return params;
-  }
-
- private:
-  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-  bool Chance(int one_in) { return Uniform(1, one_in) == 1; }
-  int64_t Coefficient(int bits) {
-    if (bits == 0) return 0;
-    const auto magnitude = static_cast<int64_t>(random_() >> (64 - bits));  // wraps at 64 bits
-    return Chance(2) ? -magnitude : magnitude;
-  }
-
-  std::mt19937_64 random_;
-};
-
 TEST(Calculate, RebuildsEveryCoefficientOfRandomFilters) {
-  RandomFilters filters(2026);
+  testing::RandomFilters filters(2026);
   for (int i = 0; i < 3000; ++i) {
     const FilterParams params = filters.Next();
     SCOPED_TRACE(i);
@@ -121,21 +88,8 @@ TEST(Calculate, RefusesFiltersBeyondThePatternBudgetBeforeMakingAnyPattern) {
   EXPECT_EQ(Calculate(params).area_cnt[kInv], 0);
 }
 
-std::vector<std::vector<int64_t>> LiteratureFilters() {
-  std::ifstream file(VENTARIC_LITERATURE_FILTERS);
-  std::vector<std::vector<int64_t>> filters;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line.substr(line.rfind('\t') + 1));
-    std::vector<int64_t> coefs;
-    for (std::string item; std::getline(fields, item, ',');) coefs.push_back(std::stoll(item));
-    filters.push_back(coefs);
-  }
-  return filters;
-}
-
 TEST(Calculate, RebuildsEveryCoefficientOfTheLiteratureFilters) {
-  const auto filters = LiteratureFilters();
+  const auto filters = testing::LiteratureFilters();
   ASSERT_EQ(filters.size(), 115U);
   FilterParams params;
   params.in_min = -32768;

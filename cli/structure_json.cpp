@@ -1,0 +1,70 @@
+#include "cli/structure_json.h"
+
+#include "estimate/structure_text.h"
+
+namespace ventaric {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json TermJson(const PlanTerm& term, const std::vector<PlanTap>& taps) {
+  const bool tap = static_cast<size_t>(term.source) < taps.size();
+  return {{"source", (tap ? "t" : "s") + std::to_string(term.source)},
+          {"shift", term.shift},
+          {"subtracted", term.subtracted}};
+}
+
+Json AdderJson(const AdderReport& adder, const std::vector<PlanTap>& taps) {
+  Json json;
+  json["name"] = adder.name;
+  if (adder.index >= 0) json["value"] = adder.value;
+  Json terms = Json::array();
+  for (const PlanTerm& term : adder.terms) terms.push_back(TermJson(term, taps));
+  json["terms"] = terms;
+  json["width"] = adder.width;
+  json["constant"] = adder.constant;
+  json["cells"] = {adder.cells[kInv], adder.cells[kHa], adder.cells[kFa]};
+  json["adders"] = adder.adders;
+  json["adder_depth"] = adder.adder_depth;
+  json["cell_depth"] = adder.cell_depth;
+  return json;
+}
+
+Json TapsJson(const std::vector<PlanTap>& taps) {
+  Json json = Json::array();
+  for (const PlanTap& tap : taps) {
+    json.push_back({{"coef", tap.coef}, {"digits", DigitsText(tap.digits)}});
+  }
+  return json;
+}
+
+Json RegistersJson(const RegisterReport& r) {
+  return {{"word_width", r.word_width},
+          {"delay_words", r.delay_words},
+          {"decimator_words", r.decimator_words},
+          {"input_inverter", r.input_inverter},
+          {"ff", r.ff},
+          {"ff_weighted", r.ff_weighted}};
+}
+
+}  // namespace
+
+Json StructureJson(const StructureReport& report) {
+  Json json;
+  json["taps"] = TapsJson(report.taps);
+  json["input"] = {{"width", report.word.in_width},
+                   {"reduced_min", report.word.in_lo},
+                   {"reduced_max", report.word.in_hi},
+                   {"signed", report.word.signed_input}};
+  Json adders = Json::array();
+  for (const AdderReport& adder : report.adders) adders.push_back(AdderJson(adder, report.taps));
+  json["adders"] = adders;
+  json["registers"] = RegistersJson(report.registers);
+  json["totals"] = {{"cells", report.totals.area_cnt}, {"weighted", report.totals.power_cnt}};
+  json["adder_count"] = report.adder_count;
+  json["adder_depth"] = report.adder_depth;
+  json["cell_depth"] = report.cell_depth;
+  return json;
+}
+
+}  // namespace ventaric

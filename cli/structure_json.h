@@ -1,0 +1,13 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "estimate/structure_report.h"
+
+namespace ventaric {
+
+/// The structure report as a JSON object: "taps", "input", "adders", "registers", "totals",
+/// "adder_count", "adder_depth", "cell_depth".
+nlohmann::ordered_json StructureJson(const StructureReport& report);
+
+}  // namespace ventaric

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "estimate/estimate_trace.h"
+#include "model/adder_plan.h"
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// One adder of the filter: a shared subexpression or the output.
+struct AdderReport {
+  std::string name;             ///< "s<index>" for a subexpression, "out" for the output
+  int32_t index = -1;           ///< expression index; -1 for the output
+  int64_t value = 0;            ///< how many times the filter uses its sum (1 for the output)
+  std::vector<PlanTerm> terms;  ///< as the plan gives them
+  uint8_t width = 0;            ///< bits of its output
+  int64_t constant = 0;         ///< added to the sum of its terms' reduced samples (wraps)
+  CellCounts cells{};           ///< INV, HA, FA (FF 0)
+  int32_t adders = 0;           ///< two-input adders and subtractors: terms - 1
+  int32_t adder_depth = 0;      ///< two-input stages from the registers to its output
+  uint32_t cell_depth = 0;      ///< cells from a register bit to its deepest output bit
+};
+
+/// The registers: delay line, decimator and the inverter of a signed input.
+struct RegisterReport {
+  uint8_t word_width = 0;       ///< bits of the reduced input word every register holds
+  int64_t delay_words = 0;      ///< words of the delay line
+  int64_t decimator_words = 0;  ///< words of the decimator, clocked decim times per output
+  int64_t decim = 1;            ///< the decimation factor
+  bool input_inverter = false;  ///< the sign bit of a signed input is inverted
+  int32_t ff = 0;               ///< flip-flops (cells)
+  int32_t ff_weighted = 0;      ///< flip-flops weighted by their clocking
+};
+
+/// How an estimate is built: its adders, registers, totals and the literature's metrics.
+struct StructureReport {
+  std::vector<PlanTap> taps;
+  InputWord word;
+  std::vector<AdderReport> adders;  ///< subexpressions in index order, then the output
+  RegisterReport registers;
+  Tallies totals;           ///< the registers plus every adder's cells: equal to the tallies
+  int32_t adder_count = 0;  ///< two-input adders and subtractors over all adders
+  int32_t adder_depth = 0;  ///< stages on the longest path, each k-term adder a balanced tree
+  uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
+};
+
+/// The report of one estimate.
+StructureReport MakeStructureReport(const EstimateTrace& trace);
+
+/// "t<index>" for a tap, "s<index>" for a subexpression.
+std::string ExpressionName(const AdderPlan& plan, int32_t index);
+
+/// The digits that codes spell, most significant first: "+2^7 +2^4 +2^3 -2^1"; "0" for none.
+std::string DigitsText(const std::vector<uint8_t>& codes);
+
+}  // namespace ventaric

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/run_cli.h"
+
+namespace ventaric {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunWith(std::vector<std::string> args) {
+  args.insert(args.begin(), "ventaric-cli");
+  std::vector<const char*> argv;
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(StructureOption, PrintsTheReportAfterTheTable) {
+  const CliRun run = RunWith({"--structure"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("             INV    HA    FA    FF\n", 0), 0U);
+  EXPECT_NE(run.out.find("\n  s12 = -t8 - t2\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Adder count 10, adder depth 6, cell depth 13\n"), std::string::npos);
+}
+
+TEST(StructureOption, AddsAStructureObjectToTheJson) {
+  const CliRun run = RunWith({"--json", "--structure"});
+  ASSERT_EQ(run.status, 0);
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["cells"], nlohmann::json::parse("[11,11,13,12]"));
+  const auto& structure = json["structure"];
+  EXPECT_EQ(structure["adder_count"], 10);
+  EXPECT_EQ(structure["adder_depth"], 6);
+  EXPECT_EQ(structure["totals"]["cells"], json["cells"]);
+  EXPECT_EQ(structure["totals"]["weighted"], json["weighted"]);
+  EXPECT_EQ(structure["adders"][1]["name"], "s12");
+  EXPECT_EQ(structure["adders"][1]["terms"][0],
+            nlohmann::json::parse(R"({"source":"t8","shift":0,"subtracted":true})"));
+  EXPECT_EQ(structure["adders"][3]["name"], "out");
+  EXPECT_EQ(structure["registers"]["ff"], 12);
+  EXPECT_EQ(structure["taps"][2]["digits"], "-2^4 -2^3 -2^0");
+}
+
+TEST(StructureOption, ABatchLineMayAskForTheStructure) {
+  const auto with = nlohmann::json::parse(BatchLine(R"({"decim":"1","structure":true})"));
+  EXPECT_EQ(with["structure"]["registers"]["decimator_words"], 0);
+  const auto without = nlohmann::json::parse(BatchLine(R"({"structure":false})"));
+  EXPECT_FALSE(without.contains("structure"));
+  const auto wrong = nlohmann::json::parse(BatchLine(R"({"structure":"yes"})"));
+  EXPECT_EQ(wrong["field"], "structure");
+}
+
+TEST(DotOption, WritesTheAdderGraphWhole) {
+  const std::filesystem::path dir = ::testing::TempDir() + "/dot-option";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "adders.dot";
+  const CliRun run = RunWith({"--dot", file.string()});
+  EXPECT_EQ(run.status, 0);
+  const std::string dot = ReadFile(file);
+  EXPECT_EQ(dot.rfind("digraph adders {\n", 0), 0U);
+  EXPECT_EQ(dot.substr(dot.size() - 2), "}\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary left";
+}
+
+TEST(DotOption, AnUnwritablePathIsAnError) {
+  const CliRun run = RunWith({"--dot", "/nonexistent-folder/adders.dot"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "ventaric-cli: --dot: \"/nonexistent-folder/adders.dot\" cannot be written\n");
+}
+
+}  // namespace
+}  // namespace ventaric
