@@ -23,10 +23,11 @@ namespace {
 
 }  // namespace
 
-AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers) {
+AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers,
+                        bool track_depth) {
   AdderCounts counts;
   counts.tallies = registers;
-  ColumnAccumulator columns(word, plan.tap_cnt(), counts.tallies);
+  ColumnAccumulator columns(word, plan.tap_cnt(), counts.tallies, track_depth);
   counts.subexpressions = CountSubexpressions(plan, columns);
   PlaceOutputTerms(plan, counts.subexpressions, counts.output, columns);
   assert(OutputRebuildsCoefficients(plan, columns));

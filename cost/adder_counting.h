@@ -19,7 +19,8 @@ struct AdderCounts {
 };
 
 /// Counts every subexpression's adder, then the output adder, on the input word `word`;
-/// the tallies start from `registers`.
-AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers);
+/// the tallies start from `registers`. With `track_depth` every adder's col_depth is filled.
+AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers,
+                        bool track_depth = false);
 
 }  // namespace ventaric

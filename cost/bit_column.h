@@ -6,10 +6,13 @@
 
 namespace ventaric {
 
-/// The addend bits of one column of a multi-operand adder, kept as how many bits arrive at each
-/// cell depth (the number of cells between the bit and the registers that feed the filter).
+/// The addend bits of one column of a multi-operand adder. When depths are tracked, it keeps
+/// how many bits arrive at each cell depth (the number of cells between the bit and the
+/// registers that feed the filter); otherwise only how many bits there are, all at depth 0.
 class BitColumn {
  public:
+  void TrackDepth(bool track) { track_ = track; }
+
   int32_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
@@ -21,6 +24,7 @@ class BitColumn {
   /// Adds one bit arriving at `depth`.
   void Add(uint32_t depth) {
     ++size_;
+    if (!track_) return;
     auto it = levels_.end();
     while (it != levels_.begin() && std::prev(it)->first < depth) --it;
     if (it != levels_.begin() && std::prev(it)->first == depth) {
@@ -34,6 +38,7 @@ class BitColumn {
   /// empty.
   uint32_t TakeShallowest() {
     --size_;
+    if (!track_) return 0;
     const uint32_t depth = levels_.back().first;
     if (--levels_.back().second == 0) levels_.pop_back();
     return depth;
@@ -45,6 +50,7 @@ class BitColumn {
  private:
   std::vector<std::pair<uint32_t, int32_t>> levels_;  // (depth, bits), deepest first
   int32_t size_ = 0;
+  bool track_ = false;
 };
 
 }  // namespace ventaric

@@ -12,8 +12,16 @@ bool Bit(uint64_t value, unsigned n) { return (value >> n & 1U) != 0; }
 
 }  // namespace
 
-ColumnAccumulator::ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies)
-    : word_(word), tallies_(tallies), target_mults_(tap_cnt), neg_mults_(tap_cnt) {}
+ColumnAccumulator::ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies,
+                                     bool track_depth)
+    : word_(word),
+      tallies_(tallies),
+      track_depth_(track_depth),
+      target_mults_(tap_cnt),
+      neg_mults_(tap_cnt) {
+  for (BitColumn& col : pos_cols_) col.TrackDepth(track_depth);
+  for (BitColumn& col : neg_cols_) col.TrackDepth(track_depth);
+}
 
 void ColumnAccumulator::ResetSum(AdderCount& t) {
   target_ = &t;
@@ -75,11 +83,11 @@ void ColumnAccumulator::ResolveNeg() {
 
 void ColumnAccumulator::CountCols(bool constant_one_rule) {
   const uint8_t width = SumRange(target_mults_, target_->bias);
-  target_->col_depth.assign(width, 0);
+  if (track_depth_) target_->col_depth.assign(width, 0);
   for (uint8_t col = 0; col < width; ++col) {
     if (pos_cols_[col].empty()) target_->zero_cols |= uint64_t{1} << col;
     ReduceColumn(pos_cols_, col, constant_one_rule && Bit(word_.out_offset, col));
-    target_->col_depth[col] = pos_cols_[col].Deepest();
+    if (track_depth_) target_->col_depth[col] = pos_cols_[col].Deepest();
   }
   target_->zero_cols |= ~LowBits(width);
   target_->width = width;

@@ -19,7 +19,9 @@ namespace ventaric {
 /// kind and to the target's own cells.
 class ColumnAccumulator {
  public:
-  ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies);
+  /// With `track_depth`, every adder's col_depth tells how many cells deep its output bits are.
+  ColumnAccumulator(const InputWord& word, int32_t tap_cnt, Tallies& tallies,
+                    bool track_depth = false);
 
   /// Makes t the target and clears the columns and multipliers.
   void ResetSum(AdderCount& t);
@@ -63,6 +65,7 @@ class ColumnAccumulator {
 
   InputWord word_;
   Tallies& tallies_;
+  bool track_depth_;
   AdderCount* target_ = nullptr;
   TapMultipliers target_mults_;
   TapMultipliers neg_mults_;

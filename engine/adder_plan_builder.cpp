@@ -79,12 +79,16 @@ AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& ta
   return plan;
 }
 
-AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps) {
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, const std::vector<DigitString>& digits) {
   ExpressionSet set;
-  RecodeTaps(set, taps);
+  RecodeTaps(set, digits);
   ExtractCommon(set);
   ChoosePolarity(set);
   return MakeAdderPlan(set, taps);
+}
+
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps) {
+  return BuildAdderPlan(taps, EncodeTaps(taps));
 }
 
 }  // namespace ventaric

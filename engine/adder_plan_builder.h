@@ -13,8 +13,11 @@ namespace ventaric {
 /// the newest expression down, each from its last code to its first).
 AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& taps);
 
-/// Builds the expressions of `taps` (recoding, shared subexpressions, polarities) and returns
-/// their adder plan.
+/// Builds the expressions of `taps`, whose digit strings are `digits` (shared subexpressions,
+/// polarities), and returns their adder plan.
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, const std::vector<DigitString>& digits);
+
+/// BuildAdderPlan on the taps' own digit strings.
 AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps);
 
 }  // namespace ventaric

@@ -1,14 +1,13 @@
 #include "engine/pattern_budget.h"
 
-#include "engine/encode_digits.h"
 #include "engine/pattern_string.h"
 #include "model/estimate_error.h"
 
 namespace ventaric {
 
-void CheckPatternBudget(const std::vector<int64_t>& taps) {
+void CheckPatternBudget(const std::vector<DigitString>& digits) {
   uint64_t patterns = 0;
-  for (const int64_t c : taps) patterns += PatternCount(EncodeDigits(c).size());
+  for (const DigitString& d : digits) patterns += PatternCount(d.size());
   if (patterns > kEstimateMaskBudget) throw FilterTooLarge();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/digit_string.h"
+
 namespace ventaric {
 
 /// The most patterns the taps of one estimate may enumerate: far beyond real filters (a
@@ -10,8 +12,8 @@ namespace ventaric {
 /// seconds and a few hundred megabytes.
 inline constexpr uint64_t kEstimateMaskBudget = uint64_t{1} << 21;
 
-/// Throws FilterTooLarge when the patterns of `taps` number more than kEstimateMaskBudget; it
-/// makes no record, so it can refuse a filter before any work is done.
-void CheckPatternBudget(const std::vector<int64_t>& taps);
+/// Throws FilterTooLarge when the patterns of the taps' digit strings number more than
+/// kEstimateMaskBudget; it makes no record, so it can refuse a filter before any work is done.
+void CheckPatternBudget(const std::vector<DigitString>& digits);
 
 }  // namespace ventaric

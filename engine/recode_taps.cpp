@@ -4,11 +4,18 @@
 
 namespace ventaric {
 
-void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps) {
-  set.tap_cnt = static_cast<int32_t>(taps.size());
-  for (const int64_t c : taps) {
+std::vector<DigitString> EncodeTaps(const std::vector<int64_t>& taps) {
+  std::vector<DigitString> digits;
+  digits.reserve(taps.size());
+  for (const int64_t c : taps) digits.push_back(EncodeDigits(c));
+  return digits;
+}
+
+void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
+  set.tap_cnt = static_cast<int32_t>(digits.size());
+  for (const DigitString& d : digits) {
     TExp& tap = set.arena.NewExp();
-    tap.digits = EncodeDigits(c);
+    tap.digits = d;
     set.Push(tap);
     set.patterns.EnumPatterns(tap);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
+#include "engine/recode_taps.h"
 
 namespace ventaric {
 
@@ -30,12 +31,13 @@ EstimateTrace TraceEstimate(FilterParams params) {
   EstimateTrace trace;
   trace.params = std::move(params);
   const std::vector<int64_t> taps = TrimmedTaps(trace.params.coefs);
-  CheckPatternBudget(taps);
+  const std::vector<DigitString> digits = EncodeTaps(taps);
+  CheckPatternBudget(digits);
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.registers =
       RegisterTallies(trace.word, static_cast<int32_t>(taps.size()), trace.params.decim);
-  trace.plan = BuildAdderPlan(taps);
+  trace.plan = BuildAdderPlan(taps, digits);
   trace.counts = CountAdders(trace.plan, trace.word, trace.registers);
   return trace;
 }

@@ -69,6 +69,8 @@ Tallies Totals(const std::vector<AdderReport>& adders, const Tallies& registers)
 
 StructureReport MakeStructureReport(const EstimateTrace& trace) {
   const AdderPlan& plan = trace.plan;
+  // The estimate counts cells only; counting the plan again keeps how deep every bit is.
+  const AdderCounts counts = CountAdders(plan, trace.word, trace.registers, true);
   StructureReport report;
   report.taps = plan.taps;
   report.word = trace.word;
@@ -78,10 +80,10 @@ StructureReport MakeStructureReport(const EstimateTrace& trace) {
     const PlanSubexpression& s = plan.subexpressions[i];
     const auto index = static_cast<int32_t>(plan.taps.size() + i);
     report.adders.push_back(Adder(ExpressionName(plan, index), index, s.value, s.terms,
-                                  trace.counts.subexpressions[i], depth));
+                                  counts.subexpressions[i], depth));
     depth.push_back(report.adders.back().adder_depth);
   }
-  report.adders.push_back(Adder("out", -1, 1, plan.output_terms, trace.counts.output, depth));
+  report.adders.push_back(Adder("out", -1, 1, plan.output_terms, counts.output, depth));
   report.registers = Registers(trace);
   report.totals = Totals(report.adders, trace.registers);
   for (const AdderReport& adder : report.adders) report.adder_count += adder.adders;

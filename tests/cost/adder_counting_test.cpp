@@ -78,7 +78,7 @@ TEST(AdderCounting, TracksHowManyCellsDeepEachOutputBitIs) {
   AdderPlan plan;
   plan.taps = {{3, {0x00, 0x00}}};
   plan.output_terms = {{0, 0, false}, {0, 1, false}};
-  const AdderCounts counts = CountAdders(plan, word, Tallies{});
+  const AdderCounts counts = CountAdders(plan, word, Tallies{}, true);
   // x + 2x: column 0 holds one bit, columns 1 to 7 two bits and a carry from column 2 on, so the
   // carry ripples: column k's bit is k cells deep, and column 9 is column 8's carry.
   EXPECT_EQ(counts.output.col_depth, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 8}));

@@ -42,7 +42,9 @@ struct Iteration {
 
 class ExtractionTrace {
  public:
-  explicit ExtractionTrace(const std::vector<int64_t>& coefs) { RecodeTaps(set_, coefs); }
+  explicit ExtractionTrace(const std::vector<int64_t>& coefs) {
+    RecodeTaps(set_, EncodeTaps(coefs));
+  }
 
   Iteration Next() {
     const std::vector<const TExp*> before = set_.patterns.InOrder();
@@ -133,7 +135,7 @@ TEST(ExtractCommon, RunsTheDefaultFilterInFourIterations) {
 
 std::vector<testing::ExtractedExpression> IndexedExtraction(const std::vector<int64_t>& taps) {
   ExpressionSet set;
-  RecodeTaps(set, taps);
+  RecodeTaps(set, EncodeTaps(taps));
   ExtractCommon(set);
   std::vector<testing::ExtractedExpression> result;
   for (const TExp* e : set.by_index) {

@@ -36,7 +36,7 @@ struct Row {
 // The dictionary after the taps of `coefs`, in dictionary order.
 std::vector<Row> DictionaryAfterTaps(std::vector<int64_t> coefs) {
   ExpressionSet set;
-  RecodeTaps(set, coefs);
+  RecodeTaps(set, EncodeTaps(coefs));
   std::vector<Row> rows;
   for (const TExp* record : set.patterns.InOrder()) {
     rows.push_back({Hex(record->digits), record->count, Occurrences(*record)});
