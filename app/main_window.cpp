@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 
 #include "app/caption_rotation.h"
 #include "app/monitor_fit.h"
+#include "estimate/structure_report.h"
+#include "estimate/structure_text.h"
 
 namespace ventaric {
 namespace {
@@ -61,6 +64,7 @@ TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::
   connect(Timer1, &QTimer::timeout, this, &TMain::DoTmr);
   connect(qApp, &QApplication::focusChanged, this, &TMain::FocusChanged);
   Timer1->start();
+  AddStructureAction();
   DoCreat();
 }
 
@@ -125,6 +129,7 @@ void TMain::DoEx(QLineEdit* sender) {
   const CycleOutcome outcome =
       cycle_.Run(texts, controls_.StylCombo->currentIndex(), sender != nullptr);
   ShowOutcome(outcome);
+  UpdateStructureView(outcome.results_visible);
   if (outcome.message) ReportAfterCycle(*outcome.message);
 }
 
@@ -184,6 +189,41 @@ void TMain::ShowResults(const ResultTexts& results) {
   controls_.PRes->setText(FromLocal(results.power));
   // A result too long for its box shows its leading digits.
   for (QLineEdit* result : {controls_.ARes, controls_.PRes}) result->setCursorPosition(0);
+}
+
+// F2 and the window's context menu open the structure view; the fixed layout stays as it is.
+void TMain::AddStructureAction() {
+  auto* action = new QAction(QStringLiteral("Structure..."), this);
+  action->setObjectName(QStringLiteral("StructureAction"));
+  action->setShortcut(QKeySequence(Qt::Key_F2));
+  action->setShortcutContext(Qt::WindowShortcut);
+  connect(action, &QAction::triggered, this, &TMain::OpenStructureView);
+  addAction(action);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TMain::OpenStructureView() {
+  if (structure_view_ == nullptr) {
+    structure_view_ = new StructureView(this);
+    structure_view_->move(frameGeometry().bottomLeft() + QPoint(0, 8));
+  }
+  structure_view_->show();
+  structure_view_->raise();
+  UpdateStructureView(controls_.results.front()->isVisibleTo(this));
+}
+
+// The view follows every cycle while it is open; a closed view is brought up to date when it
+// opens again.
+void TMain::UpdateStructureView(bool results_visible) {
+  if (structure_view_ == nullptr || !structure_view_->isVisible()) return;
+  if (results_visible && cycle_.trace()) {
+    structure_view_->ShowReport(
+        QString::fromStdString(StructureText(MakeStructureReport(*cycle_.trace()))));
+  } else {
+    structure_view_->ShowNoEstimate(
+        QStringLiteral("No estimate: the results are hidden until every box holds a valid "
+                       "value and the estimate succeeds."));
+  }
 }
 
 // The message box opens once the focus change that ran the cycle has been handled.

@@ -9,6 +9,7 @@
 #include "app/main_layout.h"
 #include "app/recalc_cycle.h"
 #include "app/settings_file.h"
+#include "app/structure_view.h"
 
 class QKeyEvent;
 
@@ -44,6 +45,9 @@ class TMain : public QWidget {
   void ShowOutcome(const CycleOutcome& outcome);
   void ShowResults(const ResultTexts& results);
   void ReportAfterCycle(const std::string& message);
+  void AddStructureAction();
+  void OpenStructureView();
+  void UpdateStructureView(bool results_visible);
 
   MainControls controls_;
   QTimer* Timer1 = nullptr;
@@ -51,6 +55,7 @@ class TMain : public QWidget {
   uint8_t TitleStep = 0;
   QString IniPath;
   RecalcCycle cycle_;
+  StructureView* structure_view_ = nullptr;
 };
 
 }  // namespace ventaric

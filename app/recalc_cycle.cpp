@@ -2,7 +2,6 @@
 
 #include "cost/number_text.h"
 #include "cost/score.h"
-#include "estimate/calculate.h"
 #include "model/estimate_error.h"
 #include "syntax/parse_real.h"
 #include "syntax/read_field.h"
@@ -68,10 +67,12 @@ bool RecalcCycle::Estimate(CycleOutcome& outcome) {
     return false;
   }
   try {
-    tallies_ = Calculate(values_.filter);
+    trace_ = TraceEstimate(values_.filter);
+    tallies_ = trace_->counts.tallies;
     failed_filter_.reset();
     return true;
   } catch (const AbandonedEstimate& error) {
+    trace_.reset();
     filter_pending_ = true;
     failed_filter_ = values_.filter;
     outcome.message = std::string(error.what()) + ".";

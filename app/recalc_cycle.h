@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/settings_file.h"
+#include "estimate/estimate_trace.h"
 #include "model/filter_params.h"
 #include "model/tallies.h"
 #include "syntax/input_fields.h"
@@ -54,6 +55,8 @@ class RecalcCycle {
   const CostParams& cost() const { return values_.cost; }
   /// The tallies of the last estimate.
   const Tallies& tallies() const { return tallies_; }
+  /// How the last estimate was built; none before the first estimate or after an abandoned one.
+  const std::optional<EstimateTrace>& trace() const { return trace_; }
   /// Low 8 bits of the list index seen by the last cycle.
   uint8_t style_idx() const { return StyleIdx; }
 
@@ -73,6 +76,7 @@ class RecalcCycle {
   uint8_t StyleIdx = 0;
   InputValues values_;
   Tallies tallies_;
+  std::optional<EstimateTrace> trace_;
   bool filter_pending_ = false;
   std::optional<FilterParams> failed_filter_;  ///< the values of an estimate that was abandoned
   bool cost_pending_ = false;

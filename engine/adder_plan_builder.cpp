@@ -36,9 +36,8 @@ std::vector<PlanTerm> SubexpressionTerms(const TExp& s) {
   for (const TOcc* o = s.occs; o != nullptr; o = o->next) {
     const TExp& x = *o->exp;
     const LowestDigit lowest = LowestCoveredDigit(x.digits, o->mask);
-    const bool effective_negative = lowest.negative != (x.neg == 1);
     terms.push_back({x.index, static_cast<uint8_t>(lowest.shift - min_shift),
-                     InstanceSubtracted(effective_negative, s.neg)});
+                     InstanceSubtracted(EffectiveSignNegative(x, lowest), s.neg)});
   }
   return terms;
 }

@@ -17,7 +17,7 @@ bool ExtractOne(ExpressionSet& set) {
     x.used |= o->mask;
     const LowestDigit lowest = LowestCoveredDigit(x.digits, o->mask);
     // The first (newest) instance fixes the polarity, so that it is always added.
-    if (o == s->occs) s->neg = lowest.negative != (x.neg == 1) ? 1 : 0;
+    if (o == s->occs) s->neg = EffectiveSignNegative(x, lowest) ? 1 : 0;
     min_shift = std::min(min_shift, lowest.shift);
     set.patterns.RemoveOverlapping(x, o->mask);
   }

@@ -27,8 +27,13 @@ inline LowestDigit LowestCoveredDigit(const DigitString& digits, uint64_t mask) 
 
 /// The sign of an instance as the expression holding it contributes it: the lowest covered
 /// digit's sign, inverted when that expression stands for its negation.
+inline bool EffectiveSignNegative(const TExp& holder, const LowestDigit& lowest) {
+  return lowest.negative != (holder.neg == 1);
+}
+
+/// EffectiveSignNegative of the instance that covers `mask` in `holder`.
 inline bool EffectiveSignNegative(const TExp& holder, uint64_t mask) {
-  return LowestCoveredDigit(holder.digits, mask).negative != (holder.neg == 1);
+  return EffectiveSignNegative(holder, LowestCoveredDigit(holder.digits, mask));
 }
 
 /// Whether an instance is subtracted in the sum that builds its holder: its effective sign

@@ -1,0 +1,68 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/structure_view.h"
+#include "window_fixture.h"
+
+namespace ventaric {
+namespace {
+
+using WindowStructureTest = WindowTest;
+
+StructureView* View(const TMain& window) {
+  return window.findChild<StructureView*>(QStringLiteral("StructureView"));
+}
+
+TEST_F(WindowStructureTest, F2OpensTheReportOfTheCurrentEstimate) {
+  Open();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  QTRY_VERIFY(view->isVisible());
+  EXPECT_TRUE(view->text().contains("Adder count 10, adder depth 6, cell depth 13\n"));
+  EXPECT_TRUE(view->text().contains("  s12 = -t8 - t2\n"));
+}
+
+TEST_F(WindowStructureTest, FollowsEveryNewEstimateAndSaysWhenThereIsNone) {
+  Open();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  TypeAndLeave("DecInp", "1");
+  EXPECT_TRUE(view->text().contains("  decimator       0 words of 1 bit\n"));
+  TypeAndLeave("DecInp", "0");
+  EXPECT_TRUE(view->text().startsWith("No estimate"));
+  TypeAndLeave("DecInp", "2");
+  EXPECT_TRUE(view->text().contains("  decimator       1 word of 1 bit"));
+}
+
+TEST_F(WindowStructureTest, TheContextMenuOffersTheViewAndTheLayoutStays) {
+  Open();
+  const QSize size = window_->size();
+  EXPECT_EQ(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
+  auto* action = window_->findChild<QAction*>(QStringLiteral("StructureAction"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(window_->actions().contains(action));
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F2));
+  action->trigger();
+  ASSERT_NE(View(*window_), nullptr);
+  EXPECT_TRUE(View(*window_)->isVisible());
+  EXPECT_EQ(window_->size(), size);
+}
+
+TEST_F(WindowStructureTest, TheReportCanBeSelectedAndCopiedButNotEdited) {
+  Open();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  auto* text = window_->findChild<QPlainTextEdit*>(QStringLiteral("StructureText"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->isReadOnly());
+  text->selectAll();
+  text->copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
+}
+
+}  // namespace
+}  // namespace ventaric
