@@ -1,10 +1,12 @@
 #include "cli/batch.h"
 
 #include <istream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <variant>
 
+#include "cli/batch_line_reader.h"
 #include "cli/estimate.h"
 #include "cli/field_message.h"
 #include "cli/output.h"
@@ -15,6 +17,8 @@ namespace {
 
 // The key with which a line asks for the structure report.
 constexpr std::string_view kStructureKey = "structure";
+constexpr std::string_view kOutOfMemory = "not enough memory to answer this line";
+constexpr std::string_view kLineTooLong = "line is longer than 16 MiB";
 
 const FieldInfo* FindField(std::string_view key) {
   for (const FieldInfo& info : kFields) {
@@ -23,9 +27,7 @@ const FieldInfo* FindField(std::string_view key) {
   return nullptr;
 }
 
-}  // namespace
-
-std::string BatchLine(std::string_view line) {
+std::string AnswerLine(std::string_view line) {
   const nlohmann::json json = nlohmann::json::parse(line.begin(), line.end(), nullptr, false);
   if (json.is_discarded()) return ErrorJson("line is not valid JSON", std::nullopt);
   if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
@@ -51,9 +53,25 @@ std::string BatchLine(std::string_view line) {
   return ResultJson(std::get<EstimateResult>(estimate), structure);
 }
 
-void RunBatch(std::istream& in, std::ostream& out) {
+}  // namespace
+
+std::string BatchLine(std::string_view line) {
+  try {
+    return AnswerLine(line);
+  } catch (const std::bad_alloc&) {
+    return ErrorJson(kOutOfMemory, std::nullopt);
+  }
+}
+
+bool RunBatch(std::istream& in, std::ostream& out) {
   std::string line;
-  while (std::getline(in, line)) out << BatchLine(line) << '\n' << std::flush;
+  for (LineRead read; (read = ReadBatchLine(in, line, kMaxBatchLineBytes)) != LineRead::kEnd;) {
+    out << (read == LineRead::kLine ? BatchLine(line) : ErrorJson(kLineTooLong, std::nullopt))
+        << '\n'
+        << std::flush;
+    if (!out) return false;
+  }
+  return true;
 }
 
 }  // namespace ventaric

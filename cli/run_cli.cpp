@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <variant>
+#include <string_view>
 
 #include "cli/batch.h"
 #include "cli/coefs_file.h"
@@ -20,10 +21,17 @@ namespace ventaric {
 namespace {
 
 constexpr int kErrorStatus = 2;
+constexpr std::string_view kWriteError = "cannot write to standard output";
 
-int Fail(std::ostream& err, const std::string& message) {
+int Fail(std::ostream& err, std::string_view message) {
   err << "ventaric-cli: " << message << '\n';
   return kErrorStatus;
+}
+
+// Output that cannot be written (a full disk, a closed stream or pipe) is an error too.
+int Finish(std::ostream& out, std::ostream& err) {
+  out.flush();
+  return out ? 0 : Fail(err, kWriteError);
 }
 
 std::string ErrorLine(const EstimateError& error, const CliOptions& options) {
@@ -59,8 +67,7 @@ int EstimateOnce(CliOptions& options, std::ostream& out, std::ostream& err) {
     out << ResultTable(result);
     if (options.structure) out << '\n' << StructureText(MakeStructureReport(result.trace));
   }
-  out << std::flush;
-  return 0;
+  return Finish(out, err);
 }
 
 /// CLI11's message on one line.
@@ -81,14 +88,14 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
-    return 0;
+    return Finish(out, err);
   } catch (const CLI::ParseError& e) {
     return Fail(err, OneLine(e.what()));
   }
   if (options.batch) {
     const std::string conflict = ConflictWithBatch(app);
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
-    RunBatch(in, out);
+    if (!RunBatch(in, out)) return Fail(err, kWriteError);
     return 0;
   }
   return EstimateOnce(options, out, err);

@@ -1,18 +1,20 @@
 #include "estimate/estimate_trace.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/recode_taps.h"
+#include "engine/tap_budget.h"
 
 namespace ventaric {
 
 namespace {
 
 // The coefficients from the first to the last nonzero one; zeros inside stay taps.
-std::vector<int64_t> TrimmedTaps(const std::vector<int64_t>& coefs) {
+std::span<const int64_t> TrimmedTaps(const std::vector<int64_t>& coefs) {
   const auto nonzero = [](int64_t c) { return c != 0; };
   const auto last = std::find_if(coefs.rbegin(), coefs.rend(), nonzero).base();
   const auto first = std::find_if(coefs.begin(), last, nonzero);
@@ -30,7 +32,9 @@ uint64_t Sum(const std::vector<int64_t>& taps) {
 EstimateTrace TraceEstimate(FilterParams params) {
   EstimateTrace trace;
   trace.params = std::move(params);
-  const std::vector<int64_t> taps = TrimmedTaps(trace.params.coefs);
+  const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
+  CheckTapBudget(trimmed.size());
+  const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
   const std::vector<DigitString> digits = EncodeTaps(taps);
   CheckPatternBudget(digits);
   trace.coef_sum = Sum(taps);

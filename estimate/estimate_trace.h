@@ -23,8 +23,8 @@ struct EstimateTrace {
 
 /// Runs one estimate: trims and checks the taps, fixes the input word and the registers,
 /// builds the adder plan and counts it. Throws FilterTooLarge before any pattern is made when
-/// the taps exceed the pattern budget, and InvalidFloatingPointOperation when the DC term does
-/// not fit in 64 bits.
+/// the taps are too many (CheckTapBudget, before any tap is recoded) or exceed the pattern
+/// budget, and InvalidFloatingPointOperation when the DC term does not fit in 64 bits.
 EstimateTrace TraceEstimate(FilterParams params);
 
 }  // namespace ventaric

@@ -16,7 +16,7 @@ class InvalidFloatingPointOperation : public AbandonedEstimate {
   InvalidFloatingPointOperation() : AbandonedEstimate("Invalid floating point operation") {}
 };
 
-/// The taps' patterns would take more work than one estimate is allowed (kEstimateMaskBudget).
+/// The taps would take more work than one estimate is allowed (kEstimateMaskBudget).
 class FilterTooLarge : public AbandonedEstimate {
  public:
   FilterTooLarge() : AbandonedEstimate("Filter too large to estimate") {}
