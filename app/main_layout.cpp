@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace ventaric {
@@ -18,15 +19,16 @@ struct ControlLayout {
   const char* tooltip;
 };
 
-// Every control in creation order, placed in client pixels at 96 dpi.
+// Every control in creation order, placed in client pixels at 96 dpi. The input boxes take
+// their default texts from the field table.
 constexpr ControlLayout kControls[] = {
     {Kind::kLabel, "Label1", 8, 11, 57, 13, "&Coefficients", "CoefInp", nullptr},
-    {Kind::kEdit, "CoefInp", 80, 8, 150, 21, "3,0,-25,0,150,256*", nullptr, nullptr},
+    {Kind::kEdit, "CoefInp", 80, 8, 150, 21, "", nullptr, nullptr},
     {Kind::kLabel, "Label2", 8, 59, 64, 13, "&Additive term", "AddInp", nullptr},
-    {Kind::kEdit, "AddInp", 80, 56, 50, 21, "0", nullptr, nullptr},
+    {Kind::kEdit, "AddInp", 80, 56, 50, 21, "", nullptr, nullptr},
     {Kind::kLabel, "Label3", 8, 35, 57, 13, "&Input range", "MinInp", nullptr},
-    {Kind::kEdit, "MinInp", 80, 32, 65, 21, "0", nullptr, nullptr},
-    {Kind::kEdit, "MaxInp", 165, 32, 65, 21, "1", nullptr, nullptr},
+    {Kind::kEdit, "MinInp", 80, 32, 65, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "MaxInp", 165, 32, 65, 21, "", nullptr, nullptr},
     {Kind::kLabel, "Label4", 150, 35, 10, 13, "to", nullptr, nullptr},
     {Kind::kLabel, "Label5", 234, 35, 113, 13, "$ or 0x for hexadecimal", nullptr, nullptr},
     {Kind::kLabel, "Label7", 234, 4, 137, 13, "a,b,c* or *c,b,a = a,b,c,b,a", nullptr, nullptr},
@@ -38,14 +40,14 @@ constexpr ControlLayout kControls[] = {
     {Kind::kLabel, "Label12", 140, 104, 14, 13, "HA", nullptr, nullptr},
     {Kind::kLabel, "Label13", 185, 104, 13, 13, "FA", nullptr, nullptr},
     {Kind::kLabel, "Label14", 231, 104, 12, 13, "FF", nullptr, nullptr},
-    {Kind::kEdit, "InvAInp", 80, 120, 45, 21, "6", nullptr, nullptr},
-    {Kind::kEdit, "InvPInp", 80, 144, 45, 21, "0.03", nullptr, nullptr},
-    {Kind::kEdit, "HaAInp", 125, 120, 45, 21, "30", nullptr, nullptr},
-    {Kind::kEdit, "HaPInp", 125, 144, 45, 21, "0.06", nullptr, nullptr},
-    {Kind::kEdit, "FaAInp", 170, 120, 45, 21, "60", nullptr, nullptr},
-    {Kind::kEdit, "FaPInp", 170, 144, 45, 21, "0.07", nullptr, nullptr},
-    {Kind::kEdit, "FfAInp", 215, 120, 45, 21, "80", nullptr, nullptr},
-    {Kind::kEdit, "FfPInp", 215, 144, 45, 21, "0.08", nullptr, nullptr},
+    {Kind::kEdit, "InvAInp", 80, 120, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "InvPInp", 80, 144, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "HaAInp", 125, 120, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "HaPInp", 125, 144, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "FaAInp", 170, 120, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "FaPInp", 170, 144, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "FfAInp", 215, 120, 45, 21, "", nullptr, nullptr},
+    {Kind::kEdit, "FfPInp", 215, 144, 45, 21, "", nullptr, nullptr},
     {Kind::kResult, "ARes", 305, 120, 50, 21, "", nullptr, nullptr},
     {Kind::kResult, "PRes", 305, 144, 50, 21, "", nullptr, nullptr},
     {Kind::kResult, "InvCnt", 80, 166, 45, 21, "", nullptr, nullptr},
@@ -55,19 +57,19 @@ constexpr ControlLayout kControls[] = {
     {Kind::kBoldLabel, "ScorTxt", 313, 104, 32, 13, "Score", nullptr, nullptr},
     {Kind::kBoldLabel, "CntTxt", 8, 169, 34, 13, "#cells", nullptr, nullptr},
     {Kind::kLabel, "Label6", 130, 59, 48, 13, "+DC&gain*", "MulInp", nullptr},
-    {Kind::kEdit, "MulInp", 180, 56, 50, 21, "-0.5", nullptr, nullptr},
+    {Kind::kEdit, "MulInp", 180, 56, 50, 21, "", nullptr, nullptr},
     {Kind::kLabel, "Label15", 357, 123, 27, 13, "sqmm", "InvAInp", nullptr},
     {Kind::kLabel, "Label16", 357, 147, 16, 13, "uW", "InvPInp", nullptr},
-    {Kind::kEdit, "ARInp", 260, 120, 45, 21, "1.5", nullptr,
+    {Kind::kEdit, "ARInp", 260, 120, 45, 21, "", nullptr,
      "Overhead for place and route (e.g. routing channel)"},
-    {Kind::kEdit, "PRInp", 260, 144, 45, 21, "2", nullptr,
+    {Kind::kEdit, "PRInp", 260, 144, 45, 21, "", nullptr,
      "Overhead for capacitive load of nets, clock tree etc."},
     {Kind::kLabel, "Label17", 260, 95, 46, 13, "overhead", nullptr, nullptr},
     {Kind::kLabel, "Label18", 271, 106, 22, 13, "ratio", nullptr, nullptr},
     {Kind::kLabel, "Label19", 8, 83, 69, 13, "&Fs (MHz) input", "FsInp", nullptr},
-    {Kind::kEdit, "FsInp", 80, 80, 50, 21, "10", nullptr, nullptr},
+    {Kind::kEdit, "FsInp", 80, 80, 50, 21, "", nullptr, nullptr},
     {Kind::kLabel, "Label20", 135, 83, 57, 13, "&Decimate 1:", "DecInp", nullptr},
-    {Kind::kEdit, "DecInp", 195, 80, 35, 21, "2", nullptr, nullptr},
+    {Kind::kEdit, "DecInp", 195, 80, 35, 21, "", nullptr, nullptr},
     {Kind::kList, "StylCombo", 231, 56, 153, 21, "", nullptr, nullptr},
 };
 
@@ -161,9 +163,18 @@ void SetTabOrder(QWidget* form) {
   }
 }
 
+// Each input box starts with its field's default text and holds a text of any length, so that
+// nothing is ever cut; the recalculation refuses a text too long to be kept.
+QLineEdit* MakeInput(QWidget* form, size_t field) {
+  QLineEdit* box = Find<QLineEdit>(form, kInputs[field]);
+  box->setMaxLength(std::numeric_limits<int>::max());
+  box->setText(QString::fromLatin1(kFields[field].default_text));
+  return box;
+}
+
 MainControls Collect(QWidget* form) {
   MainControls controls;
-  for (size_t i = 0; i < kBoxCount; ++i) controls.inputs[i] = Find<QLineEdit>(form, kInputs[i]);
+  for (size_t i = 0; i < kBoxCount; ++i) controls.inputs[i] = MakeInput(form, i);
   controls.counts = {Find<QLineEdit>(form, "InvCnt"), Find<QLineEdit>(form, "HaCnt"),
                      Find<QLineEdit>(form, "FaCnt"), Find<QLineEdit>(form, "FfCnt")};
   controls.ARes = Find<QLineEdit>(form, "ARes");

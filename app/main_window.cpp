@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/box_bytes.h"
 #include "app/caption_rotation.h"
 #include "app/monitor_fit.h"
 #include "estimate/structure_report.h"
@@ -33,17 +34,19 @@ QString FromAscii(std::string_view text) {
   return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString FromLocal(const std::string& text) {
-  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Box texts are read as the system's 8-bit texts, the same bytes the settings file keeps.
-std::string ToLocal(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
 QList<QRect> MonitorBounds() {
   QList<QRect> bounds;
   for (const QScreen* screen : QGuiApplication::screens()) bounds.append(screen->geometry());
   return bounds;
+}
+
+// The client width for a stored outer width: at least the layout's, and no wider than all
+// monitors together, so that no stored value makes a window of gigabytes.
+int ClientWidthFor(int outer_width) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int64_t desktop = screen != nullptr ? screen->virtualGeometry().width() : kClientWidth;
+  const int64_t client = std::min(int64_t{outer_width}, desktop) - kFrameWidth;
+  return static_cast<int>(std::max<int64_t>(client, kClientWidth));
 }
 
 }  // namespace
@@ -124,10 +127,8 @@ bool TMain::DoKey(const QKeyEvent& key) {
 }
 
 void TMain::DoEx(QLineEdit* sender) {
-  BoxTexts texts;
-  for (size_t i = 0; i < kBoxCount; ++i) texts[i] = ToLocal(controls_.inputs[i]->text());
   const CycleOutcome outcome =
-      cycle_.Run(texts, controls_.StylCombo->currentIndex(), sender != nullptr);
+      cycle_.Run(BoxTexts8Bit(), controls_.StylCombo->currentIndex(), sender != nullptr);
   ShowOutcome(outcome);
   UpdateStructureView(outcome.results_visible);
   if (outcome.message) ReportAfterCycle(*outcome.message);
@@ -146,14 +147,28 @@ void TMain::LoadSettings() {
   if (stored) ApplySettings(*stored);
 }
 
+// The position is worked out in 64 bits and the window moved once, onto a monitor, so that no
+// stored 32-bit value can overflow a coordinate.
 void TMain::ApplySettings(const StoredSettings& stored) {
-  move(stored.left.value_or(x()), stored.top.value_or(y()));
-  if (stored.width) resize(std::max(*stored.width - kFrameWidth, kClientWidth), height());
-  if (stored.fit_to_monitor) move(FitOntoNearestMonitor(frameGeometry(), MonitorBounds()));
+  if (stored.width) resize(ClientWidthFor(*stored.width), height());
+  const QSize frame = frameGeometry().size();
+  const WindowRect wanted{stored.left.value_or(x()), stored.top.value_or(y()), frame.width(),
+                          frame.height()};
+  if (stored.fit_to_monitor) move(FitOntoNearestMonitor(wanted, MonitorBounds()));
   for (size_t i = 0; i < kBoxCount; ++i) {
-    if (stored.texts[i]) controls_.inputs[i]->setText(FromLocal(*stored.texts[i]));
+    if (!stored.texts[i]) continue;
+    controls_.inputs[i]->setText(FromLocal8Bit(*stored.texts[i]));
+    kept_texts_[i] = KeptText{*stored.texts[i], controls_.inputs[i]->text()};
   }
   if (stored.style_index) controls_.StylCombo->setCurrentIndex(*stored.style_index);
+}
+
+BoxTexts TMain::BoxTexts8Bit() const {
+  BoxTexts texts;
+  for (size_t i = 0; i < kBoxCount; ++i) {
+    texts[i] = BoxBytes(controls_.inputs[i]->text(), kept_texts_[i]);
+  }
+  return texts;
 }
 
 WindowState TMain::CurrentState() const {
@@ -162,7 +177,7 @@ WindowState TMain::CurrentState() const {
   state.top = y();
   state.width = width() + kFrameWidth;
   state.style_index = controls_.StylCombo->currentIndex();
-  for (size_t i = 0; i < kBoxCount; ++i) state.texts[i] = ToLocal(controls_.inputs[i]->text());
+  state.texts = BoxTexts8Bit();
   return state;
 }
 
@@ -171,7 +186,7 @@ void TMain::ShowOutcome(const CycleOutcome& outcome) {
   for (size_t i = 0; i < kBoxCount; ++i) {
     QLineEdit* box = controls_.inputs[i];
     const BoxOutcome& checked = outcome.boxes[i];
-    const QString text = FromLocal(checked.text);
+    const QString text = FromLocal8Bit(checked.text);
     if (checked.valid && box->text() != text) box->setText(text);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, checked.valid ? valid_colour : kInvalidColour);
@@ -183,10 +198,10 @@ void TMain::ShowOutcome(const CycleOutcome& outcome) {
 
 void TMain::ShowResults(const ResultTexts& results) {
   for (size_t k = 0; k < results.counts.size(); ++k) {
-    controls_.counts[k]->setText(FromLocal(results.counts[k]));
+    controls_.counts[k]->setText(FromLocal8Bit(results.counts[k]));
   }
-  controls_.ARes->setText(FromLocal(results.area));
-  controls_.PRes->setText(FromLocal(results.power));
+  controls_.ARes->setText(FromLocal8Bit(results.area));
+  controls_.PRes->setText(FromLocal8Bit(results.power));
   // A result too long for its box shows its leading digits.
   for (QLineEdit* result : {controls_.ARes, controls_.PRes}) result->setCursorPosition(0);
 }
@@ -228,7 +243,7 @@ void TMain::UpdateStructureView(bool results_visible) {
 
 // The message box opens once the focus change that ran the cycle has been handled.
 void TMain::ReportAfterCycle(const std::string& message) {
-  QTimer::singleShot(0, this, [this, text = FromLocal(message)] {
+  QTimer::singleShot(0, this, [this, text = FromLocal8Bit(message)] {
     QMessageBox::critical(this, FromAscii(kProductTitle), text);
   });
 }

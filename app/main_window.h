@@ -3,9 +3,12 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "app/box_bytes.h"
 #include "app/main_layout.h"
 #include "app/recalc_cycle.h"
 #include "app/settings_file.h"
@@ -42,6 +45,7 @@ class TMain : public QWidget {
   void LoadSettings();
   void ApplySettings(const StoredSettings& stored);
   WindowState CurrentState() const;
+  BoxTexts BoxTexts8Bit() const;
   void ShowOutcome(const CycleOutcome& outcome);
   void ShowResults(const ResultTexts& results);
   void ReportAfterCycle(const std::string& message);
@@ -56,6 +60,7 @@ class TMain : public QWidget {
   QString IniPath;
   RecalcCycle cycle_;
   StructureView* structure_view_ = nullptr;
+  std::array<std::optional<KeptText>, kBoxCount> kept_texts_;  ///< as the settings file gave them
 };
 
 }  // namespace ventaric

@@ -44,8 +44,13 @@ void RecalcCycle::CheckBoxes(const BoxTexts& texts, Flags& flags, CycleOutcome& 
 }
 
 // A box that reads stores its value and raises its group's flag when the value changed; one
-// that does not clears AllValid and keeps its text as typed.
+// that does not, or holds more than the settings file keeps, clears AllValid and keeps its
+// text as typed.
 BoxOutcome RecalcCycle::CheckBox(const FieldInfo& info, std::string_view text, Flags& flags) {
+  if (text.size() > kMaxBoxTextBytes) {
+    flags.AllValid = false;
+    return Invalid(text);
+  }
   FieldUpdate update = ReadField(info.field, text, values_);
   if (update.status != FieldStatus::kValid) {
     flags.AllValid = false;

@@ -58,8 +58,10 @@ void ApplyLine(const LineLayout& layout, const std::string& line, StoredSettings
     case LineKind::kWidth:
       settings.width = value;
       break;
-    default:
+    case LineKind::kStyle:
       settings.style_index = value;
+      break;
+    case LineKind::kText:
       break;
   }
 }
@@ -74,15 +76,16 @@ std::string LineOf(const LineLayout& layout, const WindowState& state) {
       return std::to_string(state.width);
     case LineKind::kStyle:
       return std::to_string(state.style_index);
-    default:
+    case LineKind::kText:
       return state.texts[static_cast<size_t>(layout.field)];
   }
+  return {};
 }
 
 }  // namespace
 
 std::optional<StoredSettings> ReadSettings(const QString& path) {
-  const std::optional<TextLines> file = ReadTextLines(path, kLines.size());
+  const std::optional<TextLines> file = ReadTextLines(path, kLines.size(), kMaxBoxTextBytes);
   if (!file) return std::nullopt;
   // Past the end of a complete file every line reads as empty.
   const size_t readable = file->complete ? kLines.size() : file->lines.size();
@@ -91,7 +94,8 @@ std::optional<StoredSettings> ReadSettings(const QString& path) {
     const std::string line = i < file->lines.size() ? file->lines[i] : std::string();
     ApplyLine(kLines[i], line, settings);
   }
-  settings.fit_to_monitor = readable >= kPositionLines;
+  // A position that was applied is always fitted, even when a read error ended the lines.
+  settings.fit_to_monitor = readable >= kPositionLines || settings.left || settings.top;
   return settings;
 }
 

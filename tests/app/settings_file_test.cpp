@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "syntax/input_fields.h"
 
@@ -120,6 +122,68 @@ TEST_F(SettingsFileTest, ReplacesAnExistingFileWhole) {
   ASSERT_TRUE(WriteSettings(path, SampleState()));
   EXPECT_TRUE(Contents(path).startsWith("-8\r\n30\r\n500\r\n"));
   EXPECT_FALSE(Contents(path).contains("xxx"));
+}
+
+TEST_F(SettingsFileTest, ReadsOnlyRegularFiles) {
+  const QString fifo = PathOf("fifo.INI");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString to_zero = PathOf("zero.INI");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), to_zero));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.INI")));
+  // A named pipe without a writer would block, /dev/zero never ends.
+  for (const QString& path : {fifo, to_zero, PathOf("folder.INI")}) {
+    EXPECT_FALSE(ReadSettings(path).has_value()) << path.toStdString();
+  }
+  const QString to_file = PathOf("link.INI");
+  ASSERT_TRUE(QFile::link(Store("5\r\n"), to_file));
+  EXPECT_EQ(ReadSettings(to_file)->left, 5);
+}
+
+TEST_F(SettingsFileTest, ReadsNoMoreThanTwentyOneLines) {
+  QByteArray bytes;
+  for (int i = 0; i < 30; ++i) bytes += QByteArray::number(i) + "\r\n";
+  const std::optional<StoredSettings> stored = ReadSettings(Store(bytes));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->texts[static_cast<size_t>(Field::kPowerRatio)], "20");
+}
+
+TEST_F(SettingsFileTest, ALineLongerThanABoxKeepsEndsTheReadingThere) {
+  const QByteArray longest(static_cast<qsizetype>(kMaxBoxTextBytes), '7');
+  struct Row {
+    const char* what;
+    QByteArray coefs;
+    bool read;
+  };
+  const Row rows[] = {
+      {"as long as a box keeps", longest, true},
+      {"one byte longer", longest + "7", false},
+      {"one byte longer, last in the file", longest + "7", false},
+  };
+  for (const Row& row : rows) {
+    const bool last = std::string_view(row.what).ends_with("file");
+    const QByteArray tail = last ? QByteArray() : QByteArray("\r\n0\r\n");
+    const std::optional<StoredSettings> stored =
+        ReadSettings(Store("2147483647\r\n-2147483648\r\n600\r\n" + row.coefs + tail));
+    ASSERT_TRUE(stored.has_value()) << row.what;
+    EXPECT_EQ(stored->left, 2147483647) << row.what;
+    EXPECT_EQ(stored->top, -2147483648) << row.what;
+    EXPECT_TRUE(stored->fit_to_monitor) << row.what;
+    const auto& coefs = stored->texts[static_cast<size_t>(Field::kCoefs)];
+    EXPECT_EQ(coefs, row.read ? std::optional(row.coefs.toStdString()) : std::nullopt)
+        << row.what;
+    EXPECT_EQ(stored->texts[static_cast<size_t>(Field::kMin)].has_value(), row.read) << row.what;
+  }
+}
+
+TEST_F(SettingsFileTest, KeepsEveryByteOfATextLine) {
+  WindowState state = SampleState();
+  state.texts[static_cast<size_t>(Field::kCoefs)] = "3,\xff\xfe,5";
+  state.texts[static_cast<size_t>(Field::kFs)] = std::string("\x00\x01\x7f\xe4", 4);
+  const QString path = PathOf("v.INI");
+  ASSERT_TRUE(WriteSettings(path, state));
+  const std::optional<StoredSettings> stored = ReadSettings(path);
+  ASSERT_TRUE(stored.has_value());
+  for (size_t i = 0; i < kBoxCount; ++i) EXPECT_EQ(stored->texts[i], state.texts[i]) << i;
 }
 
 }  // namespace

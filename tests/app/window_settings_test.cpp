@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <cstdint>
+#include <string>
 
 #include "window_fixture.h"
 
@@ -138,6 +140,83 @@ TEST_F(WindowSettingsTest, InvalidTextsAreRestoredAndSavedAsTheyAre) {
   EXPECT_FALSE(ResultsShown());
   Close();
   EXPECT_EQ(StoredLines(), lines);
+}
+
+TEST_F(WindowSettingsTest, KeepsBytesThatAreNoUtf8UnlessTheBoxIsEdited) {
+  QList<QByteArray> lines = DefaultLines(0, 0, 408);
+  lines[3] = "3,\xff\xfe,5";
+  lines[9] = "\xe4";  // a Latin-1 letter in FsInp
+  StoreSettings(Lines(lines));
+  Open();
+  EXPECT_TRUE(IsRed("CoefInp"));
+  EXPECT_TRUE(IsRed("FsInp"));
+  TypeAndLeave("FsInp", "20");
+  EXPECT_FALSE(IsRed("FsInp"));
+  Close();
+  lines[9] = "20";
+  EXPECT_EQ(StoredLines(), lines);
+}
+
+TEST_F(WindowSettingsTest, ALongCoefficientListIsHeldWhole) {
+  QByteArray list = "1";
+  while (list.size() < 42000) list += ",0,1";
+  QList<QByteArray> lines = DefaultLines(0, 0, 408);
+  lines[3] = list;
+  StoreSettings(Lines(lines));
+  Open();
+  EXPECT_EQ(Box("CoefInp")->text().size(), list.size());
+  EXPECT_EQ(Results(), (QStringList{"10", "13", "10495", "21002", "3.465465", "24159.7"}));
+  Close();
+  EXPECT_EQ(StoredLines(), lines);
+}
+
+TEST_F(WindowSettingsTest, ATextLongerThanTheFileKeepsIsRefusedNotCut) {
+  Open();
+  // As long as a line of the file may be, and one blank longer.
+  const QString longest = QString(static_cast<qsizetype>(kMaxBoxTextBytes) - 1, QLatin1Char(' ')) +
+                          QLatin1Char('5');
+  Box("AddInp")->setText(longest);
+  Focus("AddInp");
+  Focus("MulInp");
+  EXPECT_FALSE(IsRed("AddInp"));
+  EXPECT_EQ(Box("AddInp")->text(), QStringLiteral("5"));
+  Box("AddInp")->setText(QLatin1Char(' ') + longest);
+  Focus("AddInp");
+  Focus("MulInp");
+  EXPECT_TRUE(IsRed("AddInp"));
+  EXPECT_EQ(Box("AddInp")->text().size(), longest.size() + 1);
+  EXPECT_FALSE(ResultsShown());
+}
+
+// Where the near edge of a window `length` long lands on a screen span: past the far edge it is
+// moved back inside, before the near edge it is moved onto the screen's near edge.
+int64_t FittedEdge(int64_t start, int64_t length, int64_t screen_start, int64_t screen_length) {
+  if (start < screen_start) return screen_start;
+  if (start + length > screen_start + screen_length) return screen_start + screen_length - length;
+  return start;
+}
+
+TEST_F(WindowSettingsTest, EveryThirtyTwoBitPositionComesBackOnScreen) {
+  constexpr int kMax = 2147483647;
+  const int extremes[] = {kMax, -kMax - 1, kMax - 100, 0};
+  for (const int width : {408, kMax}) {
+    for (const int left : extremes) {
+      for (const int top : extremes) {
+        const std::string row = std::to_string(left) + "," + std::to_string(top) + " width " +
+                                std::to_string(width);
+        window_ = std::make_unique<TMain>(ini_path_);
+        StoreSettings(Lines(DefaultLines(left, top, width)));
+        Open();
+        const QRect screen = window_->screen()->geometry();
+        const QRect frame = window_->frameGeometry();
+        EXPECT_EQ(window_->width(), width == kMax ? screen.width() - 16 : 392) << row;
+        EXPECT_EQ(frame.left(), FittedEdge(left, frame.width(), screen.left(), screen.width()))
+            << row;
+        EXPECT_EQ(frame.top(), FittedEdge(top, frame.height(), screen.top(), screen.height()))
+            << row;
+      }
+    }
+  }
 }
 
 TEST_F(WindowSettingsTest, SavesTheTextOfTheBoxThatStillHasTheFocus) {
