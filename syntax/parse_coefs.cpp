@@ -1,5 +1,7 @@
 #include "syntax/parse_coefs.h"
 
+#include <algorithm>
+
 #include "syntax/blanks.h"
 #include "syntax/parse_int.h"
 
@@ -36,35 +38,41 @@ std::optional<MarkedList> SplitMark(std::string_view text) {
   return list;
 }
 
-/// The items of the body read in order; nullopt at the first one that is not an integer.
-std::optional<std::vector<ParsedInt>> ReadItems(std::string_view body) {
-  std::vector<ParsedInt> items;
+/// The items of the body: their values in order and their normalised texts joined by ",".
+struct ReadList {
+  std::vector<int64_t> values;
+  std::string text;
+};
+
+/// Reads the items of the body in order; nullopt at the first one that is not an integer. Each
+/// item goes straight into the values and the text, so that a long list costs little more than
+/// its values.
+std::optional<ReadList> ReadItems(std::string_view body) {
+  ReadList list;
+  list.values.reserve(static_cast<size_t>(std::count_if(body.begin(), body.end(), IsSeparator)) +
+                      1);
+  list.text.reserve(body.size());
   while (true) {
     const size_t end = body.find_first_of(",;");
-    std::optional<ParsedInt> item = ParseInt(body.substr(0, end), false);
+    const std::optional<ParsedInt> item = ParseInt(body.substr(0, end), false);
     if (!item) return std::nullopt;
-    items.push_back(std::move(*item));
-    if (end == std::string_view::npos) return items;
+    if (!list.values.empty()) list.text += ',';
+    list.values.push_back(item->value);
+    list.text += item->text;
+    if (end == std::string_view::npos) return list;
     body.remove_prefix(end + 1);
   }
 }
 
-std::string NormalText(const std::vector<ParsedInt>& items, const MarkedList& list) {
-  std::string text;
-  for (const ParsedInt& item : items) {
-    if (!text.empty()) text += ',';
-    text += item.text;
-  }
-  if (list.mark == Mark::kTail) text += list.even ? ",*" : "*";
-  if (list.mark == Mark::kHead) text.insert(0, list.even ? "*," : "*");
-  return text;
+/// The normalised text: the items with the mirror mark where it was written.
+std::string NormalText(std::string items, const MarkedList& list) {
+  if (list.mark == Mark::kTail) items += list.even ? ",*" : "*";
+  if (list.mark == Mark::kHead) items.insert(0, list.even ? "*," : "*");
+  return items;
 }
 
 /// The taps: the items as typed, or, with a mark, the items and their mirror image.
-std::vector<int64_t> Expand(const std::vector<ParsedInt>& items, const MarkedList& list) {
-  std::vector<int64_t> typed;
-  typed.reserve(items.size());
-  for (const ParsedInt& item : items) typed.push_back(item.value);
+std::vector<int64_t> Expand(std::vector<int64_t> typed, const MarkedList& list) {
   if (list.mark == Mark::kNone) return typed;
 
   // `first` comes first in tap order; with odd symmetry the halves share the centre tap.
@@ -81,11 +89,11 @@ std::vector<int64_t> Expand(const std::vector<ParsedInt>& items, const MarkedLis
 std::optional<ParsedCoefs> ParseCoefs(std::string_view text, const std::vector<int64_t>& previous) {
   const std::optional<MarkedList> list = SplitMark(TrimBlanks(text));
   if (!list || list->body.empty()) return std::nullopt;
-  const std::optional<std::vector<ParsedInt>> items = ReadItems(list->body);
+  std::optional<ReadList> items = ReadItems(list->body);
   if (!items) return std::nullopt;
-  std::vector<int64_t> coefs = Expand(*items, *list);
+  std::vector<int64_t> coefs = Expand(std::move(items->values), *list);
   const bool changed = coefs != previous;
-  return ParsedCoefs{std::move(coefs), changed, NormalText(*items, *list)};
+  return ParsedCoefs{std::move(coefs), changed, NormalText(std::move(items->text), *list)};
 }
 
 }  // namespace ventaric
