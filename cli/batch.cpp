@@ -53,6 +53,19 @@ std::string AnswerLine(std::string_view line) {
   return ResultJson(std::get<EstimateResult>(estimate), structure);
 }
 
+std::string Answer(LineRead read, std::string_view line) {
+  switch (read) {
+    case LineRead::kLine:
+      return BatchLine(line);
+    case LineRead::kTooLong:
+      return ErrorJson(kLineTooLong, std::nullopt);
+    case LineRead::kNoMemory:
+    case LineRead::kEnd:
+      break;
+  }
+  return ErrorJson(kOutOfMemory, std::nullopt);
+}
+
 }  // namespace
 
 std::string BatchLine(std::string_view line) {
@@ -66,9 +79,7 @@ std::string BatchLine(std::string_view line) {
 bool RunBatch(std::istream& in, std::ostream& out) {
   std::string line;
   for (LineRead read; (read = ReadBatchLine(in, line, kMaxBatchLineBytes)) != LineRead::kEnd;) {
-    out << (read == LineRead::kLine ? BatchLine(line) : ErrorJson(kLineTooLong, std::nullopt))
-        << '\n'
-        << std::flush;
+    out << Answer(read, line) << '\n' << std::flush;
     if (!out) return false;
   }
   return true;

@@ -11,10 +11,11 @@ namespace ventaric {
 inline constexpr size_t kMaxBatchLineBytes = size_t{16} << 20;
 
 /// What reading one batch line found.
-enum class LineRead { kLine, kTooLong, kEnd };
+enum class LineRead { kLine, kTooLong, kNoMemory, kEnd };
 
 /// Reads the next line of `in`, without its "\n", into `line`. A line of more than `max_bytes`
-/// bytes is skipped to its end and gives kTooLong; kEnd when no byte is left.
+/// bytes is skipped to its end and gives kTooLong, one that memory cannot hold kNoMemory; kEnd
+/// when no byte is left.
 LineRead ReadBatchLine(std::istream& in, std::string& line, size_t max_bytes);
 
 }  // namespace ventaric

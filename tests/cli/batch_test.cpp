@@ -1,5 +1,7 @@
 #include "cli/batch.h"
 
+#include "cli/batch_line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -65,6 +67,44 @@ TEST(BatchLineTest, AnswersEveryTableRow) {
   }
 }
 
+TEST(RunBatchTest, AnswersALineLongerThanTheCapWithAnErrorAndGoesOn) {
+  // {"add":"   ...   0"} exactly as long as a line may be, then the same one byte longer.
+  const std::string head = R"({"add":")";
+  const std::string tail = R"(0"})";
+  const std::string blanks(kMaxBatchLineBytes - head.size() - tail.size(), ' ');
+  std::istringstream in(head + blanks + tail + "\n" + head + " " + blanks + tail + "\n{}\n");
+  std::ostringstream out;
+  EXPECT_TRUE(RunBatch(in, out));
+  EXPECT_EQ(out.str(), kDefaultResult + "\n" + R"({"error":"line is longer than 16 MiB"})" + "\n" +
+                           kDefaultResult + "\n");
+}
+
+// Accepts `room` bytes, then fails every write, as a full disk or a closed pipe does.
+class FillingBuffer : public std::streambuf {
+ public:
+  explicit FillingBuffer(size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+
+ private:
+  size_t room_;
+};
+
+TEST(RunBatchTest, StopsAsSoonAsItsOutputIsGone) {
+  std::istringstream in("{}\n{}\n{\"fs\":\"20\"}\n");
+  FillingBuffer buffer(kDefaultResult.size() + 1);
+  std::ostream out(&buffer);
+  EXPECT_FALSE(RunBatch(in, out));
+  std::string unread;
+  std::getline(in, unread);
+  EXPECT_EQ(unread, R"({"fs":"20"})");
+}
+
 TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
   std::istringstream in(
       "{\"decim\":\"1\"}\n"
@@ -73,7 +113,7 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
       "\n"
       "{\"fs\":\"20\"}");
   std::ostringstream out;
-  RunBatch(in, out);
+  EXPECT_TRUE(RunBatch(in, out));
   EXPECT_EQ(
       out.str(),
       R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54"})"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,7 +130,81 @@ TEST(RunCliTest, AnswersABatchFromStandardInput) {
                                     "\n");
 }
 
+TEST(RunCliTest, FailsWhenItsOutputCannotBeWritten) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string input;
+  };
+  const Row rows[] = {{{}, ""}, {{"--json"}, ""}, {{"--help"}, ""}, {{"--batch"}, "{}\n{}\n"}};
+  for (const Row& row : rows) {
+    std::vector<std::string> args = row.args;
+    args.insert(args.begin(), "ventaric-cli");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::istringstream in(row.input);
+    std::ostream out(nullptr);  // every write fails
+    std::ostringstream err;
+    const std::string what = args.size() > 1 ? args[1] : "no options";
+    EXPECT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err), 2) << what;
+    EXPECT_EQ(err.str(), "ventaric-cli: cannot write to standard output\n") << what;
+  }
+}
+
 #ifdef VENTARIC_CLI_PATH
+// Runs `script` with bash and gives what it prints.
+std::string Shell(const std::string& script) {
+  const std::string command = "bash -c '" + script + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (pipe == nullptr) return {};
+  std::string out;
+  char buffer[256];
+  while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+TEST(RunCliTest, AsAProgramExitsWithAnErrorWhenItsOutputIsGone) {
+  const std::string cli = "\"" VENTARIC_CLI_PATH "\"";
+  struct Row {
+    const char* what;
+    std::string script;
+  };
+  // With SIGPIPE ignored a batch would otherwise read all of its 100000 lines.
+  const Row rows[] = {
+      {"full disk", cli + " --json >/dev/full; echo $?"},
+      {"closed output", cli + " --json >&-; echo $?"},
+      {"help to a full disk", cli + " --help >/dev/full; echo $?"},
+      {"batch into a closed pipe",
+       "trap \"\" PIPE; yes {} 2>/dev/null | head -n 100000 2>/dev/null | " + cli +
+           " --batch | (exec 0<&-); echo ${PIPESTATUS[2]}"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(Shell(row.script), "ventaric-cli: cannot write to standard output\n2\n") << row.what;
+  }
+}
+
+TEST(RunCliTest, AsAProgramAnswersTheLinesAroundOneThatRunsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a memory limit";
+#endif
+  // Sixteen million mirrored taps need far more than the 150 MB the program may take; the
+  // line itself stays below the line cap.
+  std::string taps = "1";
+  for (int i = 1; i < 8000000; ++i) taps += ",1";
+  taps += "*";
+  const std::string path = testing::TempDir() + "/ventaric-oom.jsonl";
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fprintf(file, "{}\n{\"coefs\":\"%s\"}\n{\"decim\":\"1\"}\n", taps.c_str());
+  std::fclose(file);
+  const std::string out =
+      Shell("ulimit -v 150000; \"" VENTARIC_CLI_PATH "\" --batch < " + path + "; echo $?");
+  EXPECT_EQ(out, kDefaultJson + R"({"error":"not enough memory to answer this line"})" "\n"
+                 R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54"})"
+                 "\n0\n");
+}
+
 TEST(RunCliTest, RunsAsAProgram) {
   const std::string command = "printf '{\"fs\":\"20\"}\\n[]\\n' | '" VENTARIC_CLI_PATH "' --batch";
   FILE* pipe = popen(command.c_str(), "r");

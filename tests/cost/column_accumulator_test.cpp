@@ -49,7 +49,8 @@ TEST(SumRange, CapsTheWidthOfHugeRangesAtSixtyTwo) {
   m.Add(0, 1);
   EXPECT_EQ(columns.SumRange(m, 0), 62);
   m.Add(1, static_cast<uint64_t>(-3));
-  EXPECT_LE(columns.SumRange(m, 0), 62);
+  // x0 - 3 x1 spans more than 2^64 over this range; the span wraps and reads as empty.
+  EXPECT_EQ(columns.SumRange(m, 0), 0);
 }
 
 }  // namespace

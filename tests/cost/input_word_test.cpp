@@ -74,7 +74,7 @@ TEST(ReduceInputRange, CapsTheWidthAtTheSixtyFourBitLimits) {
                                {-(int64_t{1} << 62), 0},
                                {0, kMax},
                                {INT64_MIN, -1}}) {
-    EXPECT_LE(ReduceInputRange(lo, hi).in_width, 62) << lo << ".." << hi;
+    EXPECT_EQ(ReduceInputRange(lo, hi).in_width, 62) << lo << ".." << hi;
   }
   // The largest signed range that still fits keeps its full width.
   const InputWord widest = ReduceInputRange(-(int64_t{1} << 61), (int64_t{1} << 61) - 1);

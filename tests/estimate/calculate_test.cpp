@@ -8,8 +8,12 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/pattern_budget.h"
+#include "engine/tap_budget.h"
 #include "estimate/estimate_trace.h"
 #include "model/estimate_error.h"
 #include "tests/fixtures/literature_filters.h"
@@ -53,23 +57,34 @@ TEST(Calculate, RebuildsEveryCoefficientOfRandomFilters) {
 }
 
 TEST(Calculate, FinishesAtTheSixtyFourBitExtremes) {
+  const std::vector<int64_t> coef_lists[] = {{kMax},
+                                             {-kMax},
+                                             {kMax, -kMax, kMax},
+                                             {INT64_MIN, 1, INT64_MIN},
+                                             {0x5555555555555555, 0x5555555555555555},
+                                             {-0x5555555555555555, 0x2aaaaaaaaaaaaaab}};
+  const std::pair<int64_t, int64_t> ranges[] = {
+      {-kMax, kMax}, {INT64_MIN, kMax}, {0, kMax}, {-kMax, -1}};
+  // INV, HA, FA, FF for each list and each range in turn; without decimation the clock-weighted
+  // counts are the same.
+  const CellCounts expected[std::size(coef_lists)][std::size(ranges)] = {
+      {{1, 0, 0, 0}, {1, 0, 0, 0}, {63, 0, 0, 0}, {63, 61, 0, 0}},
+      {{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {{3, 1, 0, 124}, {62, 1, 59, 124}, {2, 1, 0, 124}, {61, 1, 59, 124}},
+      {{1, 0, 0, 124}, {1, 0, 0, 124}, {0, 0, 0, 124}, {0, 0, 0, 124}},
+      {{1, 0, 0, 62}, {1, 0, 0, 62}, {0, 0, 0, 62}, {0, 0, 0, 62}},
+      {{1, 0, 0, 62}, {1, 0, 0, 62}, {6, 1, 59, 62}, {6, 1, 59, 62}},
+  };
   FilterParams params;
-  params.in_min = -kMax;
-  params.in_max = kMax;
   params.dc_gain = 0;
-  for (const std::vector<int64_t>& coefs : {std::vector<int64_t>{kMax},
-                                            {-kMax},
-                                            {kMax, -kMax, kMax},
-                                            {INT64_MIN, 1, INT64_MIN},
-                                            {0x5555555555555555, 0x5555555555555555},
-                                            {-0x5555555555555555, 0x2aaaaaaaaaaaaaab}}) {
-    params.coefs = coefs;
-    for (const auto& [lo, hi] :
-         {std::pair<int64_t, int64_t>{-kMax, kMax}, {INT64_MIN, kMax}, {0, kMax}, {-kMax, -1}}) {
-      params.in_min = lo;
-      params.in_max = hi;
+  for (size_t i = 0; i < std::size(coef_lists); ++i) {
+    for (size_t j = 0; j < std::size(ranges); ++j) {
+      SCOPED_TRACE("list " + std::to_string(i) + ", range " + std::to_string(j));
+      params.coefs = coef_lists[i];
+      std::tie(params.in_min, params.in_max) = ranges[j];
       const Tallies tallies = EstimateChecked(params);
-      EXPECT_EQ(tallies.area_cnt[kInv] >= 0, true);
+      EXPECT_EQ(tallies.area_cnt, expected[i][j]);
+      EXPECT_EQ(tallies.power_cnt, expected[i][j]);
     }
   }
 }
@@ -83,9 +98,39 @@ TEST(Calculate, RefusesFiltersBeyondThePatternBudgetBeforeMakingAnyPattern) {
   } catch (const FilterTooLarge& error) {
     EXPECT_STREQ(error.what(), "Filter too large to estimate");
   }
-  params.coefs.assign(2000, 0);  // zeros cost nothing
+  params.coefs.assign(2000, 0);  // zeros outside the taps cost nothing
   params.coefs.back() = 0x55555555;
   EXPECT_EQ(Calculate(params).area_cnt[kInv], 0);
+}
+
+// Taps of a single digit (or zeros inside the filter) enumerate no pattern but still cost
+// their records; only their number counts.
+TEST(Calculate, RefusesTapsBeyondTheBudgetBeforeRecodingAny) {
+  const size_t most = kEstimateMaskBudget / kTapWork;
+  struct Row {
+    const char* what;
+    size_t taps;
+    bool refused;
+  };
+  const Row rows[] = {{"as many as the budget holds", most, false}, {"one more", most + 1, true}};
+  for (const Row& row : rows) {
+    bool refused = false;
+    try {
+      CheckTapBudget(row.taps);
+    } catch (const FilterTooLarge&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, row.refused) << row.what;
+  }
+  FilterParams params;
+  params.coefs.assign(most + 1, 1);
+  EXPECT_THROW(Calculate(params), FilterTooLarge);
+  params.coefs.front() = 3;  // zeros inside the filter are taps too
+  std::fill(params.coefs.begin() + 1, params.coefs.end() - 1, 0);
+  EXPECT_THROW(Calculate(params), FilterTooLarge);
+  params.coefs.assign(most + 1, 0);  // trimmed to the one tap that is not zero
+  params.coefs[params.coefs.size() / 2] = 3;
+  EXPECT_EQ(Calculate(params).area_cnt, (CellCounts{0, 0, 0, 0}));
 }
 
 TEST(Calculate, RebuildsEveryCoefficientOfTheLiteratureFilters) {
