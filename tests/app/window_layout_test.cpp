@@ -92,7 +92,8 @@ TEST_F(WindowLayoutTest, PlacesEveryBoxWithItsDefaultText) {
 TEST_F(WindowLayoutTest, LabelsFitTheirCaptionsAndLeadToTheirBoxes) {
   for (const LabelRow& row : kLabels) {
     auto* label = window_->findChild<QLabel*>(QString::fromLatin1(row.name));
-    ASSERT_NE(label, nullptr) << row.name;
+    EXPECT_NE(label, nullptr) << row.name;
+    if (label == nullptr) continue;
     EXPECT_EQ(label->pos(), row.position) << row.name;
     EXPECT_EQ(label->text(), row.caption) << row.name;
     EXPECT_GE(label->width(), label->sizeHint().width()) << row.name;

@@ -158,7 +158,7 @@ TEST(ExtractCommon, MatchesTheLiteralListWalkOnRandomFilters) {
       c = static_cast<int64_t>(random() % (uint64_t{1} << bits)) - (int64_t{1} << (bits - 1));
       if (c == 0) c = 1;
     }
-    ASSERT_EQ(IndexedExtraction(taps), testing::LiteralExtraction(taps)) << "filter " << i;
+    EXPECT_EQ(IndexedExtraction(taps), testing::LiteralExtraction(taps)) << "filter " << i;
   }
 }
 

@@ -79,8 +79,8 @@ TEST_P(ParseCoefsTest, ReadsEveryTableRow) {
   for (const CoefsCase& c : kCoefsCases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
     const std::optional<ParsedCoefs> parsed = ParseCoefs(c.text, c.before);
-    ASSERT_EQ(parsed.has_value(), c.valid);
-    if (!c.valid) continue;
+    EXPECT_EQ(parsed.has_value(), c.valid);
+    if (!parsed || !c.valid) continue;
     EXPECT_EQ(parsed->coefs, c.after);
     EXPECT_EQ(parsed->changed, c.changed);
     EXPECT_EQ(parsed->text, c.normalised);

@@ -107,8 +107,8 @@ TEST_P(ParseRealTest, ReadsEveryTableRow) {
   for (const RealCase& c : kRealCases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
     const ParsedReal parsed = ParseReal(c.text);
-    ASSERT_EQ(parsed.status, c.status);
-    if (c.status != kValid) continue;
+    EXPECT_EQ(parsed.status, c.status);
+    if (parsed.status != kValid || c.status != kValid) continue;
     EXPECT_EQ(parsed.value, c.value);
     EXPECT_EQ(parsed.text, c.normalised);
   }
