@@ -10,6 +10,17 @@ namespace {
 
 constexpr std::string_view kHexHint = "$ or 0x for hexadecimal";
 
+// "INV area in squm per cell" and the like, from the field's key.
+std::string CellDescription(Field field, const std::string& real) {
+  const std::string_view key = InfoOf(field).key;  // e.g. "inv_area"
+  std::string kind(key.substr(0, key.find('_')));
+  std::transform(kind.begin(), kind.end(), kind.begin(),
+                 [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+  const bool area = key.ends_with("area");
+  return kind + (area ? " area in squm per cell" : " power in uW per MHz per cell") + real;
+}
+
+// One case per field, so that the compiler reports a field without a description.
 std::string Description(Field field) {
   const std::string integer = " (integer; " + std::string(kHexHint) + ")";
   const std::string real = " (real; \".\" or \",\" as decimal point, optional exponent)";
@@ -33,15 +44,17 @@ std::string Description(Field field) {
       return "area overhead ratio: overhead for place and route (e.g. routing channel)" + real;
     case Field::kPowerRatio:
       return "power overhead ratio: overhead for capacitive load of nets, clock tree etc." + real;
-    default:
-      break;
+    case Field::kInvArea:
+    case Field::kHaArea:
+    case Field::kFaArea:
+    case Field::kFfArea:
+    case Field::kInvPower:
+    case Field::kHaPower:
+    case Field::kFaPower:
+    case Field::kFfPower:
+      return CellDescription(field, real);
   }
-  const std::string_view key = InfoOf(field).key;  // e.g. "inv_area"
-  std::string kind(key.substr(0, key.find('_')));
-  std::transform(kind.begin(), kind.end(), kind.begin(),
-                 [](char c) { return static_cast<char>(c - 'a' + 'A'); });
-  const bool area = key.ends_with("area");
-  return kind + (area ? " area in squm per cell" : " power in uW per MHz per cell") + real;
+  return {};
 }
 
 }  // namespace

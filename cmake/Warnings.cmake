@@ -1,4 +1,5 @@
-# Per-target warnings; -Werror when VENTARIC_WERROR is on (CI and presets).
+# Per-target warnings; -Werror when VENTARIC_WERROR is on (the dev, asan and ci presets, not
+# release, so that a newer compiler's new warning never stops a user's build).
 function(ventaric_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wsign-conversion -Wnon-virtual-dtor)

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   VENTARIC_FUZZ_CHECK(within_budget);
   VENTARIC_FUZZ_CHECK(ventaric::Calculate(params) == tallies);
-  for (const size_t kind : {ventaric::kInv, ventaric::kHa, ventaric::kFa}) {
+  for (const size_t kind : {size_t{ventaric::kInv}, size_t{ventaric::kHa}, size_t{ventaric::kFa}}) {
     VENTARIC_FUZZ_CHECK(tallies.area_cnt[kind] == tallies.power_cnt[kind]);
   }
   if (params.decim == 1) VENTARIC_FUZZ_CHECK(tallies.area_cnt == tallies.power_cnt);

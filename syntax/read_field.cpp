@@ -1,6 +1,8 @@
 #include "syntax/read_field.h"
 
 #include <cstdint>
+#include <variant>
+#include <vector>
 
 #include "syntax/parse_coefs.h"
 #include "syntax/parse_int.h"
@@ -9,40 +11,50 @@
 namespace ventaric {
 namespace {
 
-int64_t& IntegerTarget(Field field, FilterParams& filter) {
+/// Where a field's value goes: the coefficient list, an integer or a real parameter.
+using Target = std::variant<std::vector<int64_t>*, int64_t*, double*>;
+
+// One case per field, so that the compiler reports a field without a target.
+Target TargetOf(Field field, InputValues& values) {
+  FilterParams& filter = values.filter;
+  CostParams& cost = values.cost;
   switch (field) {
+    case Field::kCoefs:
+      return &filter.coefs;
     case Field::kMin:
-      return filter.in_min;
+      return &filter.in_min;
     case Field::kMax:
-      return filter.in_max;
+      return &filter.in_max;
     case Field::kAdd:
-      return filter.add_term;
-    default:  // Field::kDecim, the only other integer field
-      return filter.decim;
-  }
-}
-
-/// Index in the cell-cost array: area then power for INV, HA, FA, FF.
-size_t CellCostIndex(Field field) {
-  const auto offset = static_cast<size_t>(field);
-  const auto first_area = static_cast<size_t>(Field::kInvArea);
-  const auto first_power = static_cast<size_t>(Field::kInvPower);
-  return offset < first_power ? 2 * (offset - first_area) : 2 * (offset - first_power) + 1;
-}
-
-double& RealTarget(Field field, InputValues& values) {
-  switch (field) {
+      return &filter.add_term;
     case Field::kGain:
-      return values.filter.dc_gain;
+      return &filter.dc_gain;
     case Field::kFs:
-      return values.cost.fs_mhz;
+      return &cost.fs_mhz;
+    case Field::kDecim:
+      return &filter.decim;
+    case Field::kInvArea:
+      return &cost.cell_cost[0];
+    case Field::kInvPower:
+      return &cost.cell_cost[1];
+    case Field::kHaArea:
+      return &cost.cell_cost[2];
+    case Field::kHaPower:
+      return &cost.cell_cost[3];
+    case Field::kFaArea:
+      return &cost.cell_cost[4];
+    case Field::kFaPower:
+      return &cost.cell_cost[5];
+    case Field::kFfArea:
+      return &cost.cell_cost[6];
+    case Field::kFfPower:
+      return &cost.cell_cost[7];
     case Field::kAreaRatio:
-      return values.cost.area_ratio;
+      return &cost.area_ratio;
     case Field::kPowerRatio:
-      return values.cost.power_ratio;
-    default:  // the eight cell figures
-      return values.cost.cell_cost[CellCostIndex(field)];
+      return &cost.power_ratio;
   }
+  return &filter.coefs;
 }
 
 FieldUpdate CheckCoefs(std::string_view text, std::vector<int64_t>& coefs) {
@@ -71,16 +83,18 @@ FieldUpdate CheckReal(std::string_view text, double& target) {
 
 }  // namespace
 
+// The field table's kind must match the field's target; a mismatch throws bad_variant_access.
 FieldUpdate ReadField(Field field, std::string_view text, InputValues& values) {
+  const Target target = TargetOf(field, values);
   switch (InfoOf(field).kind) {
     case FieldKind::kCoefList:
-      return CheckCoefs(text, values.filter.coefs);
+      return CheckCoefs(text, *std::get<std::vector<int64_t>*>(target));
     case FieldKind::kInteger:
-      return CheckInt(text, false, IntegerTarget(field, values.filter));
+      return CheckInt(text, false, *std::get<int64_t*>(target));
     case FieldKind::kPositiveInteger:
-      return CheckInt(text, true, IntegerTarget(field, values.filter));
+      return CheckInt(text, true, *std::get<int64_t*>(target));
     case FieldKind::kReal:
-      return CheckReal(text, RealTarget(field, values));
+      return CheckReal(text, *std::get<double*>(target));
   }
   return {FieldStatus::kInvalid, false, {}};
 }
