@@ -9,6 +9,7 @@
 #include "engine/calculate.h"
 #include "engine/estimate_error.h"
 #include "engine/estimate_work.h"
+#include "engine/estimator.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -68,13 +69,14 @@ std::span<const int64_t> Taps(const std::vector<int64_t>& coefs) {
   return {first, last};
 }
 
-bool WithinWorkBudget(std::span<const int64_t> taps) {
-  try {
-    ventaric::CheckEstimateWork(taps);
-    return true;
-  } catch (const ventaric::FilterTooLarge&) {
-    return false;
-  }
+// Filters near the work budget take many seconds under the sanitizers; they run the same code
+// as smaller ones, so only their refusal or acceptance is checked.
+constexpr uint64_t kFuzzWork = uint64_t{1} << 16;
+
+uint64_t Work(std::span<const int64_t> taps) {
+  uint64_t work = 0;
+  for (const int64_t c : taps) work += ventaric::TapWork(c);
+  return work;
 }
 
 }  // namespace
@@ -84,7 +86,12 @@ bool WithinWorkBudget(std::span<const int64_t> taps) {
 // flip-flops by the decimation.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ventaric::FilterParams params = ReadParams(data, size);
-  const bool within_budget = WithinWorkBudget(Taps(params.coefs));
+  const uint64_t work = Work(Taps(params.coefs));
+  const bool within_budget = work <= ventaric::kEstimateMaskBudget;
+  if (within_budget && work > kFuzzWork) {
+    ventaric::CheckEstimateWork(Taps(params.coefs));  // must not throw
+    return 0;
+  }
   ventaric::Tallies tallies;
   try {
     tallies = ventaric::Calculate(params);
