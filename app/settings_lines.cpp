@@ -29,7 +29,8 @@ QByteArray ReadAtMost(QFile& file, qint64 limit, bool& complete) {
   QByteArray bytes;
   std::array<char, 65536> chunk;
   while (bytes.size() < limit) {
-    const qint64 got = file.read(chunk.data(), std::min(static_cast<qint64>(chunk.size()), limit - bytes.size()));
+    const qint64 got =
+        file.read(chunk.data(), std::min(static_cast<qint64>(chunk.size()), limit - bytes.size()));
     if (got < 0) complete = false;
     if (got <= 0) break;
     bytes.append(chunk.data(), got);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
-#include <variant>
 #include <string_view>
+#include <variant>
 
 #include "cli/batch.h"
 #include "cli/coefs_file.h"

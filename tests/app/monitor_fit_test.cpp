@@ -32,7 +32,8 @@ TEST(MonitorFitTest, MovesTheWindowFullyOntoTheNearestMonitor) {
       {"top at the 32-bit minimum", {100, kIntMin, 408, 230}, QPoint(100, 0)},
       {"both at the maximum", {kIntMax, kIntMax, 408, 230}, QPoint(3200 - 408, 1024 - 230)},
       {"both at the minimum", {kIntMin, kIntMin, 408, 230}, QPoint(0, 0)},
-      {"widest window at the maximum", {kIntMax, 0, kIntMax + 16, 230},
+      {"widest window at the maximum",
+       {kIntMax, 0, kIntMax + 16, 230},
        QPoint(static_cast<int>(3200 - (kIntMax + 16)), 0)},
   };
   for (const Row& row : rows) {

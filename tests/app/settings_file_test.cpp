@@ -1,12 +1,12 @@
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string_view>
-#include <sys/stat.h>
 
 #include "syntax/input_fields.h"
 
@@ -169,8 +169,7 @@ TEST_F(SettingsFileTest, ALineLongerThanABoxKeepsEndsTheReadingThere) {
     EXPECT_EQ(stored->top, -2147483648) << row.what;
     EXPECT_TRUE(stored->fit_to_monitor) << row.what;
     const auto& coefs = stored->texts[static_cast<size_t>(Field::kCoefs)];
-    EXPECT_EQ(coefs, row.read ? std::optional(row.coefs.toStdString()) : std::nullopt)
-        << row.what;
+    EXPECT_EQ(coefs, row.read ? std::optional(row.coefs.toStdString()) : std::nullopt) << row.what;
     EXPECT_EQ(stored->texts[static_cast<size_t>(Field::kMin)].has_value(), row.read) << row.what;
   }
 }

@@ -173,8 +173,8 @@ TEST_F(WindowSettingsTest, ALongCoefficientListIsHeldWhole) {
 TEST_F(WindowSettingsTest, ATextLongerThanTheFileKeepsIsRefusedNotCut) {
   Open();
   // As long as a line of the file may be, and one blank longer.
-  const QString longest = QString(static_cast<qsizetype>(kMaxBoxTextBytes) - 1, QLatin1Char(' ')) +
-                          QLatin1Char('5');
+  const QString longest =
+      QString(static_cast<qsizetype>(kMaxBoxTextBytes) - 1, QLatin1Char(' ')) + QLatin1Char('5');
   Box("AddInp")->setText(longest);
   Focus("AddInp");
   Focus("MulInp");
@@ -202,8 +202,8 @@ TEST_F(WindowSettingsTest, EveryThirtyTwoBitPositionComesBackOnScreen) {
   for (const int width : {408, kMax}) {
     for (const int left : extremes) {
       for (const int top : extremes) {
-        const std::string row = std::to_string(left) + "," + std::to_string(top) + " width " +
-                                std::to_string(width);
+        const std::string row =
+            std::to_string(left) + "," + std::to_string(top) + " width " + std::to_string(width);
         window_ = std::make_unique<TMain>(ini_path_);
         StoreSettings(Lines(DefaultLines(left, top, width)));
         Open();

@@ -1,11 +1,11 @@
 #include "cli/batch.h"
 
-#include "cli/batch_line_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "cli/batch_line_reader.h"
 
 namespace ventaric {
 namespace {

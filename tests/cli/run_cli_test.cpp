@@ -200,9 +200,12 @@ TEST(RunCliTest, AsAProgramAnswersTheLinesAroundOneThatRunsOutOfMemory) {
   std::fclose(file);
   const std::string out =
       Shell("ulimit -v 150000; \"" VENTARIC_CLI_PATH "\" --batch < " + path + "; echo $?");
-  EXPECT_EQ(out, kDefaultJson + R"({"error":"not enough memory to answer this line"})" "\n"
-                 R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54"})"
-                 "\n0\n");
+  EXPECT_EQ(out,
+            kDefaultJson +
+                R"({"error":"not enough memory to answer this line"})"
+                "\n"
+                R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54"})"
+                "\n0\n");
 }
 
 TEST(RunCliTest, RunsAsAProgram) {
