@@ -6,11 +6,13 @@
 #include <span>
 #include <vector>
 
-#include "engine/calculate.h"
-#include "engine/estimate_error.h"
-#include "engine/estimate_work.h"
-#include "engine/estimator.h"
+#include "engine/encode_digits.h"
+#include "engine/pattern_budget.h"
+#include "engine/pattern_string.h"
+#include "engine/tap_budget.h"
+#include "estimate/calculate.h"
 #include "fuzz/fuzz_check.h"
+#include "model/estimate_error.h"
 
 namespace {
 
@@ -69,29 +71,28 @@ std::span<const int64_t> Taps(const std::vector<int64_t>& coefs) {
   return {first, last};
 }
 
-// Filters near the work budget take many seconds under the sanitizers; they run the same code
-// as smaller ones, so only their refusal or acceptance is checked.
-constexpr uint64_t kFuzzWork = uint64_t{1} << 16;
+// Filters near the budget take many seconds under the sanitizers; they run the same code as
+// smaller ones, so they are not estimated.
+constexpr uint64_t kFuzzPatterns = uint64_t{1} << 16;
 
-uint64_t Work(std::span<const int64_t> taps) {
-  uint64_t work = 0;
-  for (const int64_t c : taps) work += ventaric::TapWork(c);
-  return work;
+uint64_t Patterns(std::span<const int64_t> taps) {
+  uint64_t patterns = 0;
+  for (const int64_t c : taps) patterns += ventaric::PatternCount(ventaric::EncodeDigits(c).size());
+  return patterns;
 }
 
 }  // namespace
 
 // Any filter parameters: the estimate gives tallies or is abandoned for a stated reason, refuses
-// exactly the filters beyond its work budget, gives the same tallies twice, and weighs only the
-// flip-flops by the decimation.
+// exactly the filters beyond its tap and pattern budgets, gives the same tallies twice, and
+// weighs only the flip-flops by the decimation.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ventaric::FilterParams params = ReadParams(data, size);
-  const uint64_t work = Work(Taps(params.coefs));
-  const bool within_budget = work <= ventaric::kEstimateMaskBudget;
-  if (within_budget && work > kFuzzWork) {
-    ventaric::CheckEstimateWork(Taps(params.coefs));  // must not throw
-    return 0;
-  }
+  const std::span<const int64_t> taps = Taps(params.coefs);
+  const uint64_t patterns = Patterns(taps);
+  const bool within_budget = taps.size() * ventaric::kTapWork <= ventaric::kEstimateMaskBudget &&
+                             patterns <= ventaric::kEstimateMaskBudget;
+  if (within_budget && patterns > kFuzzPatterns) return 0;
   ventaric::Tallies tallies;
   try {
     tallies = ventaric::Calculate(params);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ventaric {
+
+/// What one tap weighs against kEstimateMaskBudget (engine/pattern_budget.h): its records and
+/// its place in every sum over the taps cost about what one enumerated pattern costs, in time
+/// and in memory.
+inline constexpr uint64_t kTapWork = 1;
+
+/// Throws FilterTooLarge when `tap_count` taps weigh more than kEstimateMaskBudget. It looks at
+/// the count alone, so a filter of millions of taps (which may enumerate no pattern at all) is
+/// refused before any of them is recoded.
+void CheckTapBudget(size_t tap_count);
+
+}  // namespace ventaric
