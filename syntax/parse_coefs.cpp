@@ -1,40 +1,11 @@
 #include "syntax/parse_coefs.h"
 
 #include "syntax/blanks.h"
+#include "syntax/mirror_mark.h"
 #include "syntax/parse_int.h"
 
 namespace ventaric {
 namespace {
-
-enum class Mark { kNone, kTail, kHead };
-
-/// The list text split into its mirror mark and its body.
-struct MarkedList {
-  Mark mark = Mark::kNone;
-  bool even = false;  ///< the item next to the mark occurs twice
-  std::string_view body;
-};
-
-bool IsSeparator(char c) { return c == ',' || c == ';'; }
-
-/// Finds the mirror mark of a trimmed list; nullopt when both ends carry one.
-std::optional<MarkedList> SplitMark(std::string_view text) {
-  MarkedList list{Mark::kNone, false, text};
-  if (text.size() < 2) return list;
-  if (text.back() == '*') {
-    if (text.front() == '*') return std::nullopt;
-    list.mark = Mark::kTail;
-    list.body = TrimTrailingBlanks(text.substr(0, text.size() - 1));
-    list.even = !list.body.empty() && IsSeparator(list.body.back());
-    if (list.even) list.body.remove_suffix(1);
-  } else if (text.front() == '*') {
-    list.mark = Mark::kHead;
-    list.body = TrimLeadingBlanks(text.substr(1));
-    list.even = !list.body.empty() && IsSeparator(list.body.front());
-    if (list.even) list.body.remove_prefix(1);
-  }
-  return list;
-}
 
 /// The items of the body read in order; nullopt at the first one that is not an integer.
 std::optional<std::vector<ParsedInt>> ReadItems(std::string_view body) {
@@ -55,9 +26,7 @@ std::string NormalText(const std::vector<ParsedInt>& items, const MarkedList& li
     if (!text.empty()) text += ',';
     text += item.text;
   }
-  if (list.mark == Mark::kTail) text += list.even ? ",*" : "*";
-  if (list.mark == Mark::kHead) text.insert(0, list.even ? "*," : "*");
-  return text;
+  return WithMark(std::move(text), list);
 }
 
 /// The taps: the items as typed, or, with a mark, the items and their mirror image.
