@@ -12,6 +12,7 @@
 
 #include "app/box_bytes.h"
 #include "app/caption_rotation.h"
+#include "app/coef_paste.h"
 #include "app/monitor_fit.h"
 #include "estimate/structure_report.h"
 #include "estimate/structure_text.h"
@@ -56,6 +57,7 @@ TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::
   setFont(WindowFont());
   controls_ = BuildMainControls(this);
   for (QLineEdit* box : controls_.inputs) box->installEventFilter(this);
+  new CoefPaste(controls_.inputs[static_cast<size_t>(Field::kCoefs)]);
   setMinimumWidth(kClientWidth);
   setFixedHeight(kClientHeight);
   resize(kClientWidth, kClientHeight);

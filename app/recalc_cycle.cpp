@@ -1,7 +1,6 @@
 #include "app/recalc_cycle.h"
 
-#include "cost/number_text.h"
-#include "cost/score.h"
+#include "estimate/score_summary.h"
 #include "model/estimate_error.h"
 #include "syntax/parse_real.h"
 #include "syntax/read_field.h"
@@ -90,10 +89,9 @@ ResultTexts RecalcCycle::Texts() const {
   for (size_t k = 0; k < texts.counts.size(); ++k) {
     texts.counts[k] = std::to_string(tallies_.area_cnt[k]);
   }
-  const CostParams& cost = values_.cost;
-  texts.area = ScoreText(Area(tallies_.area_cnt, cost.cell_cost, cost.area_ratio));
-  texts.power = ScoreText(Power(tallies_.power_cnt, cost.cell_cost, cost.power_ratio, cost.fs_mhz,
-                                values_.filter.decim));
+  ScoreSummary score = Score(tallies_, values_.cost, values_.filter.decim);
+  texts.area = std::move(score.area_text);
+  texts.power = std::move(score.power_text);
   return texts;
 }
 

@@ -4,16 +4,21 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 #include <variant>
 
 #include "cli/batch_line_reader.h"
+#include "cli/batch_value.h"
 #include "cli/estimate.h"
 #include "cli/field_message.h"
 #include "cli/output.h"
+#include "cli/quantize_setting.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 // The key with which a line asks for the structure report.
 constexpr std::string_view kStructureKey = "structure";
@@ -27,36 +32,106 @@ const FieldInfo* FindField(std::string_view key) {
   return nullptr;
 }
 
-std::string AnswerLine(std::string_view line) {
-  const nlohmann::json json = nlohmann::json::parse(line.begin(), line.end(), nullptr, false);
-  if (json.is_discarded()) return ErrorJson("line is not valid JSON", std::nullopt);
-  if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
-
-  FieldTexts texts = DefaultTexts();
+/// A batch line read into the texts and the coefficient source it asks for.
+struct LineRequest {
+  FieldTexts texts;
+  CoefSource coefs;
+  std::optional<std::string> quantize;
+  std::optional<std::string> scale;
+  bool coefs_given = false;
   bool structure = false;
-  for (const auto& [key, value] : json.items()) {
-    if (key == kStructureKey) {
-      if (!value.is_boolean()) return ErrorJson("value is not true or false", key);
-      structure = value.get<bool>();
-      continue;
-    }
-    const FieldInfo* info = FindField(key);
-    if (info == nullptr) return ErrorJson("unknown key " + Quote(key), key);
-    if (!value.is_string()) return ErrorJson("value is not a string", key);
-    texts[static_cast<size_t>(info->field)] = value.get<std::string>();
-  }
+};
 
-  const std::variant<EstimateResult, EstimateError> estimate = Estimate(texts);
-  if (const auto* error = std::get_if<EstimateError>(&estimate)) {
-    return ErrorJson(error->message, InfoOf(error->field).key);
+/// Why a line cannot be estimated: the message and the key at fault, if any.
+struct LineFault {
+  std::string message;
+  std::optional<std::string> key;
+};
+
+std::optional<LineFault> ReadKey(const std::string& key, const Json& value, LineRequest& request) {
+  if (key == "id") return std::nullopt;
+  if (key == kStructureKey) {
+    if (!value.is_boolean()) return LineFault{"value is not true or false", key};
+    request.structure = value.get<bool>();
+    return std::nullopt;
   }
-  return ResultJson(std::get<EstimateResult>(estimate), structure);
+  const bool coefs = key == "coefs";
+  std::optional<std::string> text = BatchValueText(value, coefs);
+  if (!text) {
+    return LineFault{coefs ? "value is not a string, a number or a list of numbers"
+                           : "value is not a string or a number",
+                     key};
+  }
+  if (key == "coefs_file") {
+    if (*text == "-") return LineFault{"standard input holds the batch", key};
+    request.coefs.file = std::move(*text);
+  } else if (key == "quantize") {
+    request.quantize = std::move(*text);
+  } else if (key == "scale") {
+    request.scale = std::move(*text);
+  } else if (const FieldInfo* info = FindField(key)) {
+    request.coefs_given = request.coefs_given || coefs;
+    request.texts[static_cast<size_t>(info->field)] = std::move(*text);
+  } else {
+    return LineFault{"unknown key " + Quote(key), key};
+  }
+  return std::nullopt;
 }
 
-std::string Answer(LineRead read, std::string_view line) {
+/// The line's own coefficients and quantization replace the defaults as a whole.
+std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defaults,
+                                     LineRequest& request) {
+  request.texts = defaults.texts;
+  request.coefs = defaults.coefs;
+  for (const auto& [key, value] : json.items()) {
+    if (std::optional<LineFault> fault = ReadKey(key, value, request)) return fault;
+  }
+  if (request.coefs_given && json.contains("coefs_file")) {
+    return LineFault{"cannot be combined with coefs", "coefs_file"};
+  }
+  if (request.coefs_given) request.coefs.file.reset();
+  request.coefs.text = request.texts[static_cast<size_t>(Field::kCoefs)];
+  if (request.quantize || request.scale) {
+    std::variant<Quantization, SettingFault> q = ReadQuantization(request.quantize, request.scale);
+    if (const auto* fault = std::get_if<SettingFault>(&q)) {
+      return LineFault{fault->message, fault->key};
+    }
+    request.coefs.quantization = std::get<Quantization>(q);
+  }
+  return std::nullopt;
+}
+
+std::string AnswerLine(std::string_view line, const BatchDefaults& defaults) {
+  const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
+  if (json.is_discarded()) return ErrorJson("line is not valid JSON", std::nullopt);
+  if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
+  std::optional<Json> id;
+  if (json.contains("id")) id = json["id"];
+
+  LineRequest request;
+  if (std::optional<LineFault> fault = ReadRequest(json, defaults, request)) {
+    return ErrorJson(fault->message, fault->key, id);
+  }
+  std::istringstream no_input;  // standard input holds the batch itself
+  std::variant<IntegerCoefs, CoefFault> coefs = ResolveCoefs(request.coefs, no_input);
+  if (const auto* fault = std::get_if<CoefFault>(&coefs)) {
+    return ErrorJson(fault->message, fault->in_file ? "coefs_file" : "coefs", id);
+  }
+  IntegerCoefs& integers = std::get<IntegerCoefs>(coefs);
+  request.texts[static_cast<size_t>(Field::kCoefs)] = std::move(integers.text);
+
+  const std::variant<EstimateResult, EstimateError> estimate = Estimate(request.texts);
+  if (const auto* error = std::get_if<EstimateError>(&estimate)) {
+    return ErrorJson(error->message, InfoOf(error->field).key, id);
+  }
+  return ResultJson(std::get<EstimateResult>(estimate),
+                    {id, integers.scale, std::nullopt, request.structure});
+}
+
+std::string Answer(LineRead read, std::string_view line, const BatchDefaults& defaults) {
   switch (read) {
     case LineRead::kLine:
-      return BatchLine(line);
+      return BatchLine(line, defaults);
     case LineRead::kTooLong:
       return ErrorJson(kLineTooLong, std::nullopt);
     case LineRead::kNoMemory:
@@ -68,18 +143,24 @@ std::string Answer(LineRead read, std::string_view line) {
 
 }  // namespace
 
-std::string BatchLine(std::string_view line) {
+BatchDefaults WindowDefaults() {
+  BatchDefaults defaults{DefaultTexts(), {}};
+  defaults.coefs.text = defaults.texts[static_cast<size_t>(Field::kCoefs)];
+  return defaults;
+}
+
+std::string BatchLine(std::string_view line, const BatchDefaults& defaults) {
   try {
-    return AnswerLine(line);
+    return AnswerLine(line, defaults);
   } catch (const std::bad_alloc&) {
     return ErrorJson(kOutOfMemory, std::nullopt);
   }
 }
 
-bool RunBatch(std::istream& in, std::ostream& out) {
+bool RunBatch(std::istream& in, std::ostream& out, const BatchDefaults& defaults) {
   std::string line;
   for (LineRead read; (read = ReadBatchLine(in, line, kMaxBatchLineBytes)) != LineRead::kEnd;) {
-    out << Answer(read, line) << '\n' << std::flush;
+    out << Answer(read, line, defaults) << '\n' << std::flush;
     if (!out) return false;
   }
   return true;

@@ -4,17 +4,30 @@
 #include <string>
 #include <string_view>
 
+#include "cli/coef_source.h"
+#include "syntax/input_values.h"
+
 namespace ventaric {
 
-/// The answer to one batch line: a JSON object of field keys and box texts (missing keys take
-/// the defaults) gives the result object or {"error":…,"field":…}; a line that is no such
-/// object gives an error object too, and so does a line that runs out of memory. No state
-/// carries from one line to the next.
-std::string BatchLine(std::string_view line);
+/// What a batch line starts from: the command line's field texts and coefficient source.
+struct BatchDefaults {
+  FieldTexts texts;
+  CoefSource coefs;
+};
+
+/// A fresh window's texts, and its coefficient text as the coefficient source.
+BatchDefaults WindowDefaults();
+
+/// The answer to one batch line: a JSON object whose keys are field keys, "coefs_file",
+/// "quantize", "scale", "structure" and "id", with strings or numbers as values (missing keys
+/// take the defaults), gives the result object or {"error":…,"field":…}; "id" is echoed first
+/// in either. A line that is no such object gives an error object too, and so does a line that
+/// runs out of memory. No state carries from one line to the next.
+std::string BatchLine(std::string_view line, const BatchDefaults& defaults);
 
 /// Answers every line of `in` on `out`, in order, one line each, flushed line by line; a line
 /// longer than kMaxBatchLineBytes gets an error. Stops and returns false as soon as `out`
 /// fails (its reader is gone); true when every line was answered.
-bool RunBatch(std::istream& in, std::ostream& out);
+bool RunBatch(std::istream& in, std::ostream& out, const BatchDefaults& defaults);
 
 }  // namespace ventaric

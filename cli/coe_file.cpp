@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "cli/coe_value.h"
 #include "cli/field_message.h"
+#include "syntax/list_number.h"
 #include "syntax/parse_int.h"
 
 namespace ventaric {
@@ -31,10 +34,7 @@ struct Statement {
   int first_line;
 
   /// The line of the character at `offset` in the statement.
-  int LineAt(size_t offset) const {
-    const auto breaks = std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n');
-    return first_line + static_cast<int>(breaks);
-  }
+  int LineAt(size_t offset) const { return first_line + LineOf(text, offset) - 1; }
 
   /// The line of the statement's first character that is no white space.
   int StartLine() const {
@@ -42,22 +42,12 @@ struct Statement {
   }
 };
 
-/// The value of one radix-16 token: an optional sign and hexadecimal digits.
-std::optional<int64_t> HexValue(std::string_view token) {
-  std::string text;
-  if (token.starts_with('-') || token.starts_with('+')) {
-    text += token.front();
-    token.remove_prefix(1);
-  }
-  if (token.empty() || token.find_first_not_of("0123456789abcdefABCDEF") != token.npos) {
-    return std::nullopt;
-  }
-  const std::optional<ParsedInt> parsed = ParseInt(text + "$" + std::string(token), false);
-  if (!parsed) return std::nullopt;
-  return parsed->value;
-}
+struct Token {
+  std::string_view text;
+  int line;
+};
 
-/// Reads the statements one by one; holds the radix and the values read so far.
+/// Reads the statements one by one, then the values in the radix and width the file gives.
 class CoeReader {
  public:
   std::optional<FileError> Read(const Statement& statement) {
@@ -66,67 +56,104 @@ class CoeReader {
       return FileError{statement.StartLine(), "expected \"key = value;\""};
     }
     const std::string key = LowerCase(TrimWhiteSpace(statement.text.substr(0, equals)));
-    if (key == "radix") return ReadRadix(statement, equals + 1);
-    if (key == "coefdata" || key == "coefficient_vector") return ReadValues(statement, equals + 1);
+    const std::string_view value = TrimWhiteSpace(statement.text.substr(equals + 1));
+    if (key == "radix" || key == "memory_initialization_radix") {
+      return ReadRadix(value, statement.StartLine());
+    }
+    if (key == "coefficient_width") return ReadWidth(value, statement.StartLine());
+    if (key == "coefdata" || key == "coefficient_vector" || key == "memory_initialization_vector") {
+      return ReadVector(statement, equals + 1);
+    }
     return FileError{statement.StartLine(), "unknown key " + Quote(key)};
   }
 
-  std::variant<std::string, FileError> Finish() {
+  std::variant<CoefItems, FileError> Finish() const {
     if (!vector_read_) return FileError{0, "holds no \"coefdata = ...;\""};
-    return list_;
+    if (tokens_.empty()) return FileError{0, "holds no coefficients"};
+    CoefItems items;
+    for (const Token& token : tokens_) {
+      const size_t position = items.items.size() + 1;
+      CoeValue value = Value(token.text);
+      if (!value.text) return FileError{token.line, ItemMessage(position, token.text, value.fault)};
+      items.items.push_back({std::move(*value.text), token.line});
+    }
+    return items;
   }
 
  private:
-  std::optional<FileError> ReadRadix(const Statement& statement, size_t from) {
-    const std::string_view value = TrimWhiteSpace(statement.text.substr(from));
-    if (vector_read_) return FileError{statement.StartLine(), "radix after the coefficients"};
-    if (value != "10" && value != "16") {
-      return FileError{statement.StartLine(), "radix " + Quote(value) + " is not 10 or 16"};
+  std::optional<FileError> ReadRadix(std::string_view value, int line) {
+    if (value != "10" && value != "16" && value != "2") {
+      return FileError{line, "radix " + Quote(value) + " is not 2, 10 or 16"};
     }
-    radix_ = value == "10" ? 10 : 16;
+    radix_ = value == "10" ? 10 : value == "16" ? 16 : 2;
     return std::nullopt;
   }
 
-  std::optional<FileError> ReadValues(const Statement& statement, size_t from) {
+  std::optional<FileError> ReadWidth(std::string_view value, int line) {
+    const std::optional<ParsedInt> width = ParseInt(value, true);
+    if (!width || width->value > 64) {
+      return FileError{line, "coefficient_width " + Quote(value) + " is not 1 to 64"};
+    }
+    width_ = static_cast<int>(width->value);
+    return std::nullopt;
+  }
+
+  std::optional<FileError> ReadVector(const Statement& statement, size_t from) {
     if (vector_read_) return FileError{statement.StartLine(), "a second coefficient vector"};
     vector_read_ = true;
+    // Offsets only grow, so the lines are counted once over the whole vector.
+    size_t counted = 0;
+    int line = statement.first_line;
+    const auto line_at = [&](size_t offset) {
+      line += LineOf(statement.text.substr(counted, offset - counted), offset - counted) - 1;
+      counted = offset;
+      return line;
+    };
     for (size_t start = from; start <= statement.text.size();) {
       const size_t end = std::min(statement.text.find(',', start), statement.text.size());
-      const std::string_view raw = statement.text.substr(start, end - start);
-      const std::string_view token = TrimWhiteSpace(raw);
-      const size_t at = start + std::min(raw.find_first_not_of(kWhiteSpace), raw.size());
-      if (std::optional<FileError> error = ReadValue(token, statement.LineAt(at))) return error;
+      const std::string_view field = statement.text.substr(start, end - start);
+      const size_t count = tokens_.size();
+      for (size_t at = field.find_first_not_of(kWhiteSpace); at != field.npos;) {
+        const size_t stop = std::min(field.find_first_of(kWhiteSpace, at), field.size());
+        tokens_.push_back({field.substr(at, stop - at), line_at(start + at)});
+        at = field.find_first_not_of(kWhiteSpace, stop);
+      }
+      // A "," may end the vector, but two with nothing between leave a value out.
+      if (tokens_.size() == count && end < statement.text.size()) {
+        return FileError{line_at(start), "item " + std::to_string(count + 1) + " is empty"};
+      }
       start = end + 1;
     }
     return std::nullopt;
   }
 
-  std::optional<FileError> ReadValue(std::string_view token, int line) {
-    if (token.empty()) return FileError{line, "empty value"};
-    std::optional<int64_t> value;
-    if (radix_ == 16) {
-      value = HexValue(token);
-    } else if (const std::optional<ParsedInt> parsed = ParseInt(token, false)) {
-      value = parsed->value;
+  CoeValue Value(std::string_view token) const {
+    if (radix_ != 10) return ReadRadixValue(token, radix_, width_);
+    std::optional<std::string> number = ListNumber(token);
+    if (!number) return {std::nullopt, "is not a number"};
+    const std::optional<ParsedInt> integer = ParseInt(*number, false);
+    if (integer && width_ && !FitsWidth(integer->value)) {
+      return {std::nullopt, "does not fit in " + std::to_string(*width_) + " bits"};
     }
-    if (!value) {
-      const char* what = radix_ == 16 ? " is not a hexadecimal value" : " is not an integer";
-      return FileError{line, Quote(token) + what};
-    }
-    if (!list_.empty()) list_ += ',';
-    list_ += std::to_string(*value);
-    return std::nullopt;
+    return {std::move(number), {}};
+  }
+
+  bool FitsWidth(int64_t value) const {
+    if (*width_ >= 64) return true;
+    const int64_t limit = int64_t{1} << (*width_ - 1);
+    return value >= -limit && value < limit;
   }
 
   int radix_ = 10;
+  std::optional<int> width_;
   bool vector_read_ = false;
-  std::string list_;
+  std::vector<Token> tokens_;
 };
 
 }  // namespace
 
-std::variant<std::string, FileError> ListFromCoe(std::string_view content) {
-  const std::string text = BlankHashComments(content);
+std::variant<CoefItems, FileError> ListFromCoe(std::string_view content) {
+  const std::string text = BlankComments(content);
   CoeReader reader;
   int line = 1;
   size_t start = 0;  // of the statement being collected

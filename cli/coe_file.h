@@ -1,19 +1,22 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <variant>
 
+#include "cli/coef_items.h"
 #include "cli/file_text.h"
 
 namespace ventaric {
 
 /// Reads a .coe coefficient file: statements "key = value;" with keys in any case, white
-/// space and line breaks anywhere between tokens. "radix" is 10 (the default) or 16 and must
-/// come first; "coefdata" or "coefficient_vector" holds the comma-separated values. In radix
-/// 16 a value is a hexadecimal magnitude without prefix, with an optional sign (not two's
-/// complement). A ";" where no statement is open, and "#", start a comment to the line's end.
-/// Gives the values as a coefficient-list text, or the line of the first fault.
-std::variant<std::string, FileError> ListFromCoe(std::string_view content);
+/// space and line breaks anywhere between tokens. "radix" (or "memory_initialization_radix")
+/// is 10 (the default), 16 or 2; "coefdata", "coefficient_vector" or
+/// "memory_initialization_vector" holds the values, separated by commas, blanks or line breaks;
+/// "coefficient_width" gives their width in bits. In radix 16 and 2 a value is two's complement
+/// in the width given, else in the width of its digits ("EDA" is -294); with an explicit sign
+/// it is a magnitude. In radix 10 a value is an integer or a real. A ";" where no statement is
+/// open, "#", "//" and "%" start a comment to the line's end.
+/// Gives the values with their lines, or the line of the first fault.
+std::variant<CoefItems, FileError> ListFromCoe(std::string_view content);
 
 }  // namespace ventaric

@@ -3,41 +3,59 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 
 #include "cli/coe_file.h"
 #include "cli/field_message.h"
 #include "cli/list_file.h"
+#include "syntax/bracket_list.h"
 
 namespace ventaric {
 namespace {
 
 constexpr size_t kMaxFileSize = size_t{64} << 20;
 
-}  // namespace
-
-std::variant<std::string, FileError> CoefsFromFileText(std::string_view content) {
-  if (BlankHashComments(content).find('=') != std::string::npos) return ListFromCoe(content);
-  return ListFromLines(content);
+std::variant<std::string, FileError> ReadAll(std::istream& in) {
+  std::string content;
+  std::array<char, 65536> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    content.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (content.size() > kMaxFileSize) return FileError{0, "is larger than 64 MiB"};
+  }
+  if (in.bad()) return FileError{0, "cannot be read"};
+  return content;
 }
 
-std::variant<std::string, FileError> ReadCoefsFile(const std::string& path) {
+std::variant<std::string, FileError> ReadPath(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return FileError{0, "is a directory"};
   std::ifstream file(path, std::ios::binary);
-  if (!file) return FileError{0, "cannot be opened"};
-  std::string content;
-  std::array<char, 65536> chunk;
-  while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
-    content.append(chunk.data(), static_cast<size_t>(file.gcount()));
-    if (content.size() > kMaxFileSize) return FileError{0, "is larger than 64 MiB"};
-  }
-  if (file.bad()) return FileError{0, "cannot be read"};
-  return CoefsFromFileText(content);
+  if (path.empty() || !file) return FileError{0, "cannot be opened"};
+  return ReadAll(file);
+}
+
+}  // namespace
+
+std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content) {
+  std::string text = BlankComments(content);
+  const std::variant<bool, WrapperFault> bracketed = BlankBracketWrapper(text);
+  const bool list = std::holds_alternative<WrapperFault>(bracketed) || std::get<bool>(bracketed);
+  if (!list && text.find('=') != std::string::npos) return ListFromCoe(content);
+  return ListFromLines(content);
+}
+
+std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
+                                                 std::istream& standard_input) {
+  std::variant<std::string, FileError> content =
+      path == "-" ? ReadAll(standard_input) : ReadPath(path);
+  if (auto* error = std::get_if<FileError>(&content)) return std::move(*error);
+  return CoefsFromFileText(std::get<std::string>(content));
 }
 
 std::string FileErrorText(const std::string& path, const FileError& error) {
   const std::string where = error.line > 0 ? ":" + std::to_string(error.line) : "";
-  return Escape(path) + where + ": " + error.message;
+  const std::string name = path == "-" ? "standard input" : path.empty() ? "\"\"" : Escape(path);
+  return name + where + ": " + error.message;
 }
 
 }  // namespace ventaric

@@ -1,8 +1,7 @@
 #include "cli/estimate.h"
 
 #include "cli/field_message.h"
-#include "cost/number_text.h"
-#include "cost/score.h"
+#include "estimate/score_summary.h"
 #include "model/estimate_error.h"
 #include "syntax/read_inputs.h"
 
@@ -27,10 +26,11 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
   } catch (const FilterTooLarge& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   }
-  const CostParams& cost = values.cost;
-  result.area = ScoreText(Area(result.tallies.area_cnt, cost.cell_cost, cost.area_ratio));
-  result.power = ScoreText(Power(result.tallies.power_cnt, cost.cell_cost, cost.power_ratio,
-                                 cost.fs_mhz, values.filter.decim));
+  ScoreSummary score = Score(result.tallies, values.cost, values.filter.decim);
+  result.area = std::move(score.area_text);
+  result.power = std::move(score.power_text);
+  result.area_sqmm = score.area_sqmm;
+  result.power_uw = score.power_uw;
   return result;
 }
 

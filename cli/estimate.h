@@ -10,12 +10,15 @@
 
 namespace ventaric {
 
-/// One estimate as the window shows it: the tallies and the texts of area and power.
+/// One estimate: the tallies, area and power as the window shows them, their numbers, and
+/// the sizes the estimate worked with.
 struct EstimateResult {
   Tallies tallies;
-  std::string area;     ///< sqmm
-  std::string power;    ///< uW
-  EstimateTrace trace;  ///< how the estimate was built
+  std::string area;        ///< sqmm, the window's text
+  std::string power;       ///< uW, the window's text
+  double area_sqmm = 0.0;  ///< infinite when the score overflows
+  double power_uw = 0.0;   ///< infinite when the score overflows
+  EstimateTrace trace;     ///< how the estimate was built: taps, input word, adders
 };
 
 /// Why an estimate could not be given: the field at fault and a one-line message.

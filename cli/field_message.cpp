@@ -43,7 +43,12 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
-std::string Quote(std::string_view text) { return "\"" + Escape(text) + "\""; }
+std::string Quote(std::string_view text) {
+  if (text.size() <= kQuoteLimit) return "\"" + Escape(text) + "\"";
+  size_t cut = kQuoteLimit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // UTF-8
+  return "\"" + Escape(text.substr(0, cut)) + "...\"";
+}
 
 std::string FieldMessage(Field field, FieldStatus status, std::string_view text) {
   if (status == FieldStatus::kOverflow) return std::string(kFloatingPointOverflow);

@@ -5,24 +5,17 @@
 
 namespace ventaric {
 
-/// Where a coefficient file went wrong.
+/// Where reading coefficients went wrong.
 struct FileError {
-  int line;  ///< 1-based; 0 when the fault lies in the file as a whole
+  int line;  ///< 1-based line of a file; 0 when the fault lies in the text as a whole
   std::string message;
 };
 
-/// `content` with each "#" comment, up to its line's end, blanked out; lines keep their place.
-inline std::string BlankHashComments(std::string_view content) {
-  std::string text(content);
-  bool in_comment = false;
-  for (char& c : text) {
-    if (c == '\n')
-      in_comment = false;
-    else if (c == '#')
-      in_comment = true;
-    if (in_comment) c = ' ';
-  }
-  return text;
-}
+/// `content` without a leading UTF-8 byte-order mark, each "#", "//" and "%" comment blanked
+/// up to its line's end; lines keep their place.
+std::string BlankComments(std::string_view content);
+
+/// The 1-based line of the character at `offset` in `text`.
+int LineOf(std::string_view text, size_t offset);
 
 }  // namespace ventaric

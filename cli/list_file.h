@@ -1,16 +1,19 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <variant>
 
+#include "cli/coef_items.h"
 #include "cli/file_text.h"
 
 namespace ventaric {
 
-/// Reads a file in the coefficient-list syntax, where a line break also separates two items
-/// (unless a "," or ";" already stands there), tabs count as blanks and "#" starts a comment.
-/// Gives the normalised list text, or the line of the first fault.
-std::variant<std::string, FileError> ListFromLines(std::string_view content);
+/// Reads a list of coefficients: values separated by ",", ";", blanks, tabs or line breaks, a
+/// separator allowed at a line's end, "#", "//" and "%" comments, a UTF-8 byte-order mark, a
+/// bracketed list as Python, numpy or MATLAB print it, a "*" mirror mark at either end, and a
+/// header line of names. A file of two columns whose first one counts 0, 1, 2, ... (or 1, 2,
+/// 3, ...) gives its second column; other files of several columns are refused. Gives the items
+/// with their lines, or the line of the first fault.
+std::variant<CoefItems, FileError> ListFromLines(std::string_view content);
 
 }  // namespace ventaric

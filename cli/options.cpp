@@ -26,8 +26,9 @@ std::string Description(Field field) {
   const std::string real = " (real; \".\" or \",\" as decimal point, optional exponent)";
   switch (field) {
     case Field::kCoefs:
-      return "coefficients: integers separated by \",\" or \";\"; " + std::string(kHexHint) +
-             "; a,b,c* or *c,b,a = a,b,c,b,a; a,b,c,* or *,c,b,a = a,b,c,c,b,a";
+      return "coefficients: integers separated by \",\" or \";\" (" + std::string(kHexHint) +
+             "; real values with --quantize or --scale)\na,b,c* or *c,b,a = a,b,c,b,a\n"
+             "a,b,c,* or *,c,b,a = a,b,c,c,b,a";
     case Field::kMin:
       return "input range, one bound" + integer;
     case Field::kMax:
@@ -57,6 +58,44 @@ std::string Description(Field field) {
   return {};
 }
 
+/// An option whose text is kept only when it is given.
+CLI::Option* AddText(CLI::App& app, const std::string& name, std::optional<std::string>& target,
+                     const std::string& description) {
+  return app.add_option_function<std::string>(
+      name, [&target](const std::string& text) { target = text; }, description);
+}
+
+void AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* coefs) {
+  AddText(app, "--coefs-file", options.coefs_file,
+          "read the coefficients from FILE (\"-\": standard input): values separated by "
+          "commas, semicolons, blanks or line breaks; \"#\", \"//\" and \"%\" comments; a "
+          "bracketed list as Python, numpy or MATLAB print it; a CSV header; an index column; "
+          "or a .coe file (radix 10, 16 or 2, coefficient_width)")
+      ->type_name("FILE")
+      ->excludes(coefs);
+  CLI::Option* quantize =
+      AddText(app, "--quantize", options.quantize,
+              "scale real coefficients so that the largest magnitude becomes 2^(BITS-1)-1, "
+              "and round to integers (BITS 2 to 53)")
+          ->type_name("BITS");
+  CLI::Option* scale = AddText(app, "--scale", options.scale,
+                               "multiply real coefficients by S and round to integers")
+                           ->type_name("S")
+                           ->excludes(quantize);
+  CLI::Option* sweep =
+      AddText(app, "--sweep-bits", options.sweep_bits,
+              "estimate the real coefficients quantized to every word length from A to B and "
+              "print a table of bits, cells, area and power")
+          ->type_name("A:B")
+          ->excludes(quantize)
+          ->excludes(scale);
+  AddText(app, "--plot", options.plot,
+          "with --sweep-bits, draw area and power against the word length into FILE.svg or "
+          "FILE.png")
+      ->type_name("FILE")
+      ->needs(sweep);
+}
+
 }  // namespace
 
 std::string OptionName(Field field) {
@@ -74,11 +113,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
                          ->default_str(std::string(info.default_text))
                          ->type_name("TEXT"));
   }
-  CLI::Option* file = app.add_option("--coefs-file", options.coefs_file,
-                                     "read the coefficients from FILE: the list syntax with line "
-                                     "breaks as separators and \"#\" comments, or a .coe file "
-                                     "(radix=10|16; coefdata=v,v,...;)");
-  file->type_name("FILE")->excludes(fields.front());
+  AddCoefsOptions(app, options, fields.front());
   app.add_flag("--json", options.json, "write the result as one JSON object");
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "
@@ -86,17 +121,15 @@ void AddOptions(CLI::App& app, CliOptions& options) {
   app.add_option("--dot", options.dot_file,
                  "write the adder graph to FILE in Graphviz's dot language")
       ->type_name("FILE");
-  app.add_flag(
-      "--batch", options.batch,
-      "read JSON Lines from standard input, one object of field texts per line (keys as the "
-      "options, with \"_\" for \"-\"; \"structure\": true adds the structure report), and "
-      "write one JSON result per line");
+  app.add_flag("--batch", options.batch,
+               "read JSON Lines from standard input, one object per line: keys as the options, "
+               "with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), values as "
+               "strings or numbers, \"id\" echoed, \"structure\": true adds the structure "
+               "report; the options give the defaults; writes one JSON result per line");
 }
 
 std::string ConflictWithBatch(const CLI::App& app) {
-  std::vector<std::string> names = {"--coefs-file", "--json", "--structure", "--dot"};
-  for (const FieldInfo& info : kFields) names.push_back(OptionName(info.field));
-  for (const std::string& name : names) {
+  for (const char* name : {"--sweep-bits", "--plot", "--structure", "--dot"}) {
     if (app.count(name) > 0) return name;
   }
   return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "syntax/input_values.h"
@@ -12,8 +13,12 @@ namespace ventaric {
 
 /// What the command line asks for.
 struct CliOptions {
-  FieldTexts texts;        ///< the seventeen box texts, defaults where no option is given
-  std::string coefs_file;  ///< empty unless --coefs-file names a file
+  FieldTexts texts;                       ///< the seventeen box texts, defaults where not given
+  std::optional<std::string> coefs_file;  ///< the file --coefs-file names ("-": standard input)
+  std::optional<std::string> quantize;    ///< the text of --quantize BITS
+  std::optional<std::string> scale;       ///< the text of --scale S
+  std::optional<std::string> sweep_bits;  ///< the text of --sweep-bits A:B
+  std::optional<std::string> plot;        ///< the file --plot names
   bool json = false;
   bool batch = false;
   bool structure = false;  ///< also report how the estimate is built
@@ -26,7 +31,7 @@ std::string OptionName(Field field);
 /// Declares the options on `app`; parsing writes them into `options`, which must outlive it.
 void AddOptions(CLI::App& app, CliOptions& options);
 
-/// The first option given on `app` that --batch leaves no use for, or empty.
+/// The first option given on `app` that --batch cannot take as a default, or empty.
 std::string ConflictWithBatch(const CLI::App& app);
 
 }  // namespace ventaric

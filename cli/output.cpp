@@ -1,9 +1,11 @@
 #include "cli/output.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "cli/structure_json.h"
+#include "cost/number_text.h"
+#include "estimate/structure_report.h"
 
 namespace ventaric {
 namespace {
@@ -23,26 +25,65 @@ std::string PadRight(const std::string& text, size_t width) {
   return text + std::string(width - std::min(width, text.size()), ' ');
 }
 
+Json Number(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
+
+/// What the estimate worked with: taps, input word and output adder.
+struct Sizes {
+  int32_t taps;
+  uint8_t input_width;
+  uint8_t output_width;
+};
+
+Sizes SizesOf(const EstimateResult& result) {
+  const EstimateTrace& trace = result.trace;
+  return {trace.plan.tap_cnt(), trace.word.in_width, trace.counts.output.width};
+}
+
+std::string Bits(uint8_t width) { return std::to_string(width) + (width == 1 ? " bit" : " bits"); }
+
 }  // namespace
 
-std::string ResultJson(const EstimateResult& result, bool with_structure) {
+std::string ListText(const std::vector<int64_t>& coefs) {
+  std::string list;
+  for (const int64_t c : coefs) {
+    if (!list.empty()) list += ',';
+    list += std::to_string(c);
+  }
+  return list;
+}
+
+std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
   Json json;
+  if (notes.id) json["id"] = *notes.id;
+  if (notes.bits) json["bits"] = *notes.bits;
   json["cells"] = result.tallies.area_cnt;
   json["weighted"] = result.tallies.power_cnt;
   json["area"] = result.area;
   json["power"] = result.power;
-  if (with_structure) json["structure"] = StructureJson(MakeStructureReport(result.trace));
+  json["area_sqmm"] = Number(result.area_sqmm);
+  json["power_uw"] = Number(result.power_uw);
+  const Sizes sizes = SizesOf(result);
+  json["taps"] = sizes.taps;
+  json["input_width"] = sizes.input_width;
+  json["output_width"] = sizes.output_width;
+  if (notes.scale) {
+    json["scale"] = Number(*notes.scale);
+    json["coefs"] = result.trace.params.coefs;
+  }
+  if (notes.structure) json["structure"] = StructureJson(MakeStructureReport(result.trace));
   return Dump(json);
 }
 
-std::string ErrorJson(std::string_view message, std::optional<std::string_view> field) {
+std::string ErrorJson(std::string_view message, std::optional<std::string_view> field,
+                      const std::optional<nlohmann::ordered_json>& id) {
   Json json;
+  if (id) json["id"] = *id;
   json["error"] = message;
   if (field) json["field"] = *field;
   return Dump(json);
 }
 
-std::string ResultTable(const EstimateResult& result) {
+std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) {
   const Tallies& t = result.tallies;
   size_t width = 4;
   for (const int32_t count : t.area_cnt) width = std::max(width, std::to_string(count).size());
@@ -58,6 +99,14 @@ std::string ResultTable(const EstimateResult& result) {
   for (const int32_t count : t.power_cnt) table += PadLeft(std::to_string(count), width);
   table += "\n" + PadRight("area", kLabelWidth) + result.area + " sqmm\n";
   table += PadRight("power", kLabelWidth) + result.power + " uW\n";
+  const Sizes sizes = SizesOf(result);
+  table += PadRight("taps", kLabelWidth) + std::to_string(sizes.taps) + "\n";
+  table += PadRight("input", kLabelWidth) + Bits(sizes.input_width) + "\n";
+  table += PadRight("output", kLabelWidth) + Bits(sizes.output_width) + "\n";
+  if (notes.scale) {
+    table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
+    table += PadRight("coefs", kLabelWidth) + ListText(result.trace.params.coefs) + "\n";
+  }
   return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,16 +9,31 @@
 
 namespace ventaric {
 
-/// One JSON object on one line:
-/// {"cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],"area":"<text>","power":"<text>"},
-/// with the structure report as "structure" when asked for.
-std::string ResultJson(const EstimateResult& result, bool with_structure = false);
+/// What a result shows beside the estimate itself.
+struct ResultNotes {
+  std::optional<nlohmann::ordered_json> id;  ///< a batch line's "id", echoed first
+  std::optional<double> scale;  ///< the scale of quantized coefficients; with it, "coefs"
+  std::optional<int> bits;      ///< the word length of a sweep's row, after "id"
+  bool structure = false;       ///< adds the structure report as "structure", last
+};
+
+/// One JSON object on one line: {"cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
+/// "area":"<text>","power":"<text>","area_sqmm":<number>,"power_uw":<number>,"taps":<n>,
+/// "input_width":<bits>,"output_width":<bits>}; a number that overflowed is null. With
+/// notes: "id" and "bits" first, then "scale" and "coefs" (the expanded integer list), then
+/// "structure".
+std::string ResultJson(const EstimateResult& result, const ResultNotes& notes = {});
 
 /// One JSON object on one line: {"error":"<message>","field":"<key>"}, without "field" when
-/// the fault lies in no field.
-std::string ErrorJson(std::string_view message, std::optional<std::string_view> field);
+/// the fault lies in no field; with an id, "id" first.
+std::string ErrorJson(std::string_view message, std::optional<std::string_view> field,
+                      const std::optional<nlohmann::ordered_json>& id = std::nullopt);
 
-/// The counts, the clock-weighted counts, the area and the power as a small table.
-std::string ResultTable(const EstimateResult& result);
+/// The counts, the clock-weighted counts, area, power, taps and widths as a small table; with
+/// a scale, also the scale and the integer coefficients.
+std::string ResultTable(const EstimateResult& result, const ResultNotes& notes = {});
+
+/// The coefficients as a list text: "3,0,-25".
+std::string ListText(const std::vector<int64_t>& coefs);
 
 }  // namespace ventaric

@@ -3,16 +3,22 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string_view>
 #include <variant>
 
 #include "cli/batch.h"
+#include "cli/coef_source.h"
 #include "cli/coefs_file.h"
 #include "cli/estimate.h"
 #include "cli/field_message.h"
+#include "cli/help_formatter.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/quantize_setting.h"
+#include "cli/sweep.h"
+#include "cli/sweep_plot.h"
 #include "cli/text_file_writer.h"
 #include "estimate/adder_graph_dot.h"
 #include "estimate/structure_text.h"
@@ -34,22 +40,26 @@ int Finish(std::ostream& out, std::ostream& err) {
   return out ? 0 : Fail(err, kWriteError);
 }
 
+std::string FaultLine(const CoefFault& fault) {
+  return (fault.in_file ? "--coefs-file: " : "--coefs: ") + fault.message;
+}
+
 std::string ErrorLine(const EstimateError& error, const CliOptions& options) {
-  const bool from_file = error.field == Field::kCoefs && !options.coefs_file.empty();
-  const std::string option = from_file ? "--coefs-file" : OptionName(error.field);
+  if (error.field == Field::kCoefs && options.coefs_file) {
+    return "--coefs-file: " + FileErrorText(*options.coefs_file, {0, error.message});
+  }
+  const std::string option = OptionName(error.field);
   if (error.reason == EstimateError::Reason::kInvalidText) return option + ": " + error.message;
   const std::string& text = options.texts[static_cast<size_t>(error.field)];
   return option + ": " + Quote(text) + ": " + error.message;
 }
 
-int EstimateOnce(CliOptions& options, std::ostream& out, std::ostream& err) {
-  if (!options.coefs_file.empty()) {
-    std::variant<std::string, FileError> list = ReadCoefsFile(options.coefs_file);
-    if (const auto* error = std::get_if<FileError>(&list)) {
-      return Fail(err, "--coefs-file: " + FileErrorText(options.coefs_file, *error));
-    }
-    options.texts[static_cast<size_t>(Field::kCoefs)] = std::get<std::string>(std::move(list));
-  }
+int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+  std::variant<IntegerCoefs, CoefFault> coefs = ResolveCoefs(source, in);
+  if (const auto* fault = std::get_if<CoefFault>(&coefs)) return Fail(err, FaultLine(*fault));
+  IntegerCoefs& integers = std::get<IntegerCoefs>(coefs);
+  options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(integers.text);
   const std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts);
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
     return Fail(err, ErrorLine(*error, options));
@@ -61,13 +71,59 @@ int EstimateOnce(CliOptions& options, std::ostream& out, std::ostream& err) {
       return Fail(err, "--dot: " + Quote(options.dot_file) + " cannot be written");
     }
   }
+  const ResultNotes notes{std::nullopt, integers.scale, std::nullopt, options.structure};
   if (options.json) {
-    out << ResultJson(result, options.structure) << '\n';
+    out << ResultJson(result, notes) << '\n';
   } else {
-    out << ResultTable(result);
+    out << ResultTable(result, notes);
     if (options.structure) out << '\n' << StructureText(MakeStructureReport(result.trace));
   }
   return Finish(out, err);
+}
+
+int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
+              std::ostream& out, std::ostream& err) {
+  const std::optional<BitsRange> range = ReadBitsRange(*options.sweep_bits);
+  if (!range) {
+    return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
+                         std::to_string(kMinBits) + " <= A <= B <= " + std::to_string(kMaxBits));
+  }
+  std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
+  if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
+  std::variant<std::vector<SweepRow>, std::string> rows =
+      Sweep(std::get<CoefItems>(items), options.texts, *range);
+  if (const auto* error = std::get_if<std::string>(&rows)) {
+    return Fail(err, "--sweep-bits: " + *error);
+  }
+  const std::vector<SweepRow>& sweep = std::get<std::vector<SweepRow>>(rows);
+  if (options.plot) {
+    if (std::optional<std::string> error = PlotSweep(sweep, *options.plot)) {
+      return Fail(err, "--plot: " + Escape(*options.plot) + ": " + *error);
+    }
+  }
+  if (!options.json) {
+    out << SweepTable(sweep);
+    return Finish(out, err);
+  }
+  for (const SweepRow& row : sweep) {
+    out << ResultJson(row.result, {std::nullopt, row.scale, row.bits}) << '\n';
+  }
+  return Finish(out, err);
+}
+
+/// The command line's texts become every line's defaults; a coefficient file is read once.
+int BatchOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
+              std::ostream& out, std::ostream& err) {
+  BatchDefaults defaults{options.texts, source};
+  if (source.file) {
+    if (*source.file == "-") return Fail(err, "--coefs-file: standard input holds the batch");
+    std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
+    if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
+    defaults.texts[static_cast<size_t>(Field::kCoefs)] = ItemsText(std::get<CoefItems>(items));
+    defaults.coefs.file.reset();
+  }
+  if (!RunBatch(in, out, defaults)) return Fail(err, kWriteError);
+  return 0;
 }
 
 /// CLI11's message on one line.
@@ -82,6 +138,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
            std::ostream& err) {
   CLI::App app("Estimates the cells, area and power of a multiplierless FIR filter.",
                "ventaric-cli");
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.set_version_flag("--version", "ventaric-cli " VENTARIC_VERSION);
   CliOptions options;
   AddOptions(app, options);
   try {
@@ -89,16 +147,32 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return Finish(out, err);
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return Finish(out, err);
   } catch (const CLI::ParseError& e) {
     return Fail(err, OneLine(e.what()));
   }
+  std::variant<Quantization, SettingFault> q = ReadQuantization(options.quantize, options.scale);
+  if (const auto* fault = std::get_if<SettingFault>(&q)) {
+    return Fail(err, "--" + fault->key + ": " + fault->message);
+  }
+  const CoefSource source{options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file,
+                          std::get<Quantization>(q)};
   if (options.batch) {
     const std::string conflict = ConflictWithBatch(app);
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
-    if (!RunBatch(in, out)) return Fail(err, kWriteError);
-    return 0;
+    return BatchOnce(options, source, in, out, err);
   }
-  return EstimateOnce(options, out, err);
+  if (options.sweep_bits) {
+    if (options.structure || !options.dot_file.empty()) {
+      return Fail(err, std::string("--sweep-bits: ") +
+                           (options.structure ? "--structure" : "--dot") +
+                           " cannot be combined with it");
+    }
+    return SweepOnce(options, source, in, out, err);
+  }
+  return EstimateOnce(options, source, in, out, err);
 }
 
 }  // namespace ventaric

@@ -3,40 +3,11 @@
 #include <algorithm>
 
 #include "syntax/blanks.h"
+#include "syntax/mirror_mark.h"
 #include "syntax/parse_int.h"
 
 namespace ventaric {
 namespace {
-
-enum class Mark { kNone, kTail, kHead };
-
-/// The list text split into its mirror mark and its body.
-struct MarkedList {
-  Mark mark = Mark::kNone;
-  bool even = false;  ///< the item next to the mark occurs twice
-  std::string_view body;
-};
-
-bool IsSeparator(char c) { return c == ',' || c == ';'; }
-
-/// Finds the mirror mark of a trimmed list; nullopt when both ends carry one.
-std::optional<MarkedList> SplitMark(std::string_view text) {
-  MarkedList list{Mark::kNone, false, text};
-  if (text.size() < 2) return list;
-  if (text.back() == '*') {
-    if (text.front() == '*') return std::nullopt;
-    list.mark = Mark::kTail;
-    list.body = TrimTrailingBlanks(text.substr(0, text.size() - 1));
-    list.even = !list.body.empty() && IsSeparator(list.body.back());
-    if (list.even) list.body.remove_suffix(1);
-  } else if (text.front() == '*') {
-    list.mark = Mark::kHead;
-    list.body = TrimLeadingBlanks(text.substr(1));
-    list.even = !list.body.empty() && IsSeparator(list.body.front());
-    if (list.even) list.body.remove_prefix(1);
-  }
-  return list;
-}
 
 /// The items of the body: their values in order and their normalised texts joined by ",".
 struct ReadList {
@@ -49,8 +20,8 @@ struct ReadList {
 /// its values.
 std::optional<ReadList> ReadItems(std::string_view body) {
   ReadList list;
-  list.values.reserve(static_cast<size_t>(std::count_if(body.begin(), body.end(), IsSeparator)) +
-                      1);
+  list.values.reserve(
+      static_cast<size_t>(std::count_if(body.begin(), body.end(), IsListSeparator)) + 1);
   list.text.reserve(body.size());
   while (true) {
     const size_t end = body.find_first_of(",;");
@@ -62,13 +33,6 @@ std::optional<ReadList> ReadItems(std::string_view body) {
     if (end == std::string_view::npos) return list;
     body.remove_prefix(end + 1);
   }
-}
-
-/// The normalised text: the items with the mirror mark where it was written.
-std::string NormalText(std::string items, const MarkedList& list) {
-  if (list.mark == Mark::kTail) items += list.even ? ",*" : "*";
-  if (list.mark == Mark::kHead) items.insert(0, list.even ? "*," : "*");
-  return items;
 }
 
 /// The taps: the items as typed, or, with a mark, the items and their mirror image.
@@ -93,7 +57,7 @@ std::optional<ParsedCoefs> ParseCoefs(std::string_view text, const std::vector<i
   if (!items) return std::nullopt;
   std::vector<int64_t> coefs = Expand(std::move(items->values), *list);
   const bool changed = coefs != previous;
-  return ParsedCoefs{std::move(coefs), changed, NormalText(std::move(items->text), *list)};
+  return ParsedCoefs{std::move(coefs), changed, WithMark(std::move(items->text), *list)};
 }
 
 }  // namespace ventaric

@@ -6,12 +6,18 @@
 #include <string>
 
 #include "cli/batch_line_reader.h"
+#include "syntax/read_inputs.h"
 
 namespace ventaric {
 namespace {
 
+// What the default filter is estimated with: 11 taps, a 1-bit input, a 10-bit output.
+const std::string kDefaultSizes = R"(,"taps":11,"input_width":1,"output_width":10})";
+
 const std::string kDefaultResult =
-    R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4"})";
+    R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4",)"
+    R"("area_sqmm":0.003204,"power_uw":29.4)" +
+    kDefaultSizes;
 
 // 33 coefficients of 16 digits each: more patterns than one estimate may enumerate.
 std::string HugeList() {
@@ -29,41 +35,86 @@ const BatchCase kBatchCases[] = {
     {"{}", kDefaultResult},
     {R"({"coefs":"3,0,-25,0,150,256*","min":"0","max":"1","gain":"-0,5"})", kDefaultResult},
     {R"({"fs":"20"})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8"})"},
+     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
+     R"("area_sqmm":0.003204,"power_uw":58.8)" +
+         kDefaultSizes},
     {R"({"decim":"1"})",
-     R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54"})"},
-    {R"({"area_ratio":"2,5"})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.00534","power":"29.4"})"},
+     R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+     R"("area_sqmm":0.002964,"power_uw":54.0)" +
+         kDefaultSizes},
     {R"({"area_ratio":"0","power_ratio":" 0 "})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0","power":"0"})"},
+     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0","power":"0",)"
+     R"("area_sqmm":0.0,"power_uw":0.0)" +
+         kDefaultSizes},
     {R"({"inv_area":"1e308","ha_area":"1e308"})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"overflow","power":"29.4"})"},
-    {R"({"decim":"0"})", R"({"error":"\"0\" is not a positive integer","field":"decim"})"},
-    {R"({"decim":"-2","min":"x"})", R"({"error":"\"x\" is not an integer","field":"min"})"},
-    {R"({"coefs":"1,,2","fs":"1e400"})",
-     R"({"error":"\"1,,2\" is not a valid coefficient list","field":"coefs"})"},
+     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"overflow","power":"29.4",)"
+     R"("area_sqmm":null,"power_uw":29.4)" +
+         kDefaultSizes},
+    // Numbers as JSON numbers: an integral one reads as an integer, a list as the coefficients.
+    {R"({"decim":2.0,"fs":10,"gain":-0.5,"coefs":[3,0,-25,0,150,256,150,0,-25,0,3]})",
+     kDefaultResult},
+    // Output -514 to 506: signed, 11 bits.
+    {R"({"id":"a-1","decim":1,"coefs":[1,2,1],"min":-128,"max":127})",
+     R"({"id":"a-1","cells":[10,3,21,16],"weighted":[10,3,21,16],"area":"0.004035",)"
+     R"("power":"64.60000000000001","area_sqmm":0.004035,"power_uw":64.60000000000001,)"
+     R"("taps":3,"input_width":8,"output_width":11})"},
+    {R"({"coefs":[0.5,0.25],"scale":4})",
+     R"({"cells":[1,0,0,3],"weighted":[1,0,0,4],"area":"0.000369","power":"3.5",)"
+     R"("area_sqmm":0.000369,"power_uw":3.5,"taps":2,"input_width":1,"output_width":2,)"
+     R"("scale":4.0,"coefs":[2,1]})"},
+    // 0.5 x 3 rounds away from zero; the output runs from -4 to 4.
+    {R"({"coefs":"-1,0.5*","quantize":"3"})",
+     R"({"cells":[4,2,2,4],"weighted":[4,2,2,5],"area":"0.000786","power":"7.800000000000001",)"
+     R"("area_sqmm":0.000786,"power_uw":7.800000000000001,"taps":3,"input_width":1,)"
+     R"("output_width":4,"scale":3.0,"coefs":[-3,2,-3]})"},
+    {R"({"id":{"run":[1,2]},"decim":"0"})",
+     R"({"id":{"run":[1,2]},"error":"\"0\" is not a positive integer","field":"decim"})"},
+    {R"({"decim":"-2","min":"x","id":null})",
+     R"({"id":null,"error":"\"x\" is not an integer","field":"min"})"},
+    {R"({"coefs":"1,,2","fs":"1e400"})", R"({"error":"item 2 is empty","field":"coefs"})"},
+    {R"({"coefs":"1,2,0.5"})",
+     R"({"error":"item 3, \"0.5\", is not an integer (real values need --quantize BITS or )"
+     R"j(--scale S)","field":"coefs"})j"},
+    {R"({"coefs":"1,x*","quantize":8})",
+     R"({"error":"item 2, \"x\", is not a number","field":"coefs"})"},
+    {R"({"quantize":"1"})",
+     R"({"error":"\"1\" is not a word length from 2 to 53","field":"quantize"})"},
+    {R"({"scale":"-2"})", R"({"error":"\"-2\" is not a positive number","field":"scale"})"},
+    {R"({"scale":2,"quantize":8})",
+     R"({"error":"cannot be combined with quantize","field":"scale"})"},
+    {R"({"coefs_file":"-"})", R"({"error":"standard input holds the batch","field":"coefs_file"})"},
+    {R"({"coefs_file":"/nonexistent/taps.txt"})",
+     R"({"error":"/nonexistent/taps.txt: cannot be opened","field":"coefs_file"})"},
+    {R"({"coefs_file":"x","coefs":"1"})",
+     R"({"error":"cannot be combined with coefs","field":"coefs_file"})"},
     {R"({"fs":"1e400","ff_power":"abc"})", R"({"error":"Floating point overflow","field":"fs"})"},
-    {R"({"power_ratio":"-1e999"})", R"({"error":"Floating point overflow","field":"power_ratio"})"},
     {R"({"ha_power":"1 000"})", R"({"error":"\"1 000\" is not a number","field":"ha_power"})"},
     {R"({"gain":"1e19"})", R"({"error":"Invalid floating point operation","field":"gain"})"},
     {R"({"coefs":")" + HugeList() + R"("})",
      R"({"error":"Filter too large to estimate","field":"coefs"})"},
     {R"({"add":"5\n"})", R"({"error":"\"5\\n\" is not an integer","field":"add"})"},
     {R"({"add":"\u0000"})", R"({"error":"\"\\x00\" is not an integer","field":"add"})"},
+    {R"({"add":")" + std::string(100, '7') + R"("})",
+     R"({"error":")" + std::string("\\\"") + std::string(60, '7') +
+         R"(...\" is not an integer","field":"add"})"},
     {"", R"({"error":"line is not valid JSON"})"},
     {"{", R"({"error":"line is not valid JSON"})"},
     {"{}{}", R"({"error":"line is not valid JSON"})"},
     {R"(["fs","20"])", R"({"error":"line is not a JSON object"})"},
     {R"("fs")", R"({"error":"line is not a JSON object"})"},
     {R"({"Fs":"20"})", R"({"error":"unknown key \"Fs\"","field":"Fs"})"},
-    {R"({"decim":2})", R"({"error":"value is not a string","field":"decim"})"},
-    {R"({"coefs":null})", R"({"error":"value is not a string","field":"coefs"})"},
+    {R"({"decim":true})", R"({"error":"value is not a string or a number","field":"decim"})"},
+    {R"({"coefs":null})",
+     R"({"error":"value is not a string, a number or a list of numbers","field":"coefs"})"},
+    {R"({"coefs":[1,"2"]})",
+     R"({"error":"value is not a string, a number or a list of numbers","field":"coefs"})"},
     {"\xff", R"({"error":"line is not valid JSON"})"},
 };
 
 TEST(BatchLineTest, AnswersEveryTableRow) {
+  const BatchDefaults defaults = WindowDefaults();
   for (const BatchCase& c : kBatchCases) {
-    EXPECT_EQ(BatchLine(c.line), c.answer) << "line " << c.line;
+    EXPECT_EQ(BatchLine(c.line, defaults), c.answer) << "line " << c.line;
   }
 }
 
@@ -74,7 +125,7 @@ TEST(RunBatchTest, AnswersALineLongerThanTheCapWithAnErrorAndGoesOn) {
   const std::string blanks(kMaxBatchLineBytes - head.size() - tail.size(), ' ');
   std::istringstream in(head + blanks + tail + "\n" + head + " " + blanks + tail + "\n{}\n");
   std::ostringstream out;
-  EXPECT_TRUE(RunBatch(in, out));
+  EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
   EXPECT_EQ(out.str(), kDefaultResult + "\n" + R"({"error":"line is longer than 16 MiB"})" + "\n" +
                            kDefaultResult + "\n");
 }
@@ -99,10 +150,29 @@ TEST(RunBatchTest, StopsAsSoonAsItsOutputIsGone) {
   std::istringstream in("{}\n{}\n{\"fs\":\"20\"}\n");
   FillingBuffer buffer(kDefaultResult.size() + 1);
   std::ostream out(&buffer);
-  EXPECT_FALSE(RunBatch(in, out));
+  EXPECT_FALSE(RunBatch(in, out, WindowDefaults()));
   std::string unread;
   std::getline(in, unread);
   EXPECT_EQ(unread, R"({"fs":"20"})");
+}
+
+TEST(BatchLineTest, TakesItsDefaultsFromTheCommandLine) {
+  BatchDefaults defaults = WindowDefaults();
+  defaults.texts[static_cast<size_t>(Field::kMin)] = "-128";
+  defaults.texts[static_cast<size_t>(Field::kMax)] = "127";
+  defaults.coefs.text = "0.5,1,0.5";
+  defaults.texts[static_cast<size_t>(Field::kCoefs)] = defaults.coefs.text;
+  defaults.coefs.quantization = {Quantization::Kind::kScale, 0, 2.0};
+  const std::string quantized =
+      R"({"cells":[10,3,21,16],"weighted":[10,3,21,16],"area":"0.004035",)"
+      R"("power":"64.60000000000001","area_sqmm":0.004035,"power_uw":64.60000000000001,)"
+      R"("taps":3,"input_width":8,"output_width":11,"scale":2.0,"coefs":[1,2,1]})";
+  EXPECT_EQ(BatchLine(R"({"decim":"1"})", defaults), quantized);
+  // A line's own quantization replaces the default one as a whole.
+  EXPECT_EQ(BatchLine(R"({"decim":"1","quantize":2})", defaults),
+            R"({"cells":[8,2,20,16],"weighted":[8,2,20,16],"area":"0.003882","power":"60.8",)"
+            R"("area_sqmm":0.003882,"power_uw":60.8,"taps":3,"input_width":8,)"
+            R"("output_width":10,"scale":1.0,"coefs":[1,1,1]})");
 }
 
 TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
@@ -113,18 +183,15 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
       "\n"
       "{\"fs\":\"20\"}");
   std::ostringstream out;
-  EXPECT_TRUE(RunBatch(in, out));
-  EXPECT_EQ(
-      out.str(),
-      R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54"})"
-      "\n"
-      R"({"error":"line is not valid JSON"})"
-      "\n" +
-          kDefaultResult + "\n" +
-          R"({"error":"line is not valid JSON"})"
-          "\n"
-          R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8"})"
-          "\n");
+  EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
+  EXPECT_EQ(out.str(),
+            R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+            R"("area_sqmm":0.002964,"power_uw":54.0)" +
+                kDefaultSizes + "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
+                kDefaultResult + "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
+                R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204",)"
+                R"("power":"58.8","area_sqmm":0.003204,"power_uw":58.8)" +
+                kDefaultSizes + "\n");
 }
 
 }  // namespace

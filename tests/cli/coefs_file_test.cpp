@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <variant>
+
+#include "tests/fixtures/temp_dir_test.h"
 
 namespace ventaric {
 namespace {
@@ -24,29 +27,100 @@ const FileCase kFileCases[] = {
     {"comments and blank lines", "# taps\n\n1 # first\n  2\t\r\n#end\n", "1,2", 0, ""},
     {"mirror mark on the last item", "3\n0\n-25\n0\n150\n256*\n", "3,0,-25,0,150,256*", 0, ""},
     {"a line break before the mark is a separator", "1\n2\n*\n", "1,2,*", 0, ""},
+    {"a blank before the mark is not", "1 2 *\n", "1,2*", 0, ""},
     {"head mark", "*\n0x1f\n$a", "*,0x1F,$A", 0, ""},
     {"windows line ends", "1,\r\n2\r\n", "1,2", 0, ""},
-    {"bad item", "1\n2\n1x\n", "", 3, "\"1x\" is not an integer"},
-    {"empty item", "1,\n,2\n", "", 2, "empty item in the list"},
+    {"blanks and tabs separate", "1 2\t3\n  4  5\n6\n", "1,2,3,4,5,6", 0, ""},
+    {"a separator at the end of each line", "1,\n2;\n3,\n", "1,2,3", 0, ""},
+    {"byte-order mark",
+     "\xEF\xBB\xBF"
+     "1\n2\n",
+     "1,2", 0, ""},
+    {"slash and percent comments", "// h\n1 // a\n% b\n2 % c\n", "1,2", 0, ""},
+    {"python list", "[1, -2, 3]\n", "1,-2,3", 0, ""},
+    {"numpy repr over lines", "array([ 1.5, -2. ,\n        3. ])", "1.5,-2,3", 0, ""},
+    {"numpy repr with dtype", "np.array([1, 2], dtype=int16)", "1,2", 0, ""},
+    {"numpy str wrapped", "[0.5 0.25 0.125\n 1.  2.   3.   ]", "0.5,0.25,0.125,1,2,3", 0, ""},
+    {"matlab assignment", "h = [1 2 ...\n     3 4];\n", "1,2,3,4", 0, ""},
+    {"matlab column", "h = [1; 2; 3];", "1,2,3", 0, ""},
+    {"csv header", "coefficient\n3\n-25\n", "3,-25", 0, ""},
+    {"index column", "0,3\n1,-25\n2,150\n", "3,-25,150", 0, ""},
+    {"index column from 1 with header", "n,h[n]\n1,0.5\n2,0.25\n", "0.5,0.25", 0, ""},
+    {"index column with blanks", "0 3\n1 -25\n", "3,-25", 0, ""},
+    {"index column of floats", "0.0,0.5\n1.0,0.25\n", "0.5,0.25", 0, ""},
+    {"integral floats", "7.900000000000000000e+01\n-3.0\n5.\n", "79,-3,5", 0, ""},
+    {"reals as written", "0.125\n-1e-3\n", "0.125,-1e-3", 0, ""},
+    {"large integral float stays real", "1e17\n", "1e17", 0, ""},
+    {"bad item", "1\n2\n1x\n", "", 3, "item 3, \"1x\", is not a number"},
+    {"empty item", "1,\n,2\n", "", 2, "item 2 is empty"},
+    {"two separators", "1,,2\n", "", 1, "item 2 is empty"},
     {"marks at both ends", "*1\n2*\n", "", 2, "a mirror mark \"*\" stands at both ends"},
-    {"mark in the middle", "1\n2*\n3\n", "", 2, "\"2*\" is not an integer"},
+    {"mark in the middle", "1\n2*\n3\n", "", 2, "item 2, \"2*\", is not a number"},
     {"nothing but comments", "# nothing\n\n", "", 0, "holds no coefficients"},
+    {"a header alone", "taps\n", "", 1, "item 1, \"taps\", is not a number"},
+    {"two value columns", "5,3\n7,-25\n", "", 1,
+     "every line holds 2 values: give one list (end a line with \",\" to continue it), or an "
+     "index column 0, 1, 2, ... and one column of coefficients"},
+    {"index column with a gap", "0,3\n2,-25\n", "", 1,
+     "every line holds 2 values: give one list (end a line with \",\" to continue it), or an "
+     "index column 0, 1, 2, ... and one column of coefficients"},
+    {"three columns", "0,1,2\n1,3,4\n", "", 1,
+     "every line holds 3 values: give one list (end a line with \",\" to continue it), or an "
+     "index column 0, 1, 2, ... and one column of coefficients"},
+    {"shortened numpy repr", "array([1, 2, ..., 8, 9])", "", 1,
+     "\"...\" inside the list: it was printed shortened"},
+    {"nested brackets", "[[1, 2], [3, 4]]", "", 1, "nested brackets: give one list"},
+    {"unclosed bracket", "[1, 2", "", 1, "\"[\" without its \"]\""},
+    {"a C array is no list", "int h[3] = {1, 2, 3};", "", 1, "unknown key \"int h[3]\""},
+    {"array without its parenthesis", "array([1, 2]", "", 1,
+     "the text after \"]\" does not close the list"},
+    {"not a number", "1\nnan\n", "", 2, "item 2, \"nan\", is not a number"},
     {"coe decimal", "radix=10;\ncoefdata=3,0,-25,\n 0, 150;\n", "3,0,-25,0,150", 0, ""},
     {"coe keys in any case", "Radix = 10 ;\nCoefficient_Vector =\n1,\n2 ;", "1,2", 0, ""},
     {"coe without radix", "coefdata=5,6;", "5,6", 0, ""},
-    {"coe hex", "; made by hand\nradix=16;\ncoefdata=1F,-a,+10,0;\n", "31,-10,16,0", 0, ""},
+    {"coe hex sign-extended by its digits", "radix=16;\ncoefdata=EDA,F91,07F,-a,+10,0;\n",
+     "-294,-111,127,-10,16,0", 0, ""},
+    {"coe hex at the coefficient width", "Coefficient_Width=10;\nradix=16;\ncoefdata=2DA,EDA,0FF;",
+     "-294,-294,255", 0, ""},
+    {"coe hex wider than its digits", "coefficient_width=16;radix=16;coefdata=EDA;", "3802", 0, ""},
     {"coe hex largest", "radix=16;coefdata=7FFFFFFFFFFFFFFF;", "9223372036854775807", 0, ""},
+    {"coe hex 64-bit negative", "radix=16;coefdata=FFFFFFFFFFFFFFFF;", "-1", 0, ""},
+    {"coe binary",
+     "memory_initialization_radix=2;\nmemory_initialization_vector=\n1101 0011\n0111;", "-3,3,7", 0,
+     ""},
+    {"coe values on lines without commas", "radix=10;\ncoefdata=\n1\n-2\n3;", "1,-2,3", 0, ""},
+    {"coe a comma at the end", "radix=10;\ncoefdata=1,2,;", "1,2", 0, ""},
+    {"coe reals", "radix=10;\ncoefdata=0.25,-0.5,1.0;", "0.25,-0.5,1", 0, ""},
     {"coe hash comment", "radix=10; # decimal\ncoefdata=1,2; # done\n", "1,2", 0, ""},
-    {"coe bad radix", "radix=8;\ncoefdata=1;", "", 1, "radix \"8\" is not 10 or 16"},
-    {"coe bad hex", "radix=16;\ncoefdata=1F,\n0x10;", "", 3, "\"0x10\" is not a hexadecimal value"},
-    {"coe hex too large", "radix=16;\ncoefdata=8000000000000000;", "", 2,
-     "\"8000000000000000\" is not a hexadecimal value"},
-    {"coe bad decimal", "radix=10;\ncoefdata=1,\n\n1.5;", "", 4, "\"1.5\" is not an integer"},
-    {"coe empty value", "coefdata=1,,2;", "", 1, "empty value"},
+    {"coe radix after the data", "coefdata=FF;\nradix=16;", "-1", 0, ""},
+    {"coe bad radix", "radix=8;\ncoefdata=1;", "", 1, "radix \"8\" is not 2, 10 or 16"},
+    {"coe bad width", "coefficient_width=0;\ncoefdata=1;", "", 1,
+     "coefficient_width \"0\" is not 1 to 64"},
+    {"coe bad hex", "radix=16;\ncoefdata=1F,\n0x10;", "", 3,
+     "item 2, \"0x10\", is not a hexadecimal value of at most 64 bits"},
+    {"coe hex too wide", "radix=16;\ncoefdata=1FFFFFFFFFFFFFFFF;", "", 2,
+     "item 1, \"1FFFFFFFFFFFFFFFF\", is not a hexadecimal value of at most 64 bits"},
+    {"coe hex beyond its width", "coefficient_width=8;radix=16;coefdata=1FF;", "", 1,
+     "item 1, \"1FF\", does not fit in 8 bits"},
+    {"coe hex neither zeros nor sign above its width",
+     "coefficient_width=10;radix=16;"
+     "coefdata=5DA;",
+     "", 1, "item 1, \"5DA\", does not fit in 10 bits"},
+    {"coe hex most negative", "radix=16;\ncoefdata=8000000000000000;", "", 2,
+     "item 1, \"8000000000000000\", is -2^63, which no coefficient can be"},
+    {"coe signed hex beyond 64 bits", "radix=16;coefdata=-8000000000000000;", "", 1,
+     "item 1, \"-8000000000000000\", lies beyond the 64-bit range"},
+    {"coe bad binary", "radix=2;coefdata=102;", "", 1,
+     "item 1, \"102\", is not a binary value of at most 64 bits"},
+    {"coe decimal beyond its width", "coefficient_width=4;coefdata=7,-8,8;", "", 1,
+     "item 3, \"8\", does not fit in 4 bits"},
+    {"coe bad decimal", "radix=10;\ncoefdata=1,\n\n1.5x;", "", 4,
+     "item 2, \"1.5x\", is not a number"},
+    {"coe empty value", "coefdata=1,,2;", "", 1, "item 2 is empty"},
     {"coe unknown key", "radix=10;\nwidth=16;\ncoefdata=1;", "", 2, "unknown key \"width\""},
     {"coe missing semicolon", "radix=10;\ncoefdata=1,2\n", "", 2, "missing \";\""},
     {"coe no vector", "radix=10;\n", "", 0, "holds no \"coefdata = ...;\""},
-    {"coe radix after data", "coefdata=1;\nradix=16;", "", 2, "radix after the coefficients"},
+    {"coe empty vector", "coefdata=;", "", 0, "holds no coefficients"},
     {"coe two vectors", "coefdata=1;\ncoefdata=2;", "", 2, "a second coefficient vector"},
     {"coe statement without key", "radix=10;\n\n  12;\ncoefdata=1;", "", 3,
      "expected \"key = value;\""},
@@ -55,62 +129,71 @@ const FileCase kFileCases[] = {
 TEST(CoefsFileTest, ReadsEveryTableRow) {
   for (const FileCase& c : kFileCases) {
     SCOPED_TRACE(c.what);
-    const std::variant<std::string, FileError> result = CoefsFromFileText(c.content);
+    const std::variant<CoefItems, FileError> result = CoefsFromFileText(c.content);
     if (c.list.empty()) {
-      ASSERT_TRUE(std::holds_alternative<FileError>(result));
+      ASSERT_TRUE(std::holds_alternative<FileError>(result))
+          << ItemsText(std::get<CoefItems>(result));
       EXPECT_EQ(std::get<FileError>(result).line, c.line);
       EXPECT_EQ(std::get<FileError>(result).message, c.message);
     } else {
-      ASSERT_TRUE(std::holds_alternative<std::string>(result))
-          << std::get<FileError>(result).message;
-      EXPECT_EQ(std::get<std::string>(result), c.list);
+      ASSERT_TRUE(std::holds_alternative<CoefItems>(result)) << std::get<FileError>(result).message;
+      EXPECT_EQ(ItemsText(std::get<CoefItems>(result)), c.list);
     }
   }
 }
 
-class CoefsFileOnDiskTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ventaric-coefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+TEST(CoefsFileTest, KeepsTheLineOfEveryItem) {
+  const auto result = CoefsFromFileText("# taps\n1, 2\n\n3\n");
+  ASSERT_TRUE(std::holds_alternative<CoefItems>(result));
+  std::vector<int> lines;
+  for (const CoefItem& item : std::get<CoefItems>(result).items) lines.push_back(item.line);
+  EXPECT_EQ(lines, (std::vector<int>{2, 2, 4}));
+}
 
+class CoefsFileOnDiskTest : public testing::TempDirTest {
+ protected:
   std::string Write(const std::string& name, const std::string& content) {
     const std::filesystem::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << content;
     return path.string();
   }
-
-  std::filesystem::path dir_;
 };
 
-TEST_F(CoefsFileOnDiskTest, ReadsAFileOfEitherForm) {
-  const auto list = ReadCoefsFile(Write("taps.txt", "1\n2\n3*\n"));
-  ASSERT_TRUE(std::holds_alternative<std::string>(list));
-  EXPECT_EQ(std::get<std::string>(list), "1,2,3*");
-  const auto coe = ReadCoefsFile(Write("taps.coe", "radix=16;\ncoefdata=ff,1;\n"));
-  ASSERT_TRUE(std::holds_alternative<std::string>(coe));
-  EXPECT_EQ(std::get<std::string>(coe), "255,1");
+TEST_F(CoefsFileOnDiskTest, ReadsAFileOfEitherFormOrStandardInput) {
+  std::istringstream none;
+  const auto list = ReadCoefsFile(Write("taps.txt", "1\n2\n3*\n"), none);
+  ASSERT_TRUE(std::holds_alternative<CoefItems>(list));
+  EXPECT_EQ(ItemsText(std::get<CoefItems>(list)), "1,2,3*");
+  const auto coe = ReadCoefsFile(Write("taps.coe", "radix=16;\ncoefdata=0ff,1;\n"), none);
+  ASSERT_TRUE(std::holds_alternative<CoefItems>(coe));
+  EXPECT_EQ(ItemsText(std::get<CoefItems>(coe)), "255,1");
+  std::istringstream in("[4, 5]\n");
+  const auto piped = ReadCoefsFile("-", in);
+  ASSERT_TRUE(std::holds_alternative<CoefItems>(piped));
+  EXPECT_EQ(ItemsText(std::get<CoefItems>(piped)), "4,5");
 }
 
 TEST_F(CoefsFileOnDiskTest, NamesTheFileAndTheLineOfAFault) {
   const std::string path = Write("bad.txt", "1\n\nx\n");
-  const auto result = ReadCoefsFile(path);
+  std::istringstream none;
+  const auto result = ReadCoefsFile(path, none);
   ASSERT_TRUE(std::holds_alternative<FileError>(result));
-  EXPECT_EQ(FileErrorText(path, std::get<FileError>(result)), path + ":3: \"x\" is not an integer");
+  EXPECT_EQ(FileErrorText(path, std::get<FileError>(result)),
+            path + ":3: item 2, \"x\", is not a number");
 }
 
 TEST_F(CoefsFileOnDiskTest, ReportsAFileThatCannotBeRead) {
+  std::istringstream none;
   const std::string missing = (dir_ / "missing.txt").string();
-  const auto absent = ReadCoefsFile(missing);
+  const auto absent = ReadCoefsFile(missing, none);
   ASSERT_TRUE(std::holds_alternative<FileError>(absent));
   EXPECT_EQ(FileErrorText(missing, std::get<FileError>(absent)), missing + ": cannot be opened");
-  const auto directory = ReadCoefsFile(dir_.string());
+  const auto directory = ReadCoefsFile(dir_.string(), none);
   ASSERT_TRUE(std::holds_alternative<FileError>(directory));
   EXPECT_EQ(std::get<FileError>(directory).message, "is a directory");
+  const auto unnamed = ReadCoefsFile("", none);
+  ASSERT_TRUE(std::holds_alternative<FileError>(unnamed));
+  EXPECT_EQ(FileErrorText("", std::get<FileError>(unnamed)), "\"\": cannot be opened");
 }
 
 }  // namespace

@@ -63,11 +63,12 @@ TEST(StructureOption, AddsAStructureObjectToTheJson) {
 }
 
 TEST(StructureOption, ABatchLineMayAskForTheStructure) {
-  const auto with = nlohmann::json::parse(BatchLine(R"({"decim":"1","structure":true})"));
+  const auto with =
+      nlohmann::json::parse(BatchLine(R"({"decim":"1","structure":true})", WindowDefaults()));
   EXPECT_EQ(with["structure"]["registers"]["decimator_words"], 0);
-  const auto without = nlohmann::json::parse(BatchLine(R"({"structure":false})"));
+  const auto without = nlohmann::json::parse(BatchLine(R"({"structure":false})", WindowDefaults()));
   EXPECT_FALSE(without.contains("structure"));
-  const auto wrong = nlohmann::json::parse(BatchLine(R"({"structure":"yes"})"));
+  const auto wrong = nlohmann::json::parse(BatchLine(R"({"structure":"yes"})", WindowDefaults()));
   EXPECT_EQ(wrong["field"], "structure");
 }
 

@@ -1,0 +1,51 @@
+#include "app/coef_paste.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <memory>
+
+#include "syntax/pasted_list.h"
+
+namespace ventaric {
+
+CoefPaste::CoefPaste(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+bool CoefPaste::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != box_ || box_->isReadOnly()) return false;
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    return PasteConverted();
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return false;
+}
+
+bool CoefPaste::PasteConverted() {
+  const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+  const std::string list = PastedCoefList(pasted);
+  if (list == pasted) return false;
+  box_->insert(QString::fromStdString(list));
+  return true;
+}
+
+// The box's own menu, with its paste action converting too.
+void CoefPaste::ShowMenu(const QPoint& global_position) {
+  const std::unique_ptr<QMenu> menu(box_->createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QLatin1String("edit-paste")) continue;
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, box_, [this] {
+      if (!PasteConverted()) box_->paste();
+    });
+  }
+  menu->exec(global_position);
+}
+
+}  // namespace ventaric

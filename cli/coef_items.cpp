@@ -1,0 +1,45 @@
+#include "cli/coef_items.h"
+
+#include "cli/field_message.h"
+#include "syntax/blanks.h"
+
+namespace ventaric {
+
+std::string ItemMessage(size_t position, std::string_view text, std::string_view what) {
+  return "item " + std::to_string(position) + ", " + Quote(text) + ", " + std::string(what);
+}
+
+std::string ListWithMark(const std::vector<std::string>& texts, Mark mark, bool even) {
+  std::string list;
+  for (const std::string& text : texts) {
+    if (!list.empty()) list += ',';
+    list += text;
+  }
+  return WithMark(std::move(list), MarkedList{mark, even, {}});
+}
+
+std::string ItemsText(const CoefItems& items) {
+  std::vector<std::string> texts;
+  for (const CoefItem& item : items.items) texts.push_back(item.text);
+  return ListWithMark(texts, items.mark, items.even);
+}
+
+std::variant<CoefItems, FileError> ItemsFromText(std::string_view text) {
+  const std::optional<MarkedList> list = SplitMark(TrimBlanks(text));
+  if (!list) return FileError{0, "a mirror mark \"*\" stands at both ends"};
+  if (list->body.empty()) return FileError{0, "holds no coefficients"};
+  CoefItems items{{}, list->mark, list->even};
+  std::string_view body = list->body;
+  while (true) {
+    const size_t end = body.find_first_of(",;");
+    const std::string_view item = TrimBlanks(body.substr(0, end));
+    if (item.empty()) {
+      return FileError{0, "item " + std::to_string(items.items.size() + 1) + " is empty"};
+    }
+    items.items.push_back({std::string(item), 0});
+    if (end == std::string_view::npos) return items;
+    body.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace ventaric

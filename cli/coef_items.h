@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/file_text.h"
+#include "syntax/mirror_mark.h"
+
+namespace ventaric {
+
+/// One coefficient as written, and where.
+struct CoefItem {
+  std::string text;  ///< an integer in the field syntax, or a real number
+  int line = 0;      ///< 1-based line in a file; 0 in an option or batch text
+};
+
+/// A coefficient list as read from a file or a text, before it becomes the field's text.
+struct CoefItems {
+  std::vector<CoefItem> items;  ///< in written order, at least one
+  Mark mark = Mark::kNone;
+  bool even = false;  ///< the item next to the mark occurs twice
+};
+
+/// `item 5, "0.5", is not an integer`: the 1-based position, the quoted text, and `what`.
+std::string ItemMessage(size_t position, std::string_view text, std::string_view what);
+
+/// `texts` joined by "," with the mirror mark in its normal form: the list text of the items.
+std::string ListWithMark(const std::vector<std::string>& texts, Mark mark, bool even);
+
+/// The items' texts as one coefficient text, reals and all.
+std::string ItemsText(const CoefItems& items);
+
+/// Splits a coefficient text of the field syntax (items separated by "," or ";", a "*" mirror
+/// mark at one end) into its items, without reading them as numbers.
+std::variant<CoefItems, FileError> ItemsFromText(std::string_view text);
+
+}  // namespace ventaric

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "cli/coef_items.h"
+#include "cli/quantize.h"
+
+namespace ventaric {
+
+/// Where the coefficients come from and how real values become integers.
+struct CoefSource {
+  std::string text;                 ///< the coefficient text, read when no file is named
+  std::optional<std::string> file;  ///< a file path, "-" for standard input
+  Quantization quantization;
+};
+
+/// Why the coefficients could not be read: in the text, or in the file (the message then
+/// begins with the file's name).
+struct CoefFault {
+  bool in_file;
+  std::string message;
+};
+
+/// The coefficients of the source as written.
+std::variant<CoefItems, CoefFault> LoadCoefItems(const CoefSource& source, std::istream& in);
+
+/// The integer list of the coefficient field. A text of integers without quantization is
+/// given as it stands, so that it reads exactly as in the window.
+std::variant<IntegerCoefs, CoefFault> ResolveCoefs(const CoefSource& source, std::istream& in);
+
+/// The integer list of `items` quantized as `source` says, with the fault placed like
+/// LoadCoefItems places it.
+std::variant<IntegerCoefs, CoefFault> QuantizeItems(const CoefItems& items,
+                                                    const CoefSource& source);
+
+}  // namespace ventaric

@@ -1,0 +1,66 @@
+#include "syntax/bracket_list.h"
+
+#include <optional>
+#include <regex>
+
+namespace ventaric {
+namespace {
+
+constexpr size_t kMaxWrapper = 200;
+
+std::string Trimmed(const std::string& text) {
+  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+  const size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+void Blank(std::string& text, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    if (text[i] != '\n') text[i] = ' ';
+  }
+}
+
+/// Blanks each "..." that ends its line (a MATLAB continuation); gives the offset of one that
+/// does not, which marks a list printed shortened.
+std::optional<size_t> BlankContinuations(std::string& text, size_t from, size_t to) {
+  for (size_t at = text.find("...", from); at < to; at = text.find("...", at + 3)) {
+    const size_t next = text.find_first_not_of(" \t\r", at + 3);
+    if (next < to && text[next] != '\n') return at;
+    Blank(text, at, at + 3);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<bool, WrapperFault> BlankBracketWrapper(std::string& text) {
+  const size_t open = text.find('[');
+  if (open == std::string::npos) return false;
+  // Trimmed first: a regex walks long runs of white space recursively.
+  const std::string before = Trimmed(text.substr(0, open));
+  static const std::regex kHead(R"(([A-Za-z_][\w.]*\s*=\s*)?((np\.|numpy\.)?array\s*\(\s*)?)");
+  std::smatch head;
+  if (before.size() > kMaxWrapper || !std::regex_match(before, head, kHead)) return false;
+  const size_t close = text.rfind(']');
+  if (close == std::string::npos || close < open) {
+    return WrapperFault{open, "\"[\" without its \"]\""};
+  }
+  const size_t inner = text.find_first_of("[]", open + 1);
+  if (inner != close) return WrapperFault{inner, "nested brackets: give one list"};
+  static const std::regex kArrayTail(R"((,\s*dtype\s*=\s*[\w.'"]+\s*)?\)\s*;?)");
+  static const std::regex kListTail(R"(;?)");
+  const std::string after = Trimmed(text.substr(close + 1));
+  if (after.size() > kMaxWrapper ||
+      !std::regex_match(after, head[2].matched ? kArrayTail : kListTail)) {
+    return WrapperFault{close, "the text after \"]\" does not close the list"};
+  }
+  if (const std::optional<size_t> fault = BlankContinuations(text, open, close)) {
+    return WrapperFault{*fault, "\"...\" inside the list: it was printed shortened"};
+  }
+  Blank(text, 0, open + 1);
+  Blank(text, close, text.size());
+  return true;
+}
+
+}  // namespace ventaric

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ventaric {
+
+/// Where a coefficient list carries its "*" mirror mark.
+enum class Mark { kNone, kTail, kHead };
+
+/// A coefficient list split into its mirror mark and its body.
+struct MarkedList {
+  Mark mark = Mark::kNone;
+  bool even = false;      ///< the item next to the mark occurs twice
+  std::string_view body;  ///< the items and their separators, a view into the list text
+};
+
+/// "," and ";", the separators of a coefficient list.
+constexpr bool IsListSeparator(char c) { return c == ',' || c == ';'; }
+
+/// Finds the mirror mark of a list without blanks at its ends; nullopt when both ends carry one.
+std::optional<MarkedList> SplitMark(std::string_view text);
+
+/// `items` (the items joined by ",") with the mark of `list` put back in its normal form.
+std::string WithMark(std::string items, const MarkedList& list);
+
+}  // namespace ventaric
