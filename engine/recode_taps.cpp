@@ -1,6 +1,7 @@
 #include "engine/recode_taps.h"
 
 #include "engine/encode_digits.h"
+#include "engine/pattern_walker.h"
 
 namespace ventaric {
 
@@ -11,7 +12,14 @@ std::vector<DigitString> EncodeTaps(const std::vector<int64_t>& taps) {
   return digits;
 }
 
+// The dictionary is sized for the taps' patterns up front, so that it does not grow on the way.
 void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
+  CountsByLength patterns{};
+  for (const DigitString& d : digits) {
+    const CountsByLength counts = PatternCountsByLength(d.size());
+    for (size_t codes = 0; codes < counts.size(); ++codes) patterns[codes] += counts[codes];
+  }
+  set.patterns.Reserve(patterns);
   set.tap_cnt = static_cast<int32_t>(digits.size());
   for (const DigitString& d : digits) {
     TExp& tap = set.arena.NewExp();

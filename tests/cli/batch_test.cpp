@@ -13,10 +13,10 @@ namespace {
 const std::string kDefaultResult =
     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4"})";
 
-// 33 coefficients of 16 digits each: more patterns than one estimate may enumerate.
+// 129 coefficients of 16 digits each: more patterns than one estimate may enumerate.
 std::string HugeList() {
   std::string list = "0x55555555";
-  for (int i = 1; i < 33; ++i) list += ",0x55555555";
+  for (int i = 1; i < 129; ++i) list += ",0x55555555";
   return list;
 }
 

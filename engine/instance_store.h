@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/pattern_index.h"
+#include "engine/records.h"
+
+namespace ventaric {
+
+/// One instance of a pattern: its record and the next older instance of the same record (an
+/// instance id, or kNoRecord at the end). kNoRecord as record: the mask has no instance.
+struct PatternInstance {
+  uint32_t record;
+  uint32_t older;
+};
+
+/// The instances of every expression's patterns, one contiguous array per expression. An
+/// instance id is the array's base plus the slot: the mask itself when every mask of the
+/// expression is enumerated, else the instance's rank, with its mask kept beside it.
+class InstanceStore {
+ public:
+  /// The instance array of one expression.
+  struct Holder {
+    TExp* exp = nullptr;
+    uint32_t base = 0;     ///< id of slot 0
+    uint32_t size = 0;     ///< slots
+    uint32_t ranked = 0;   ///< slots filled so far, when not by mask
+    bool by_mask = false;  ///< the slot is the mask
+    std::unique_ptr<PatternInstance[]> slots;
+    std::unique_ptr<uint64_t[]> masks;  ///< by rank, when not by mask
+
+    /// Records an instance at `mask`; returns its id.
+    uint32_t Add(uint64_t mask, uint32_t record, uint32_t older) {
+      const uint32_t slot = by_mask ? static_cast<uint32_t>(mask) : ranked++;
+      if (!by_mask) masks[slot] = mask;
+      slots[slot] = {record, older};
+      return base + slot;
+    }
+    /// Marks a mask that has no instance.
+    void Skip(uint64_t mask) {
+      if (by_mask) slots[mask].record = kNoRecord;
+    }
+    uint64_t MaskOf(uint32_t id) const { return by_mask ? id - base : masks[id - base]; }
+    const PatternInstance& operator[](uint32_t id) const { return slots[id - base]; }
+  };
+
+  /// Opens the array of expression e, the next in index order.
+  Holder& Open(TExp& e);
+
+  Holder& OfExpression(const TExp& e) { return holders_[static_cast<size_t>(e.index)]; }
+  /// Calls visit(expression, mask) for every instance of the list that starts at instance
+  /// `newest` and goes on through `older`, newest first (removed instances included).
+  template <typename Visit>
+  void ForEachInList(uint32_t newest, Visit&& visit) const;
+
+  /// Calls visit(record) for every instance in `holder` that shares a digit with `mask` and
+  /// none with `used` (those that earlier extractions have not removed).
+  template <typename Visit>
+  static void ForEachOverlapping(const Holder& holder, uint64_t used, uint64_t mask,
+                                 Visit&& visit);
+
+ private:
+  size_t HolderBefore(uint32_t id, size_t end) const;
+
+  std::vector<Holder> holders_;  // by expression index
+  uint32_t next_base_ = 0;
+};
+
+// A list goes from newer to older instances, so from later to earlier holders, and most often
+// to the holder just before.
+template <typename Visit>
+void InstanceStore::ForEachInList(uint32_t newest, Visit&& visit) const {
+  size_t h = holders_.size();
+  for (uint32_t id = newest; id != kNoRecord;) {
+    if (h == holders_.size() || id < holders_[h].base) h = HolderBefore(id, h);
+    const Holder& holder = holders_[h];
+    visit(*holder.exp, holder.MaskOf(id));
+    id = holder[id].older;
+  }
+}
+
+template <typename Visit>
+void InstanceStore::ForEachOverlapping(const Holder& holder, uint64_t used, uint64_t mask,
+                                       Visit&& visit) {
+  if (!holder.by_mask) {
+    for (uint32_t slot = 0; slot < holder.ranked; ++slot) {
+      const uint64_t m = holder.masks[slot];
+      if ((m & mask) != 0 && (m & used) == 0) {
+        visit(holder.slots[slot].record);
+      }
+    }
+    return;
+  }
+  // Every submask of the free digits that meets `mask`: a nonempty part of `mask` joined with
+  // any part of the other free digits.
+  const uint64_t all = holder.size - uint64_t{1};
+  const uint64_t others = all & ~used & ~mask;
+  for (uint64_t part = mask; part != 0; part = (part - 1) & mask) {
+    for (uint64_t rest = others;; rest = (rest - 1) & others) {
+      const uint32_t record = holder.slots[part | rest].record;
+      if (record != kNoRecord) visit(record);
+      if (rest == 0) break;
+    }
+  }
+}
+
+}  // namespace ventaric
