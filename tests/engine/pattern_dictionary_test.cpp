@@ -11,6 +11,7 @@
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
 #include "engine/recode_taps.h"
+#include "tests/engine/literal_extraction.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric {
