@@ -26,10 +26,7 @@ bool LowerPriority(int32_t count_a, uint32_t id_a, int32_t count_b, uint32_t id_
 void PatternDictionary::Reserve(const CountsByLength& patterns) {
   index_.Reserve(patterns);
   uint64_t total = 0;
-  for (size_t codes = 1; codes <= kMaxPatternCodes; ++codes) {
-    buckets_[codes].changed.reserve(patterns[codes]);
-    total += patterns[codes];
-  }
+  for (const uint64_t n : patterns) total += n;
   records_.reserve(total);
 }
 
@@ -65,6 +62,7 @@ TExp* PatternDictionary::TakeBest() {
       break;
     }
   }
+  SortNewRecords(best_length);
   for (size_t length = kMaxPatternCodes; length > best_length; --length) {
     DropChanged(buckets_[length]);
   }
@@ -73,7 +71,7 @@ TExp* PatternDictionary::TakeBest() {
   Bucket& bucket = buckets_[best_length];
   SettleChanged(bucket);
   const uint32_t best = PopBest(bucket);
-  records_[best].state = PatternState::kExtracted;
+  records_[best].set_state(PatternState::kExtracted);
   --bucket.multiple;
   --live_;
   return &MakeSubexpression(best);
@@ -100,9 +98,9 @@ std::vector<PatternView> PatternDictionary::InOrder() const {
   std::vector<PatternView> views;
   for (size_t codes = kMaxPatternCodes; codes > 0; --codes) {
     for (uint32_t id = 0; id < records_.size(); ++id) {
-      const Record& record = records_[id];
-      if (record.codes != codes || record.state != PatternState::kInDictionary) continue;
-      PatternView view{id, {}, record.count, {}};
+      const PatternRecord& record = records_[id];
+      if (record.codes() != codes || record.state() != PatternState::kInDictionary) continue;
+      PatternView view{id, {}, record.count(), {}};
       instances_.ForEachInList(record.newest, [&](const TExp& x, uint64_t mask) {
         if (view.pattern.size() == 0) view.pattern = PatternString(x.digits, mask);
         if ((mask & x.used) == 0) view.instances.emplace_back(x.index, mask);
@@ -117,7 +115,7 @@ inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const P
   uint32_t* slot = index_.Find(pattern.key, pattern.codes, pattern.hash);
   if (slot != nullptr && InDictionary(*slot)) {
     const uint32_t id = *slot;
-    Record& record = records_[id];
+    PatternRecord& record = records_[id];
     // An instance overlapping one of the same pattern in this expression, met first with a
     // smaller mask, is not recorded.
     if (record.newest >= holder.base && OverlapsOwnInstance(holder, record.newest, pattern.mask)) {
@@ -125,7 +123,7 @@ inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const P
       return;
     }
     record.newest = holder.Add(pattern.mask, id, record.newest);
-    SetCount(id, record.count + 1);
+    SetCount(id, record.count() + 1);
     return;
   }
   // A slot whose record has left the dictionary is reused for the next record of the same
@@ -152,59 +150,78 @@ bool PatternDictionary::OverlapsOwnInstance(const InstanceStore::Holder& holder,
 uint32_t PatternDictionary::NewRecord(size_t codes) {
   const auto id = static_cast<uint32_t>(records_.size());
   assert(id != kNoRecord);
-  records_.push_back({0, kNoRecord, static_cast<uint8_t>(codes), PatternState::kInDictionary,
-                      false});
+  records_.emplace_back(codes);
   ++live_;
   return id;
 }
 
 inline void PatternDictionary::SetCount(uint32_t id, int32_t count) {
-  Record& record = records_[id];
-  Bucket& bucket = buckets_[record.codes];
-  if ((record.count >= 2) != (count >= 2)) bucket.multiple += count >= 2 ? 1 : -1;
-  record.count = count;
-  if (!record.dirty) {
-    record.dirty = true;
+  PatternRecord& record = records_[id];
+  Bucket& bucket = buckets_[record.codes()];
+  if ((record.count() >= 2) != (count >= 2)) bucket.multiple += count >= 2 ? 1 : -1;
+  record.set_count(count);
+  if (!record.dirty()) {
+    record.set_dirty(true);
     bucket.changed.push_back(id);
   }
 }
 
 void PatternDictionary::LowerCounts(const uint32_t* ids, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    if (InDictionary(ids[i])) SetCount(ids[i], records_[ids[i]].count - 1);
+    if (InDictionary(ids[i])) SetCount(ids[i], records_[ids[i]].count() - 1);
   }
 }
 
 void PatternDictionary::Drop(uint32_t id) {
-  assert(records_[id].count <= 1);
-  records_[id].state = PatternState::kDropped;
+  assert(records_[id].count() <= 1);
+  records_[id].set_state(PatternState::kDropped);
   --live_;
 }
 
+// Records made since the last choice are dirty but in no changed list: in one pass over their
+// ids, those longer than the best are dropped, those of its length settled, and shorter ones
+// join their length's changed list for a later choice.
+void PatternDictionary::SortNewRecords(size_t best_length) {
+  for (; unsorted_ < records_.size(); ++unsorted_) {
+    const size_t codes = records_[unsorted_].codes();
+    if (codes < best_length) {
+      buckets_[codes].changed.push_back(unsorted_);
+    } else if (codes == best_length) {
+      Settle(buckets_[codes], unsorted_);
+    } else {
+      records_[unsorted_].set_dirty(false);
+      Drop(unsorted_);
+    }
+  }
+}
+
+// A record that the choice looks at: dropped with a count of 1 or less, else in the heap.
+void PatternDictionary::Settle(Bucket& bucket, uint32_t id) {
+  PatternRecord& record = records_[id];
+  record.set_dirty(false);
+  if (record.state() != PatternState::kInDictionary) return;
+  if (record.count() <= 1) {
+    Drop(id);
+    return;
+  }
+  bucket.heap.push_back({record.count(), id});
+  std::push_heap(bucket.heap.begin(), bucket.heap.end(), [](const auto& a, const auto& b) {
+    return LowerPriority(a.count, a.id, b.count, b.id);
+  });
+}
+
 // Every live record of count 1 or less has changed since its bucket was last looked at, so the
-// changed list holds all that a choice passing this bucket drops.
+// changed list (with the new records) holds all that a choice passing this bucket drops.
 void PatternDictionary::DropChanged(Bucket& bucket) {
   for (const uint32_t id : bucket.changed) {
-    records_[id].dirty = false;
+    records_[id].set_dirty(false);
     if (InDictionary(id)) Drop(id);
   }
   bucket.changed.clear();
 }
 
 void PatternDictionary::SettleChanged(Bucket& bucket) {
-  for (const uint32_t id : bucket.changed) {
-    Record& record = records_[id];
-    record.dirty = false;
-    if (record.state != PatternState::kInDictionary) continue;
-    if (record.count <= 1) {
-      Drop(id);
-      continue;
-    }
-    bucket.heap.push_back({record.count, id});
-    std::push_heap(bucket.heap.begin(), bucket.heap.end(), [](const auto& a, const auto& b) {
-      return LowerPriority(a.count, a.id, b.count, b.id);
-    });
-  }
+  for (const uint32_t id : bucket.changed) Settle(bucket, id);
   bucket.changed.clear();
 }
 
@@ -216,7 +233,7 @@ uint32_t PatternDictionary::PopBest(Bucket& bucket) {
     const HeapEntry top = bucket.heap.front();
     std::pop_heap(bucket.heap.begin(), bucket.heap.end(), lower);
     bucket.heap.pop_back();
-    if (InDictionary(top.id) && records_[top.id].count == top.count) return top.id;
+    if (InDictionary(top.id) && records_[top.id].count() == top.count) return top.id;
   }
   assert(false && "a length with records of count 2 or more has none in its heap");
   return kNoRecord;
@@ -224,9 +241,9 @@ uint32_t PatternDictionary::PopBest(Bucket& bucket) {
 
 // The new record's instances are the record's live ones, newest first.
 TExp& PatternDictionary::MakeSubexpression(uint32_t id) {
-  const Record& record = records_[id];
+  const PatternRecord& record = records_[id];
   TExp& s = arena_.NewExp();
-  s.count = record.count;
+  s.count = record.count();
   TOcc** tail = &s.occs;
   [[maybe_unused]] int32_t live = 0;
   instances_.ForEachInList(record.newest, [&](TExp& x, uint64_t mask) {

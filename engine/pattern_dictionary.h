@@ -7,14 +7,12 @@
 
 #include "engine/instance_store.h"
 #include "engine/pattern_index.h"
+#include "engine/pattern_record.h"
 #include "engine/pattern_walker.h"
 #include "engine/record_arena.h"
 #include "engine/records.h"
 
 namespace ventaric {
-
-/// Where a pattern record stands with respect to the dictionary.
-enum class PatternState : uint8_t { kInDictionary, kDropped, kExtracted };
 
 /// A pattern of the dictionary as text-friendly values (for inspection).
 struct PatternView {
@@ -60,22 +58,16 @@ class PatternDictionary {
   /// The records in dictionary order (for inspection).
   std::vector<PatternView> InOrder() const;
   /// Where record `id` stands (for inspection).
-  PatternState State(uint32_t id) const { return records_[id].state; }
+  PatternState State(uint32_t id) const { return records_[id].state(); }
 
  private:
-  struct Record {
-    int32_t count;
-    uint32_t newest;  // id of the newest instance
-    uint8_t codes;    // length of the pattern string
-    PatternState state;
-    bool dirty;  // count changed (or record made) since its bucket was last looked at
-  };
   struct HeapEntry {
     int32_t count;
     uint32_t id;
   };
   struct Bucket {
-    std::vector<uint32_t> changed;  // records made or recounted since the last choice here
+    std::vector<uint32_t> changed;  // records recounted (or made but not yet sorted) since the
+                                    // last choice looked here
     std::vector<HeapEntry> heap;    // records of count 2 or more, as of when they were looked at
     int32_t multiple = 0;           // live records with a count of 2 or more
   };
@@ -93,17 +85,22 @@ class PatternDictionary {
   void SetCount(uint32_t id, int32_t count);
   void LowerCounts(const uint32_t* ids, size_t n);
   void Drop(uint32_t id);
+  void SortNewRecords(size_t best_length);
+  void Settle(Bucket& bucket, uint32_t id);
   void DropChanged(Bucket& bucket);
   void SettleChanged(Bucket& bucket);
   uint32_t PopBest(Bucket& bucket);
   TExp& MakeSubexpression(uint32_t id);
-  bool InDictionary(uint32_t id) const { return records_[id].state == PatternState::kInDictionary; }
+  bool InDictionary(uint32_t id) const {
+    return records_[id].state() == PatternState::kInDictionary;
+  }
 
   RecordArena& arena_;
   PatternWalker walker_;
   PatternIndex index_;
   InstanceStore instances_;
-  std::vector<Record> records_;  // by id
+  std::vector<PatternRecord> records_;  // by id
+  uint32_t unsorted_ = 0;               // records from this id on were made since the last choice
   std::array<Bucket, kMaxPatternCodes + 1> buckets_;
   int64_t live_ = 0;
 };
