@@ -1,6 +1,5 @@
 #include "engine/instance_store.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "engine/pattern_walker.h"
@@ -18,6 +17,10 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   holder.size = static_cast<uint32_t>(holder.by_mask ? uint64_t{1} << codes : PatternCount(codes));
   assert(uint64_t{next_base_} + holder.size < kNoRecord);
   next_base_ += holder.size;
+  filled_.push_back(static_cast<uint32_t>(holders_.size() - 1));
+  while ((block_holders_.size() << kBlockBits) < next_base_) {
+    block_holders_.push_back(static_cast<uint32_t>(filled_.size() - 1));
+  }
   holder.slots = std::make_unique_for_overwrite<PatternInstance[]>(holder.size);
   if (holder.by_mask) {
     // Masks that pick fewer than two digits have no pattern.
@@ -29,14 +32,12 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   return holder;
 }
 
-// The last holder before `end` that starts at or before id: it holds id, since an empty holder
-// shares the base of the next one.
-size_t InstanceStore::HolderBefore(uint32_t id, size_t end) const {
-  if (end > 0 && holders_[end - 1].base <= id) return end - 1;
-  const auto after =
-      std::upper_bound(holders_.begin(), holders_.begin() + static_cast<ptrdiff_t>(end), id,
-                       [](uint32_t i, const Holder& h) { return i < h.base; });
-  return static_cast<size_t>(after - holders_.begin()) - 1;
+// The holder of the block's first id, or a later one: the last holder with slots that starts at
+// or before id. Each has at least 4 slots, so at most 16 start inside one block.
+const InstanceStore::Holder& InstanceStore::HolderOf(uint32_t id) const {
+  size_t k = block_holders_[id >> kBlockBits];
+  while (k + 1 < filled_.size() && holders_[filled_[k + 1]].base <= id) ++k;
+  return holders_[filled_[k]];
 }
 
 }  // namespace ventaric

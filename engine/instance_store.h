@@ -62,20 +62,20 @@ class InstanceStore {
                                  Visit&& visit);
 
  private:
-  size_t HolderBefore(uint32_t id, size_t end) const;
+  const Holder& HolderOf(uint32_t id) const;
 
-  std::vector<Holder> holders_;  // by expression index
+  static constexpr unsigned kBlockBits = 6;
+
+  std::vector<Holder> holders_;           // by expression index
+  std::vector<uint32_t> filled_;         // the holders with slots, in order
+  std::vector<uint32_t> block_holders_;  // per block of 64 ids: the filled_ entry of its first
   uint32_t next_base_ = 0;
 };
 
-// A list goes from newer to older instances, so from later to earlier holders, and most often
-// to the holder just before.
 template <typename Visit>
 void InstanceStore::ForEachInList(uint32_t newest, Visit&& visit) const {
-  size_t h = holders_.size();
   for (uint32_t id = newest; id != kNoRecord;) {
-    if (h == holders_.size() || id < holders_[h].base) h = HolderBefore(id, h);
-    const Holder& holder = holders_[h];
+    const Holder& holder = HolderOf(id);
     visit(*holder.exp, holder.MaskOf(id));
     id = holder[id].older;
   }
