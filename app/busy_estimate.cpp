@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <future>
 
-
 namespace ventaric {
 namespace {
 

@@ -58,15 +58,14 @@ class InstanceStore {
   /// Calls visit(record) for every instance in `holder` that shares a digit with `mask` and
   /// none with `used` (those that earlier extractions have not removed).
   template <typename Visit>
-  static void ForEachOverlapping(const Holder& holder, uint64_t used, uint64_t mask,
-                                 Visit&& visit);
+  static void ForEachOverlapping(const Holder& holder, uint64_t used, uint64_t mask, Visit&& visit);
 
  private:
   const Holder& HolderOf(uint32_t id) const;
 
   static constexpr unsigned kBlockBits = 6;
 
-  std::vector<Holder> holders_;           // by expression index
+  std::vector<Holder> holders_;          // by expression index
   std::vector<uint32_t> filled_;         // the holders with slots, in order
   std::vector<uint32_t> block_holders_;  // per block of 64 ids: the filled_ entry of its first
   uint32_t next_base_ = 0;

@@ -79,8 +79,7 @@ class PatternDictionary {
   };
 
   void AddPattern(InstanceStore::Holder& holder, const Pending& pattern);
-  bool OverlapsOwnInstance(const InstanceStore::Holder& holder, uint32_t id,
-                           uint64_t mask) const;
+  bool OverlapsOwnInstance(const InstanceStore::Holder& holder, uint32_t id, uint64_t mask) const;
   uint32_t NewRecord(size_t codes);
   void SetCount(uint32_t id, int32_t count);
   void LowerCounts(const uint32_t* ids, size_t n);

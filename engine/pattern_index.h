@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/large_array.h"
-
 #include "engine/pattern_key.h"
 
 namespace ventaric {
