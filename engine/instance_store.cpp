@@ -6,6 +6,18 @@
 
 namespace ventaric {
 
+uint32_t InstanceStore::SlotsFor(size_t codes) {
+  if (codes < 2) return 0;
+  return static_cast<uint32_t>(codes <= kFullEnumerationCodes ? uint64_t{1} << codes
+                                                              : PatternCount(codes));
+}
+
+void InstanceStore::Reserve(uint64_t slots) {
+  block_ = MakeLargeArray<PatternInstance>(slots);
+  block_free_ = slots;
+  block_next_ = block_.get();
+}
+
 InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   assert(static_cast<size_t>(e.index) == holders_.size());
   Holder& holder = holders_.emplace_back();
@@ -14,14 +26,21 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   const size_t codes = e.digits.size();
   if (codes < 2) return holder;
   holder.by_mask = codes <= kFullEnumerationCodes;
-  holder.size = static_cast<uint32_t>(holder.by_mask ? uint64_t{1} << codes : PatternCount(codes));
+  holder.size = SlotsFor(codes);
   assert(uint64_t{next_base_} + holder.size < kNoRecord);
   next_base_ += holder.size;
   filled_.push_back(static_cast<uint32_t>(holders_.size() - 1));
   while ((block_holders_.size() << kBlockBits) < next_base_) {
     block_holders_.push_back(static_cast<uint32_t>(filled_.size() - 1));
   }
-  holder.slots = std::make_unique_for_overwrite<PatternInstance[]>(holder.size);
+  if (holder.size <= block_free_) {
+    holder.slots = block_next_;
+    block_next_ += holder.size;
+    block_free_ -= holder.size;
+  } else {
+    holder.own_slots = std::make_unique_for_overwrite<PatternInstance[]>(holder.size);
+    holder.slots = holder.own_slots.get();
+  }
   if (holder.by_mask) {
     // Masks that pick fewer than two digits have no pattern.
     holder.slots[0].record = kNoRecord;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/large_array.h"
 #include "engine/pattern_index.h"
 #include "engine/records.h"
 
@@ -16,9 +17,10 @@ struct PatternInstance {
   uint32_t older;
 };
 
-/// The instances of every expression's patterns, one contiguous array per expression. An
-/// instance id is the array's base plus the slot: the mask itself when every mask of the
-/// expression is enumerated, else the instance's rank, with its mask kept beside it.
+/// The instances of every expression's patterns, one contiguous array per expression (those of
+/// the taps share one allocation). An instance id is the array's base plus the slot: the mask
+/// itself when every mask of the expression is enumerated, else the instance's rank, with its
+/// mask kept beside it.
 class InstanceStore {
  public:
   /// The instance array of one expression.
@@ -28,8 +30,9 @@ class InstanceStore {
     uint32_t size = 0;     ///< slots
     uint32_t ranked = 0;   ///< slots filled so far, when not by mask
     bool by_mask = false;  ///< the slot is the mask
-    std::unique_ptr<PatternInstance[]> slots;
-    std::unique_ptr<uint64_t[]> masks;  ///< by rank, when not by mask
+    PatternInstance* slots = nullptr;
+    std::unique_ptr<PatternInstance[]> own_slots;  ///< when the slots are not in the shared block
+    std::unique_ptr<uint64_t[]> masks;             ///< by rank, when not by mask
 
     /// Records an instance at `mask`; returns its id.
     uint32_t Add(uint64_t mask, uint32_t record, uint32_t older) {
@@ -45,6 +48,12 @@ class InstanceStore {
     uint64_t MaskOf(uint32_t id) const { return by_mask ? id - base : masks[id - base]; }
     const PatternInstance& operator[](uint32_t id) const { return slots[id - base]; }
   };
+
+  /// The slots of the array of an expression of `codes` codes.
+  static uint32_t SlotsFor(size_t codes);
+
+  /// Allocates `slots` slots at once for the arrays opened next (the taps').
+  void Reserve(uint64_t slots);
 
   /// Opens the array of expression e, the next in index order.
   Holder& Open(TExp& e);
@@ -69,6 +78,9 @@ class InstanceStore {
   std::vector<uint32_t> filled_;         // the holders with slots, in order
   std::vector<uint32_t> block_holders_;  // per block of 64 ids: the filled_ entry of its first
   uint32_t next_base_ = 0;
+  LargeArray<PatternInstance> block_;  // shared by the arrays opened after Reserve
+  uint64_t block_free_ = 0;
+  PatternInstance* block_next_ = nullptr;
 };
 
 template <typename Visit>

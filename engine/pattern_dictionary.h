@@ -35,8 +35,9 @@ class PatternDictionary {
  public:
   explicit PatternDictionary(RecordArena& arena) : arena_(arena) {}
 
-  /// Sizes the index and the records for `patterns[codes]` patterns of each length.
-  void Reserve(const CountsByLength& patterns);
+  /// Sizes the index and the records for `patterns[codes]` patterns of each length, and the
+  /// instance arrays of the next expressions for `instance_slots` slots.
+  void Reserve(const CountsByLength& patterns, uint64_t instance_slots);
 
   /// Adds the patterns of expression e (a tap or a new subexpression, in index order) and
   /// their instances.
