@@ -29,7 +29,7 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   holder.size = SlotsFor(codes);
   assert(uint64_t{next_base_} + holder.size < kNoRecord);
   next_base_ += holder.size;
-  filled_.push_back(static_cast<uint32_t>(holders_.size() - 1));
+  filled_.push_back({holder.base, static_cast<uint32_t>(holders_.size() - 1)});
   while ((block_holders_.size() << kBlockBits) < next_base_) {
     block_holders_.push_back(static_cast<uint32_t>(filled_.size() - 1));
   }
@@ -53,10 +53,10 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
 
 // The holder of the block's first id, or a later one: the last holder with slots that starts at
 // or before id. Each has at least 4 slots, so at most 16 start inside one block.
-const InstanceStore::Holder& InstanceStore::HolderOf(uint32_t id) const {
+size_t InstanceStore::FilledOf(uint32_t id) const {
   size_t k = block_holders_[id >> kBlockBits];
-  while (k + 1 < filled_.size() && holders_[filled_[k + 1]].base <= id) ++k;
-  return holders_[filled_[k]];
+  while (k + 1 < filled_.size() && filled_[k + 1].base <= id) ++k;
+  return k;
 }
 
 }  // namespace ventaric

@@ -70,12 +70,17 @@ class InstanceStore {
   static void ForEachOverlapping(const Holder& holder, uint64_t used, uint64_t mask, Visit&& visit);
 
  private:
-  const Holder& HolderOf(uint32_t id) const;
+  struct Filled {
+    uint32_t base;
+    uint32_t holder;
+  };
+
+  size_t FilledOf(uint32_t id) const;
 
   static constexpr unsigned kBlockBits = 6;
 
   std::vector<Holder> holders_;          // by expression index
-  std::vector<uint32_t> filled_;         // the holders with slots, in order
+  std::vector<Filled> filled_;           // the holders with slots, in order
   std::vector<uint32_t> block_holders_;  // per block of 64 ids: the filled_ entry of its first
   uint32_t next_base_ = 0;
   LargeArray<PatternInstance> block_;  // shared by the arrays opened after Reserve
@@ -85,8 +90,12 @@ class InstanceStore {
 
 template <typename Visit>
 void InstanceStore::ForEachInList(uint32_t newest, Visit&& visit) const {
+  if (newest == kNoRecord) return;
+  // Ids fall along the list, so the holder stays or moves back, most often to the one before.
+  size_t k = FilledOf(newest);
   for (uint32_t id = newest; id != kNoRecord;) {
-    const Holder& holder = HolderOf(id);
+    if (id < filled_[k].base) k = filled_[k - 1].base <= id ? k - 1 : FilledOf(id);
+    const Holder& holder = holders_[filled_[k].holder];
     visit(*holder.exp, holder.MaskOf(id));
     id = holder[id].older;
   }
