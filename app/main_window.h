@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/box_bytes.h"
+#include "app/busy_estimate.h"
 #include "app/main_layout.h"
 #include "app/recalc_cycle.h"
 #include "app/settings_file.h"
@@ -58,7 +59,7 @@ class TMain : public QWidget {
   bool FirstAct = false;
   uint8_t TitleStep = 0;
   QString IniPath;
-  RecalcCycle cycle_;
+  RecalcCycle cycle_{EstimateWithBusyCursor};
   StructureView* structure_view_ = nullptr;
   std::array<std::optional<KeptText>, kBoxCount> kept_texts_;  ///< as the settings file gave them
 };

@@ -71,7 +71,7 @@ bool RecalcCycle::Estimate(CycleOutcome& outcome) {
     return false;
   }
   try {
-    trace_ = TraceEstimate(values_.filter);
+    trace_ = estimate_(values_.filter);
     tallies_ = trace_->counts.tallies;
     failed_filter_.reset();
     return true;

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/settings_file.h"
 #include "estimate/estimate_trace.h"
@@ -45,6 +47,11 @@ struct CycleOutcome {
 /// results shown always belong to the values stored.
 class RecalcCycle {
  public:
+  /// How the cycle runs an estimate: TraceEstimate, or a caller's wrapper around it.
+  using EstimateFn = std::function<EstimateTrace(const FilterParams&)>;
+
+  explicit RecalcCycle(EstimateFn estimate = TraceEstimate) : estimate_(std::move(estimate)) {}
+
   /// Runs one cycle. `style_index` is the structure list's index (-1 for none); without a
   /// sender (the first cycle) an estimate is always asked for.
   CycleOutcome Run(const BoxTexts& texts, int style_index, bool has_sender);
@@ -73,6 +80,7 @@ class RecalcCycle {
   bool Estimate(CycleOutcome& outcome);
   ResultTexts Texts() const;
 
+  EstimateFn estimate_;
   uint8_t StyleIdx = 0;
   InputValues values_;
   Tallies tallies_;

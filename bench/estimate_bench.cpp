@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/encode_digits.h"
-#include "engine/pattern_string.h"
+#include "engine/pattern_key.h"
+#include "engine/pattern_walker.h"
 #include "estimate/calculate.h"
 #include "estimate/heap_reuse.h"
 
@@ -38,20 +39,23 @@ std::vector<int64_t> Lowpass(int taps) {
   return coefs;
 }
 
-// Pseudo-random 16-bit coefficients from a fixed linear congruential sequence.
-std::vector<int64_t> RandomCoefs(int taps) {
+// Pseudo-random full-scale coefficients of `bits` bits from a fixed linear congruential sequence.
+std::vector<int64_t> RandomCoefs(int taps, int bits) {
   std::vector<int64_t> coefs;
   uint64_t state = 0x2545F4914F6CDD1DULL;
   for (int i = 0; i < taps; ++i) {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    coefs.push_back(static_cast<int16_t>(state >> 48));
+    coefs.push_back(static_cast<int64_t>(state) >> (64 - bits));
   }
   return coefs;
 }
 
+// Kind 0: lowpass, 16 bits; kind 1: random, 16 bits; kind 2: random, 28 bits (about 0.6 million
+// patterns at 1023 taps).
 FilterParams BenchFilter(int64_t kind, int64_t taps) {
   FilterParams params;
-  params.coefs = kind == 0 ? Lowpass(static_cast<int>(taps)) : RandomCoefs(static_cast<int>(taps));
+  const int n = static_cast<int>(taps);
+  params.coefs = kind == 0 ? Lowpass(n) : RandomCoefs(n, kind == 1 ? 16 : 28);
   params.in_min = -32768;
   params.in_max = 32767;
   params.dc_gain = 0;
@@ -59,21 +63,31 @@ FilterParams BenchFilter(int64_t kind, int64_t taps) {
   return params;
 }
 
+// The patterns that the filter's taps enumerate.
+double Patterns(const FilterParams& params) {
+  uint64_t patterns = 0;
+  for (int64_t c : params.coefs) patterns += PatternCount(EncodeDigits(c).size());
+  return static_cast<double>(patterns);
+}
+
 void BM_Estimate(benchmark::State& state) {
   const FilterParams params = BenchFilter(state.range(0), state.range(1));
   for (auto _ : state) benchmark::DoNotOptimize(Calculate(params));
+  state.counters["patterns"] = Patterns(params);
 }
 
 void BM_EnumerateOnly(benchmark::State& state) {
   const FilterParams params = BenchFilter(state.range(0), state.range(1));
+  PatternWalker walker;
   for (auto _ : state) {
     for (int64_t c : params.coefs) {
-      ForEachPattern(EncodeDigits(c), [](uint64_t mask, const PatternKey& key) {
+      walker.ForEach(EncodeDigits(c), [](uint64_t mask, PatternKey key, size_t) {
         benchmark::DoNotOptimize(mask);
-        benchmark::DoNotOptimize(key.hash);
+        benchmark::DoNotOptimize(HashKey(key));
       });
     }
   }
+  state.counters["patterns"] = Patterns(params);
 }
 
 void BM_EstimateDefault(benchmark::State& state) {
@@ -116,6 +130,7 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
   for (int64_t kind : {0, 1}) {
     for (int64_t taps : {63, 255, 1023}) bench->Args({kind, taps});
   }
+  bench->Args({2, 1023});
 }
 
 BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 #include "engine/pattern_budget.h"
 
-#include "engine/pattern_string.h"
+#include "engine/pattern_walker.h"
 #include "model/estimate_error.h"
 
 namespace ventaric {

@@ -3,209 +3,263 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/pattern_string.h"
+
 namespace ventaric {
 
 namespace {
 
-bool InDictionary(const TExp& record) { return record.slot.state == PatternState::kInDictionary; }
+// Patterns whose index slot is prefetched before they are looked up, and how many patterns
+// ahead the record that the slot names is prefetched.
+constexpr size_t kLookahead = 16;
+constexpr size_t kRecordLookahead = 8;
+// Records whose counts are lowered together after their entries were prefetched.
+constexpr size_t kLowerBatch = 32;
 
 // Heap order: higher count first, then the earlier record.
-bool LowerPriority(int32_t count_a, uint32_t seq_a, int32_t count_b, uint32_t seq_b) {
-  return count_a < count_b || (count_a == count_b && seq_a > seq_b);
-}
-
-// Unlinks the instances removed as overlapping, keeping the others newest first.
-void DropRemovedInstances(TExp& record) {
-  TOcc** link = &record.occs;
-  for (TOcc* occ = record.occs; occ != nullptr; occ = occ->next) {
-    if (!occ->live) continue;
-    *link = occ;
-    link = &occ->next;
-  }
-  *link = nullptr;
+bool LowerPriority(int32_t count_a, uint32_t id_a, int32_t count_b, uint32_t id_b) {
+  return count_a < count_b || (count_a == count_b && id_a > id_b);
 }
 
 }  // namespace
 
+void PatternDictionary::Reserve(const CountsByLength& patterns, uint64_t instance_slots) {
+  index_.Reserve(patterns);
+  instances_.Reserve(instance_slots);
+  uint64_t total = 0;
+  for (const uint64_t n : patterns) total += n;
+  records_.reserve(total);
+}
+
+// The index slots of the next kLookahead patterns and the records of the next
+// kRecordLookahead are prefetched while earlier patterns are added, in the same ascending mask
+// order.
 void PatternDictionary::EnumPatterns(TExp& e) {
-  if (e.digits.size() <= kFullEnumerationCodes) {
-    e.instances.reserve((size_t{1} << e.digits.size()) - e.digits.size() - 1);
-  }
-  ForEachPattern(e.digits, [&](uint64_t mask, const PatternKey& key) {
-    TExp* record = Find(key);
-    if (record == nullptr) {
-      record = &MakeRecord(key);
-    } else if (record->slot.enum_exp == &e && (record->slot.enum_union & mask) != 0) {
-      return;  // overlaps an instance of the same pattern in e, met first with a smaller mask
+  InstanceStore::Holder& holder = instances_.Open(e);
+  std::array<Pending, kLookahead> ahead;
+  size_t seen = 0;
+  walker_.ForEach(e.digits, [&](uint64_t mask, PatternKey key, size_t codes) {
+    const uint64_t hash = HashKey(key);
+    index_.Prefetch(codes, hash);
+    ahead[seen % kLookahead] = {mask, key, hash, codes};
+    ++seen;
+    if (seen > kRecordLookahead) {
+      const Pending& next = ahead[(seen - 1 - kRecordLookahead) % kLookahead];
+      const uint32_t id = index_.PeekHome(next.key, next.codes, next.hash);
+      __builtin_prefetch(records_.data() + (id == kNoRecord ? 0 : id));
     }
-    AddInstance(*record, e, mask);
+    if (seen >= kLookahead) AddPattern(holder, ahead[seen % kLookahead]);
   });
+  for (size_t i = seen >= kLookahead ? seen - kLookahead + 1 : 0; i < seen; ++i) {
+    AddPattern(holder, ahead[i % kLookahead]);
+  }
 }
 
 TExp* PatternDictionary::TakeBest() {
   size_t best_length = 0;
-  for (size_t length = kMaxCodes; length > 0; --length) {
+  for (size_t length = kMaxPatternCodes; length > 0; --length) {
     if (buckets_[length].multiple > 0) {
       best_length = length;
       break;
     }
   }
-  for (size_t length = kMaxCodes; length > best_length; --length) DropChanged(buckets_[length]);
+  SortNewRecords(best_length);
+  for (size_t length = kMaxPatternCodes; length > best_length; --length) {
+    DropChanged(buckets_[length]);
+  }
   if (best_length == 0) return nullptr;
 
   Bucket& bucket = buckets_[best_length];
   SettleChanged(bucket);
-  TExp* best = PopBest(bucket);
-  DropRemovedInstances(*best);
-  best->slot.state = PatternState::kExtracted;
+  const uint32_t best = PopBest(bucket);
+  records_[best].set_state(PatternState::kExtracted);
   --bucket.multiple;
   --live_;
-  return best;
+  return &MakeSubexpression(best);
 }
 
-// Only overlapping instances need their pattern looked at; an instance whose pattern has left
-// the dictionary is left alone and forgotten here, as it can no longer be removed.
-void PatternDictionary::RemoveOverlapping(TExp& x, uint64_t mask) {
-  size_t kept = 0;
-  for (TOcc* occ : x.instances) {
-    if (!occ->live) continue;
-    if ((occ->mask & mask) == 0) {
-      x.instances[kept++] = occ;
-      continue;
-    }
-    if (!InDictionary(*occ->owner)) continue;
-    occ->live = false;
-    SetCount(*occ->owner, occ->owner->count - 1);
-  }
-  x.instances.resize(kept);
+// Only the instances that are still live can be removed; those of records that have left the
+// dictionary are left alone.
+void PatternDictionary::RemoveOverlapping(const TExp& x, uint64_t mask) {
+  std::array<uint32_t, kLowerBatch> batch;
+  size_t n = 0;
+  InstanceStore::ForEachOverlapping(instances_.OfExpression(x), x.used & ~mask, mask,
+                                    [&](uint32_t id) {
+                                      __builtin_prefetch(&records_[id]);
+                                      batch[n++] = id;
+                                      if (n == kLowerBatch) {
+                                        LowerCounts(batch.data(), n);
+                                        n = 0;
+                                      }
+                                    });
+  LowerCounts(batch.data(), n);
 }
 
-std::vector<const TExp*> PatternDictionary::InOrder() const {
-  std::vector<const TExp*> records;
-  for (size_t length = kMaxCodes; length > 0; --length) {
-    for (const TExp* record : buckets_[length].order) {
-      if (InDictionary(*record)) records.push_back(record);
-    }
-  }
-  return records;
-}
-
-// Looks up the pattern; a slot whose record has left the dictionary is reused for the next
-// record of the same string, which then goes behind every record of its length.
-inline TExp* PatternDictionary::Find(const PatternKey& key) {
-  const size_t mask = index_.size() - 1;
-  for (size_t i = key.hash & mask; index_[i].record != nullptr; i = (i + 1) & mask) {
-    if (index_[i].hash == key.hash && index_[i].record->digits == key.codes) {
-      return InDictionary(*index_[i].record) ? index_[i].record : nullptr;
+std::vector<PatternView> PatternDictionary::InOrder() const {
+  std::vector<PatternView> views;
+  for (size_t codes = kMaxPatternCodes; codes > 0; --codes) {
+    for (uint32_t id = 0; id < records_.size(); ++id) {
+      const PatternRecord& record = records_[id];
+      if (record.codes() != codes || record.state() != PatternState::kInDictionary) continue;
+      PatternView view{id, {}, record.count(), {}};
+      instances_.ForEachInList(record.newest, [&](const TExp& x, uint64_t mask) {
+        if (view.pattern.size() == 0) view.pattern = PatternString(x.digits, mask);
+        if ((mask & x.used) == 0) view.instances.emplace_back(x.index, mask);
+      });
+      views.push_back(std::move(view));
     }
   }
-  return nullptr;
+  return views;
 }
 
-void PatternDictionary::Insert(TExp* record) {
-  const uint64_t hash = record->slot.hash;
-  const size_t mask = index_.size() - 1;
-  size_t i = hash & mask;
-  for (; index_[i].record != nullptr; i = (i + 1) & mask) {
-    if (index_[i].hash == hash && index_[i].record->digits == record->digits) {
-      index_[i].record = record;
+inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const Pending& pattern) {
+  uint32_t* slot = index_.Find(pattern.key, pattern.codes, pattern.hash);
+  if (slot != nullptr && InDictionary(*slot)) {
+    const uint32_t id = *slot;
+    PatternRecord& record = records_[id];
+    // An instance overlapping one of the same pattern in this expression, met first with a
+    // smaller mask, is not recorded.
+    if (record.newest >= holder.base && OverlapsOwnInstance(holder, record.newest, pattern.mask)) {
+      holder.Skip(pattern.mask);
       return;
     }
+    record.newest = holder.Add(pattern.mask, id, record.newest);
+    SetCount(id, record.count() + 1);
+    return;
   }
-  index_[i] = {hash, record};
-  if (++index_used_ * 2 > index_.size()) Grow();
+  // A slot whose record has left the dictionary is reused for the next record of the same
+  // string, which then goes behind every record of its length.
+  const uint32_t id = NewRecord(pattern.codes);
+  if (slot != nullptr) {
+    *slot = id;
+  } else {
+    index_.Insert(pattern.key, pattern.codes, pattern.hash, id);
+  }
+  records_[id].newest = holder.Add(pattern.mask, id, kNoRecord);
+  SetCount(id, 1);
 }
 
-void PatternDictionary::Grow() {
-  std::vector<IndexSlot> old = std::move(index_);
-  index_.assign(old.size() * 2, IndexSlot{});
-  index_used_ = 0;
-  for (const IndexSlot& slot : old) {
-    if (slot.record != nullptr) Insert(slot.record);
+// The expression's own instances are the newest of every record, so they head its list.
+bool PatternDictionary::OverlapsOwnInstance(const InstanceStore::Holder& holder, uint32_t id,
+                                            uint64_t mask) const {
+  for (; id != kNoRecord && id >= holder.base; id = holder[id].older) {
+    if ((holder.MaskOf(id) & mask) != 0) return true;
   }
+  return false;
 }
 
-TExp& PatternDictionary::MakeRecord(const PatternKey& key) {
-  TExp& record = arena_.NewExp();
-  record.digits = key.codes;
-  record.slot.hash = key.hash;
-  record.slot.seq = next_seq_++;
-  buckets_[record.digits.size()].order.push_back(&record);
-  Insert(&record);
+uint32_t PatternDictionary::NewRecord(size_t codes) {
+  const auto id = static_cast<uint32_t>(records_.size());
+  assert(id != kNoRecord);
+  records_.emplace_back(codes);
   ++live_;
-  return record;
+  return id;
 }
 
-inline void PatternDictionary::AddInstance(TExp& record, TExp& e, uint64_t mask) {
-  TOcc& occ = arena_.NewOcc();
-  occ.exp = &e;
-  occ.mask = mask;
-  occ.owner = &record;
-  occ.next = record.occs;
-  record.occs = &occ;
-  if (record.slot.enum_exp != &e) {
-    record.slot.enum_exp = &e;
-    record.slot.enum_union = 0;
-  }
-  record.slot.enum_union |= mask;
-  e.instances.push_back(&occ);
-  SetCount(record, record.count + 1);
-}
-
-inline void PatternDictionary::SetCount(TExp& record, int32_t count) {
-  Bucket& bucket = buckets_[record.digits.size()];
-  if ((record.count >= 2) != (count >= 2)) bucket.multiple += count >= 2 ? 1 : -1;
-  record.count = count;
-  if (!record.slot.dirty) {
-    record.slot.dirty = true;
-    bucket.changed.push_back(&record);
+inline void PatternDictionary::SetCount(uint32_t id, int32_t count) {
+  PatternRecord& record = records_[id];
+  Bucket& bucket = buckets_[record.codes()];
+  if ((record.count() >= 2) != (count >= 2)) bucket.multiple += count >= 2 ? 1 : -1;
+  record.set_count(count);
+  if (!record.dirty()) {
+    record.set_dirty(true);
+    bucket.changed.push_back(id);
   }
 }
 
-void PatternDictionary::Drop(TExp& record) {
-  assert(record.count <= 1);
-  record.slot.state = PatternState::kDropped;
+void PatternDictionary::LowerCounts(const uint32_t* ids, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    if (InDictionary(ids[i])) SetCount(ids[i], records_[ids[i]].count() - 1);
+  }
+}
+
+void PatternDictionary::Drop(uint32_t id) {
+  assert(records_[id].count() <= 1);
+  records_[id].set_state(PatternState::kDropped);
   --live_;
+}
+
+// Records made since the last choice are dirty but in no changed list: in one pass over their
+// ids, those longer than the best are dropped, those of its length settled, and shorter ones
+// join their length's changed list for a later choice.
+void PatternDictionary::SortNewRecords(size_t best_length) {
+  for (; unsorted_ < records_.size(); ++unsorted_) {
+    const size_t codes = records_[unsorted_].codes();
+    if (codes < best_length) {
+      buckets_[codes].changed.push_back(unsorted_);
+    } else if (codes == best_length) {
+      Settle(buckets_[codes], unsorted_);
+    } else {
+      records_[unsorted_].set_dirty(false);
+      Drop(unsorted_);
+    }
+  }
+}
+
+// A record that the choice looks at: dropped with a count of 1 or less, else in the heap.
+void PatternDictionary::Settle(Bucket& bucket, uint32_t id) {
+  PatternRecord& record = records_[id];
+  record.set_dirty(false);
+  if (record.state() != PatternState::kInDictionary) return;
+  if (record.count() <= 1) {
+    Drop(id);
+    return;
+  }
+  bucket.heap.push_back({record.count(), id});
+  std::push_heap(bucket.heap.begin(), bucket.heap.end(), [](const auto& a, const auto& b) {
+    return LowerPriority(a.count, a.id, b.count, b.id);
+  });
 }
 
 // Every live record of count 1 or less has changed since its bucket was last looked at, so the
-// changed list holds all that a choice passing this bucket drops.
+// changed list (with the new records) holds all that a choice passing this bucket drops.
 void PatternDictionary::DropChanged(Bucket& bucket) {
-  for (TExp* record : bucket.changed) {
-    record->slot.dirty = false;
-    if (InDictionary(*record)) Drop(*record);
+  for (const uint32_t id : bucket.changed) {
+    records_[id].set_dirty(false);
+    if (InDictionary(id)) Drop(id);
   }
   bucket.changed.clear();
 }
 
 void PatternDictionary::SettleChanged(Bucket& bucket) {
-  for (TExp* record : bucket.changed) {
-    record->slot.dirty = false;
-    if (!InDictionary(*record)) continue;
-    if (record->count <= 1) {
-      Drop(*record);
-      continue;
-    }
-    bucket.heap.push_back({record->count, record->slot.seq, record});
-    std::push_heap(bucket.heap.begin(), bucket.heap.end(), [](const auto& a, const auto& b) {
-      return LowerPriority(a.count, a.seq, b.count, b.seq);
-    });
-  }
+  for (const uint32_t id : bucket.changed) Settle(bucket, id);
   bucket.changed.clear();
 }
 
-TExp* PatternDictionary::PopBest(Bucket& bucket) {
+uint32_t PatternDictionary::PopBest(Bucket& bucket) {
   const auto lower = [](const HeapEntry& a, const HeapEntry& b) {
-    return LowerPriority(a.count, a.seq, b.count, b.seq);
+    return LowerPriority(a.count, a.id, b.count, b.id);
   };
   while (!bucket.heap.empty()) {
     const HeapEntry top = bucket.heap.front();
     std::pop_heap(bucket.heap.begin(), bucket.heap.end(), lower);
     bucket.heap.pop_back();
-    if (InDictionary(*top.record) && top.record->count == top.count) return top.record;
+    if (InDictionary(top.id) && records_[top.id].count() == top.count) return top.id;
   }
   assert(false && "a length with records of count 2 or more has none in its heap");
-  return nullptr;
+  return kNoRecord;
+}
+
+// The new record's instances are the record's live ones, newest first.
+TExp& PatternDictionary::MakeSubexpression(uint32_t id) {
+  const PatternRecord& record = records_[id];
+  TExp& s = arena_.NewExp();
+  s.count = record.count();
+  TOcc** tail = &s.occs;
+  [[maybe_unused]] int32_t live = 0;
+  instances_.ForEachInList(record.newest, [&](TExp& x, uint64_t mask) {
+    if (s.digits.size() == 0) s.digits = PatternString(x.digits, mask);
+    if ((mask & x.used) != 0) return;
+    TOcc& o = arena_.NewOcc();
+    o.exp = &x;
+    o.mask = mask;
+    o.owner = &s;
+    *tail = &o;
+    tail = &o.next;
+    ++live;
+  });
+  assert(live == s.count);
+  return s;
 }
 
 }  // namespace ventaric

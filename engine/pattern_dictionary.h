@@ -2,74 +2,106 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "engine/pattern_string.h"
+#include "engine/instance_store.h"
+#include "engine/pattern_index.h"
+#include "engine/pattern_record.h"
+#include "engine/pattern_walker.h"
 #include "engine/record_arena.h"
 #include "engine/records.h"
 
 namespace ventaric {
 
+/// A pattern of the dictionary as text-friendly values (for inspection).
+struct PatternView {
+  uint32_t id;
+  DigitString pattern;
+  int32_t count;
+  std::vector<std::pair<int32_t, uint64_t>> instances;  ///< (expression, mask), newest first
+};
+
 /// The dictionary of digit patterns that expressions share, with their instances.
 ///
 /// Its order is that of a list kept longest pattern first and, within a length, in order of
-/// creation. Lookups go through a hash index; each length keeps the records it must look at in
-/// the next choice (those changed since) and a heap of the others by count, so that choosing
-/// never walks records that cannot change the outcome.
+/// creation: records have dense ids in creation order. Lookups go through packed keys in an
+/// index per length; each length keeps the records it must look at in the next choice (those
+/// changed since) and a heap of the others by count, so that choosing never walks records that
+/// cannot change the outcome. An instance stays in its expression's array when it is removed
+/// as overlapping: it is live exactly while it shares no digit with the expression's `used`.
+/// A full expression record is made only for the pattern that is taken out.
 class PatternDictionary {
  public:
   explicit PatternDictionary(RecordArena& arena) : arena_(arena) {}
 
-  /// Adds the patterns of expression e (a tap or a new subexpression) and their instances.
+  /// Sizes the index and the records for `patterns[codes]` patterns of each length, and the
+  /// instance arrays of the next expressions for `instance_slots` slots.
+  void Reserve(const CountsByLength& patterns, uint64_t instance_slots);
+
+  /// Adds the patterns of expression e (a tap or a new subexpression, in index order) and
+  /// their instances.
   void EnumPatterns(TExp& e);
 
   /// Drops every record of count 1 or less that the choice passes (all records longer than the
   /// best, and those of the best's length) and takes out the best: the longest pattern with a
-  /// count of 2 or more, then the highest count, then the earliest. nullptr when none is left.
+  /// count of 2 or more, then the highest count, then the earliest. Returns it as a new record
+  /// (owned by the arena) with its pattern string, count and live instances newest first;
+  /// nullptr when none is left.
   TExp* TakeBest();
 
-  /// Removes from every pattern the instances in x that share a digit with `mask` (they stay
-  /// in their lists, marked, until the pattern is taken out).
-  void RemoveOverlapping(TExp& x, uint64_t mask);
+  /// Removes from every pattern the instances in x that share a digit with `mask`, the mask of
+  /// an instance of x that is being covered (its bits may already be set in x.used).
+  void RemoveOverlapping(const TExp& x, uint64_t mask);
 
   bool empty() const { return live_ == 0; }
 
   /// The records in dictionary order (for inspection).
-  std::vector<const TExp*> InOrder() const;
+  std::vector<PatternView> InOrder() const;
+  /// Where record `id` stands (for inspection).
+  PatternState State(uint32_t id) const { return records_[id].state(); }
 
  private:
   struct HeapEntry {
     int32_t count;
-    uint32_t seq;
-    TExp* record;
+    uint32_t id;
   };
   struct Bucket {
-    std::vector<TExp*> order;     // every record ever made with this length, by creation
-    std::vector<TExp*> changed;   // records made or recounted since the last choice looked here
-    std::vector<HeapEntry> heap;  // records of count 2 or more, as of when they were looked at
-    int32_t multiple = 0;         // live records with a count of 2 or more
+    std::vector<uint32_t> changed;  // records recounted (or made but not yet sorted) since the
+                                    // last choice looked here
+    std::vector<HeapEntry> heap;    // records of count 2 or more, as of when they were looked at
+    int32_t multiple = 0;           // live records with a count of 2 or more
+  };
+  struct Pending {
+    uint64_t mask;
+    PatternKey key;
+    uint64_t hash;
+    size_t codes;
   };
 
-  TExp* Find(const PatternKey& key);
-  void Insert(TExp* record);
-  void Grow();
-  TExp& MakeRecord(const PatternKey& key);
-  void AddInstance(TExp& record, TExp& e, uint64_t mask);
-  void SetCount(TExp& record, int32_t count);
-  void Drop(TExp& record);
+  void AddPattern(InstanceStore::Holder& holder, const Pending& pattern);
+  bool OverlapsOwnInstance(const InstanceStore::Holder& holder, uint32_t id, uint64_t mask) const;
+  uint32_t NewRecord(size_t codes);
+  void SetCount(uint32_t id, int32_t count);
+  void LowerCounts(const uint32_t* ids, size_t n);
+  void Drop(uint32_t id);
+  void SortNewRecords(size_t best_length);
+  void Settle(Bucket& bucket, uint32_t id);
   void DropChanged(Bucket& bucket);
   void SettleChanged(Bucket& bucket);
-  TExp* PopBest(Bucket& bucket);
+  uint32_t PopBest(Bucket& bucket);
+  TExp& MakeSubexpression(uint32_t id);
+  bool InDictionary(uint32_t id) const {
+    return records_[id].state() == PatternState::kInDictionary;
+  }
 
   RecordArena& arena_;
-  std::array<Bucket, kMaxCodes + 1> buckets_;
-  struct IndexSlot {
-    uint64_t hash = 0;
-    TExp* record = nullptr;
-  };
-  std::vector<IndexSlot> index_ = std::vector<IndexSlot>(1024);  // open addressing by hash
-  size_t index_used_ = 0;
-  uint32_t next_seq_ = 0;
+  PatternWalker walker_;
+  PatternIndex index_;
+  InstanceStore instances_;
+  std::vector<PatternRecord> records_;  // by id
+  uint32_t unsorted_ = 0;               // records from this id on were made since the last choice
+  std::array<Bucket, kMaxPatternCodes + 1> buckets_;
   int64_t live_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/recode_taps.h"
 
 #include "engine/encode_digits.h"
+#include "engine/instance_store.h"
+#include "engine/pattern_walker.h"
 
 namespace ventaric {
 
@@ -11,7 +13,16 @@ std::vector<DigitString> EncodeTaps(const std::vector<int64_t>& taps) {
   return digits;
 }
 
+// The dictionary is sized for the taps' patterns up front, so that it does not grow on the way.
 void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
+  CountsByLength patterns{};
+  uint64_t instance_slots = 0;
+  for (const DigitString& d : digits) {
+    const CountsByLength counts = PatternCountsByLength(d.size());
+    for (size_t codes = 0; codes < counts.size(); ++codes) patterns[codes] += counts[codes];
+    instance_slots += InstanceStore::SlotsFor(d.size());
+  }
+  set.patterns.Reserve(patterns, instance_slots);
   set.tap_cnt = static_cast<int32_t>(digits.size());
   for (const DigitString& d : digits) {
     TExp& tap = set.arena.NewExp();

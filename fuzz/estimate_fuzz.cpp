@@ -8,7 +8,7 @@
 
 #include "engine/encode_digits.h"
 #include "engine/pattern_budget.h"
-#include "engine/pattern_string.h"
+#include "engine/pattern_walker.h"
 #include "engine/tap_budget.h"
 #include "estimate/calculate.h"
 #include "fuzz/fuzz_check.h"

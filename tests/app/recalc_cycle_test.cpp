@@ -176,7 +176,7 @@ TEST_F(RecalcCycleTest, ADcTermBeyond64BitsHidesTheResultsAndStaysPending) {
 
 TEST_F(RecalcCycleTest, AFilterBeyondThePatternBudgetHidesTheResultsAndSaysSo) {
   std::string huge = "0x55555555";
-  for (int i = 1; i < 33; ++i) huge += ",0x55555555";
+  for (int i = 1; i < 129; ++i) huge += ",0x55555555";
   CycleOutcome outcome = Leave(Field::kCoefs, huge.c_str());
   EXPECT_TRUE(outcome.boxes[Index(Field::kCoefs)].valid);
   ExpectHidden(outcome);

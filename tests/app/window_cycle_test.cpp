@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <cstdint>
 
 #include "window_fixture.h"
 
@@ -19,6 +22,41 @@ TEST_F(WindowCycleTest, ShowsTheEstimateOfTheDefaultsAtFirstActivation) {
         "FaAInp", "FfAInp", "InvPInp", "HaPInp", "FaPInp", "FfPInp", "ARInp", "PRInp"}) {
     EXPECT_FALSE(IsRed(name)) << name;
   }
+}
+
+// 3000 pseudo-random full-scale 28-bit coefficients: an estimate of about two million patterns,
+// far longer than the moment after which the busy cursor shows.
+QString LongFilter() {
+  QStringList coefs;
+  uint64_t state = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    coefs.append(QString::number(static_cast<int64_t>(state) >> 36));
+  }
+  return coefs.join(',');
+}
+
+TEST_F(WindowCycleTest, ShowsABusyCursorAndKeepsHandlingEventsWhileALongEstimateRuns) {
+  Open();
+  Focus("CoefInp");
+  Box("CoefInp")->setText(LongFilter());
+  bool busy_seen = false;
+  int ticks = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    ++ticks;
+    const QCursor* cursor = QApplication::overrideCursor();
+    busy_seen = busy_seen || (cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+  });
+  watch.start(20);
+  Focus("AddInp");  // the cycle runs, and waits for the estimate, inside this focus change
+  watch.stop();
+  EXPECT_TRUE(busy_seen) << ticks << " timer ticks during the estimate";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(ResultsShown());
+  EXPECT_NE(Results(), kDefaultResults);
+  TypeAndLeave("CoefInp", "3,0,-25,0,150,256*");
+  EXPECT_EQ(Results(), kDefaultResults);
 }
 
 TEST_F(WindowCycleTest, RescoresWhenTheRateChanges) {

@@ -19,10 +19,10 @@ const std::string kDefaultResult =
     R"("area_sqmm":0.003204,"power_uw":29.4)" +
     kDefaultSizes;
 
-// 33 coefficients of 16 digits each: more patterns than one estimate may enumerate.
+// 129 coefficients of 16 digits each: more patterns than one estimate may enumerate.
 std::string HugeList() {
   std::string list = "0x55555555";
-  for (int i = 1; i < 33; ++i) list += ",0x55555555";
+  for (int i = 1; i < 129; ++i) list += ",0x55555555";
   return list;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/encode_digits.h"
 #include "engine/lowest_digit.h"
 #include "engine/recode_taps.h"
 #include "tests/engine/literal_extraction.h"
@@ -47,18 +48,19 @@ class ExtractionTrace {
   }
 
   Iteration Next() {
-    const std::vector<const TExp*> before = set_.patterns.InOrder();
+    const std::vector<PatternView> before = set_.patterns.InOrder();
     const int32_t exp_cnt = set_.exp_cnt;
     Iteration iteration;
     if (ExtractOne(set_)) {
       const TExp& s = *set_.by_index[static_cast<size_t>(exp_cnt)];
       iteration = {{}, Hex(s.digits), s.count, Instances(s), s.neg};
     }
-    const std::vector<const TExp*> after = set_.patterns.InOrder();
-    for (const TExp* record : before) {
-      const bool kept = std::find(after.begin(), after.end(), record) != after.end();
-      if (!kept && record->slot.state == PatternState::kDropped) {
-        iteration.dropped.push_back(Hex(record->digits));
+    const std::vector<PatternView> after = set_.patterns.InOrder();
+    for (const PatternView& record : before) {
+      const bool kept = std::any_of(after.begin(), after.end(),
+                                    [&](const PatternView& a) { return a.id == record.id; });
+      if (!kept && set_.patterns.State(record.id) == PatternState::kDropped) {
+        iteration.dropped.push_back(Hex(record.pattern));
       }
     }
     return iteration;
@@ -159,6 +161,21 @@ TEST(ExtractCommon, MatchesTheLiteralListWalkOnRandomFilters) {
       if (c == 0) c = 1;
     }
     EXPECT_EQ(IndexedExtraction(taps), testing::LiteralExtraction(taps)) << "filter " << i;
+  }
+}
+
+// Coefficients of 11 or 12 codes: patterns of more than 9 codes have two-word keys. The second
+// tap, the first shifted and negated with one digit changed, shares long patterns with it.
+TEST(ExtractCommon, MatchesTheLiteralListWalkOnLongCoefficients) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 8;) {
+    const auto a = static_cast<int64_t>(random() % (uint64_t{1} << 36));
+    const size_t codes = EncodeDigits(a).size();
+    if (codes < 11 || codes > 12) continue;
+    const int64_t b = -(a * 2) ^ (int64_t{1} << (random() % 36));
+    const std::vector<int64_t> taps = {a, b};
+    ASSERT_EQ(IndexedExtraction(taps), testing::LiteralExtraction(taps)) << "filter " << i;
+    ++i;
   }
 }
 

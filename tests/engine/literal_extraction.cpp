@@ -7,10 +7,34 @@
 
 #include "engine/encode_digits.h"
 #include "engine/lowest_digit.h"
-#include "engine/pattern_string.h"
+#include "engine/pattern_walker.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric::testing {
+
+// Built as the rules state it: from the last code towards the front, the first picked digit as
+// reference, each unpicked digit's distance added to the next picked digit's gap.
+DigitString LiteralPattern(const DigitString& digits, uint64_t mask) {
+  DigitString pattern;
+  bool have_reference = false;
+  uint8_t reference_sign = 0;
+  uint8_t skipped = 0;  // distance added by the unpicked digits since the last picked one
+  for (size_t k = 0; mask != 0; ++k, mask >>= 1) {
+    const uint8_t code = digits.FromEnd(k);
+    if ((mask & 1U) == 0) {
+      if (have_reference) skipped = static_cast<uint8_t>(skipped + (code & kGapBits) + 1);
+    } else if (!have_reference) {
+      have_reference = true;
+      reference_sign = code & kNegativeBit;
+    } else {
+      pattern.push_back(static_cast<uint8_t>((code ^ reference_sign) + skipped));
+      skipped = 0;
+    }
+  }
+  pattern.Reverse();
+  return pattern;
+}
+
 namespace {
 
 struct Exp;
@@ -57,14 +81,17 @@ class Literal {
  private:
   Exp& NewExp() { return *exps_.emplace_back(std::make_unique<Exp>()); }
 
+  // The masks come from the engine's walker (which masks a long string enumerates is a bound
+  // the engine chooses); their pattern strings are built here.
   void EnumPatterns(Exp& e) {
-    ForEachPattern(e.digits, [&](uint64_t mask, const PatternKey& key) {
+    PatternWalker().ForEach(e.digits, [&](uint64_t mask, PatternKey, size_t) {
+      const DigitString pattern = LiteralPattern(e.digits, mask);
       auto it = dictionary_.begin();
-      while (it != dictionary_.end() && !((*it)->digits == key.codes) &&
-             (*it)->digits.size() >= key.codes.size()) {
+      while (it != dictionary_.end() && !((*it)->digits == pattern) &&
+             (*it)->digits.size() >= pattern.size()) {
         ++it;
       }
-      if (it != dictionary_.end() && (*it)->digits == key.codes) {
+      if (it != dictionary_.end() && (*it)->digits == pattern) {
         Exp& record = **it;
         const bool overlaps =
             std::any_of(record.occs.begin(), record.occs.end(),
@@ -75,7 +102,7 @@ class Literal {
         return;
       }
       auto record = std::make_unique<Exp>();
-      record->digits = key.codes;
+      record->digits = pattern;
       record->occs.push_front({&e, mask});
       record->count = 1;
       dictionary_.insert(it, std::move(record));

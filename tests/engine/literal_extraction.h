@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/digit_string.h"
+
 namespace ventaric::testing {
 
 /// One expression after the extraction, as text that two implementations can compare:
@@ -16,6 +18,10 @@ struct ExtractedExpression {
 
   friend bool operator==(const ExtractedExpression&, const ExtractedExpression&) = default;
 };
+
+/// The pattern string of the digits of `digits` that `mask` picks, built code by code from the
+/// last code towards the front.
+DigitString LiteralPattern(const DigitString& digits, uint64_t mask);
 
 /// Runs the recoding and the extraction with plain linked lists and linear walks, exactly in
 /// the order the rules state them; returns every expression by index.

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/encode_digits.h"
-#include "engine/pattern_string.h"
+#include "engine/pattern_key.h"
+#include "engine/pattern_walker.h"
 #include "engine/recode_taps.h"
+#include "tests/engine/literal_extraction.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric {
@@ -21,8 +24,9 @@ using testing::Occurrences;
 // "mask:pattern" for every pattern of one coefficient, in the order they are built.
 std::vector<std::string> PatternsOf(int64_t c) {
   std::vector<std::string> patterns;
-  ForEachPattern(EncodeDigits(c), [&](uint64_t mask, const PatternKey& key) {
-    patterns.push_back(Binary(mask) + ":" + Hex(key.codes));
+  PatternWalker().ForEach(EncodeDigits(c), [&](uint64_t mask, PatternKey key, size_t codes) {
+    EXPECT_EQ(KeyCodes(key), codes) << Binary(mask);
+    patterns.push_back(Binary(mask) + ":" + Hex(UnpackPattern(key)));
   });
   return patterns;
 }
@@ -38,8 +42,8 @@ std::vector<Row> DictionaryAfterTaps(std::vector<int64_t> coefs) {
   ExpressionSet set;
   RecodeTaps(set, EncodeTaps(coefs));
   std::vector<Row> rows;
-  for (const TExp* record : set.patterns.InOrder()) {
-    rows.push_back({Hex(record->digits), record->count, Occurrences(*record)});
+  for (const PatternView& record : set.patterns.InOrder()) {
+    rows.push_back({Hex(record.pattern), record.count, Occurrences(record.instances)});
   }
   return rows;
 }
@@ -90,7 +94,7 @@ TEST(PatternString, EnumeratesEveryMaskUpToSixteenCodesAndBoundsLongerStrings) {
   uint64_t visited = 0;
   uint64_t previous = 0;
   bool ascending = true;
-  ForEachPattern(alternating, [&](uint64_t mask, const PatternKey&) {
+  PatternWalker().ForEach(alternating, [&](uint64_t mask, PatternKey, size_t) {
     ascending = ascending && mask > previous;
     previous = mask;
     EXPECT_GE(__builtin_popcountll(mask), 2);
@@ -100,6 +104,41 @@ TEST(PatternString, EnumeratesEveryMaskUpToSixteenCodesAndBoundsLongerStrings) {
   EXPECT_TRUE(ascending);
   EXPECT_EQ(visited, 496U + 4960U + 35960U);  // C(32,2) + C(32,3) + C(32,4)
   EXPECT_LE(visited, kMaskBudget);
+}
+
+// Keys are built from the key of a smaller mask (up to 16 codes) or digit by digit (longer
+// strings); both must give the string that the code-by-code rule gives, for every mask, also
+// when one walker goes from a longer string to a shorter one and back.
+TEST(PatternWalker, PacksThePatternOfTheCodeByCodeRuleForEveryMask) {
+  const int64_t coefs[] = {3,
+                           -25,
+                           150,
+                           0x5555,
+                           0x2d5aa5b3,
+                           0x55555555,  // 16 codes: the longest fully enumerated string
+                           -0x2aaaaaab,
+                           0x155555555,  // 17 codes: the shortest bounded one
+                           0x5555555555555555,
+                           -0x1234567890abcdef,
+                           0x5555,
+                           0x7fffffffffffffff,
+                           INT64_MIN};
+  PatternWalker walker;
+  for (const int64_t c : coefs) {
+    const DigitString digits = EncodeDigits(c);
+    uint64_t visited = 0;
+    uint64_t mismatches = 0;
+    std::string first_mismatch;
+    walker.ForEach(digits, [&](uint64_t mask, PatternKey key, size_t codes) {
+      ++visited;
+      const std::string expected = Hex(testing::LiteralPattern(digits, mask));
+      const std::string actual = Hex(UnpackPattern(key));
+      if (actual == expected && KeyCodes(key) == codes) return;
+      if (mismatches++ == 0) first_mismatch = Binary(mask) + ": " + actual + " / " + expected;
+    });
+    EXPECT_EQ(visited, PatternCount(digits.size())) << c;
+    EXPECT_EQ(mismatches, 0U) << c << " first " << first_mismatch;
+  }
 }
 
 TEST(PatternDictionary, KeepsOnlyTheFirstOfOverlappingInstancesInOneExpression) {

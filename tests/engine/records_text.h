@@ -3,9 +3,10 @@
 #include <bitset>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/digit_string.h"
-#include "engine/records.h"
 
 namespace ventaric::testing {
 
@@ -27,12 +28,12 @@ inline std::string Binary(uint64_t mask) {
   return bits.substr(std::min(bits.find('1'), bits.size() - 1));
 }
 
-/// "(6, 1111), (4, 1111)": the instances of a record from the head of its list.
-inline std::string Occurrences(const TExp& record) {
+/// "(6, 1111), (4, 1111)": instances as (expression, mask), in the order given.
+inline std::string Occurrences(const std::vector<std::pair<int32_t, uint64_t>>& instances) {
   std::string text;
-  for (const TOcc* o = record.occs; o != nullptr; o = o->next) {
+  for (const auto& [exp, mask] : instances) {
     if (!text.empty()) text += ", ";
-    text += "(" + std::to_string(o->exp->index) + ", " + Binary(o->mask) + ")";
+    text += "(" + std::to_string(exp) + ", " + Binary(mask) + ")";
   }
   return text;
 }

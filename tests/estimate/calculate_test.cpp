@@ -92,7 +92,8 @@ TEST(Calculate, FinishesAtTheSixtyFourBitExtremes) {
 
 TEST(Calculate, RefusesFiltersBeyondThePatternBudgetBeforeMakingAnyPattern) {
   FilterParams params;
-  params.coefs.assign(33, 0x55555555);  // 33 taps of 16 codes: 33 x 65519 patterns
+  // 129 taps of 16 codes: 129 x 65519 patterns, just beyond the budget that 128 taps meet.
+  params.coefs.assign(129, 0x55555555);
   try {
     Calculate(params);
     ADD_FAILURE() << "the estimate did not fail";
