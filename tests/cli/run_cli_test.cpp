@@ -178,7 +178,7 @@ TEST(RunCliTest, TellsItsVersion) {
 
 TEST(RunCliTest, NamesTheFileOfAFilterTooLargeToEstimate) {
   std::string taps;
-  for (int i = 0; i < 33; ++i) taps += "0x55555555\n";
+  for (int i = 0; i < 129; ++i) taps += "0x55555555\n";
   const CliRun run = RunWith({"--coefs-file", "-"}, taps);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "ventaric-cli: --coefs-file: standard input: Filter too large to estimate\n");
