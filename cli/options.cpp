@@ -121,6 +121,9 @@ void AddOptions(CLI::App& app, CliOptions& options) {
   app.add_option("--dot", options.dot_file,
                  "write the adder graph to FILE in Graphviz's dot language")
       ->type_name("FILE");
+  app.add_option("--verilog", options.verilog_file,
+                 "also write the filter's bit-level netlist to FILE as Verilog-2001")
+      ->type_name("FILE");
   app.add_flag("--batch", options.batch,
                "read JSON Lines from standard input, one object per line: keys as the options, "
                "with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), values as "
@@ -129,7 +132,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
 }
 
 std::string ConflictWithBatch(const CLI::App& app) {
-  for (const char* name : {"--sweep-bits", "--plot", "--structure", "--dot"}) {
+  for (const char* name : {"--sweep-bits", "--plot", "--structure", "--dot", "--verilog"}) {
     if (app.count(name) > 0) return name;
   }
   return {};

@@ -23,6 +23,7 @@ struct CliOptions {
   bool batch = false;
   bool structure = false;  ///< also report how the estimate is built
   std::string dot_file;    ///< empty unless --dot names a file for the adder graph
+  std::string verilog_file;  ///< empty unless --verilog names a file for the netlist
 };
 
 /// The option name of a field: "--" and its key with "-" for "_".

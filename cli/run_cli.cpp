@@ -20,6 +20,7 @@
 #include "cli/sweep.h"
 #include "cli/sweep_plot.h"
 #include "cli/text_file_writer.h"
+#include "cli/verilog_export.h"
 #include "estimate/adder_graph_dot.h"
 #include "estimate/structure_text.h"
 
@@ -70,6 +71,10 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
     if (!WriteTextFile(options.dot_file, dot)) {
       return Fail(err, "--dot: " + Quote(options.dot_file) + " cannot be written");
     }
+  }
+  if (!options.verilog_file.empty()) {
+    const std::string error = ExportVerilog(result.trace, options.verilog_file);
+    if (!error.empty()) return Fail(err, "--verilog: " + error);
   }
   const ResultNotes notes{std::nullopt, integers.scale, std::nullopt, options.structure};
   if (options.json) {
@@ -165,10 +170,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return BatchOnce(options, source, in, out, err);
   }
   if (options.sweep_bits) {
-    if (options.structure || !options.dot_file.empty()) {
-      return Fail(err, std::string("--sweep-bits: ") +
-                           (options.structure ? "--structure" : "--dot") +
-                           " cannot be combined with it");
+    const char* conflict = options.structure               ? "--structure"
+                           : !options.dot_file.empty()     ? "--dot"
+                           : !options.verilog_file.empty() ? "--verilog"
+                                                           : nullptr;
+    if (conflict != nullptr) {
+      return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }
     return SweepOnce(options, source, in, out, err);
   }

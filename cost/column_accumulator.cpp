@@ -1,5 +1,6 @@
 #include "cost/column_accumulator.h"
 
+#include "cost/sum_bounds.h"
 #include "cost/word_width.h"
 
 namespace ventaric {
@@ -123,29 +124,10 @@ void ColumnAccumulator::ReduceBits(Columns& cols, uint8_t col, int inputs, CellK
 }
 
 uint8_t ColumnAccumulator::SumRange(const TapMultipliers& m, uint64_t c) {
-  uint64_t pos = 0;
-  uint64_t neg = 0;
-  for (int32_t tap : m.touched()) {
-    const uint64_t v = m[tap];
-    if (static_cast<int64_t>(v) >= 0) {
-      pos += v;
-    } else {
-      neg += 0 - v;
-    }
-  }
-  const auto lo = static_cast<uint64_t>(word_.in_lo);
-  const auto hi = static_cast<uint64_t>(word_.in_hi);
-  const uint64_t max = pos * hi - neg * lo - c;
-  const uint64_t min = pos * lo - neg * hi - c;
-  uint64_t x = 0;
-  uint64_t k = 0;
-  if (static_cast<int64_t>(min) >= 0 || static_cast<int64_t>(max) < 0) {
-    x = max ^ min;
-    k = max;
-  } else {
-    const uint64_t below = 0 - min - 1;
-    x = 2 * (static_cast<int64_t>(below) > static_cast<int64_t>(max) ? below : max);
-  }
+  const SumBounds b = BoundsOf(m, c, word_.in_lo, word_.in_hi);
+  const bool changes_sign = b.ChangesSign();
+  const uint64_t x = changes_sign ? SignedSpan(b) : b.max ^ b.min;
+  const uint64_t k = changes_sign ? 0 : b.max;
   const uint8_t width = WordWidth(x);
   target_->bias += k & ~LowBits(width);
   return width;

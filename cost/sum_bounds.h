@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cost/tap_multipliers.h"
+
+namespace ventaric {
+
+/// The smallest and largest value of a sum, two's complement, read as signed 64-bit values.
+struct SumBounds {
+  uint64_t min = 0;
+  uint64_t max = 0;
+
+  /// Whether the sum takes negative and non-negative values.
+  bool ChangesSign() const {
+    return static_cast<int64_t>(min) < 0 && static_cast<int64_t>(max) >= 0;
+  }
+};
+
+/// Bounds of the sum of m[t] x sample_t - c with every sample in lo..hi (lo >= 0), wrapping
+/// modulo 2^64.
+inline SumBounds BoundsOf(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  uint64_t pos = 0;
+  uint64_t neg = 0;
+  for (int32_t tap : m.touched()) {
+    const uint64_t v = m[tap];
+    if (static_cast<int64_t>(v) >= 0) {
+      pos += v;
+    } else {
+      neg += 0 - v;
+    }
+  }
+  const auto ulo = static_cast<uint64_t>(lo);
+  const auto uhi = static_cast<uint64_t>(hi);
+  return {pos * ulo - neg * uhi - c, pos * uhi - neg * ulo - c};
+}
+
+/// Twice the larger magnitude of a sign-changing sum: 2 x max(-min - 1, max).
+inline uint64_t SignedSpan(const SumBounds& b) {
+  const uint64_t below = 0 - b.min - 1;
+  return 2 * (static_cast<int64_t>(below) > static_cast<int64_t>(b.max) ? below : b.max);
+}
+
+}  // namespace ventaric

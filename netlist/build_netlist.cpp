@@ -1,0 +1,106 @@
+#include "netlist/build_netlist.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "netlist/netlist_accumulator.h"
+#include "netlist/register_builder.h"
+
+namespace ventaric {
+
+namespace {
+
+void PlaceTerm(const PlanTerm& term, int32_t tap_cnt, const std::vector<BuiltAdder>& built,
+               NetlistAccumulator& columns) {
+  if (term.source < tap_cnt) {
+    columns.AddTap(term.source, term.shift, term.subtracted);
+  } else {
+    columns.AddAdder(built[static_cast<size_t>(term.source - tap_cnt)], term.shift,
+                     term.subtracted);
+  }
+}
+
+// Gives an adder's output bits a word of their own, so that later adders read them by name.
+void NameOutputWord(int32_t index, BuiltAdder& adder, Netlist& netlist) {
+  if (adder.bits.empty()) return;
+  const auto word = static_cast<int32_t>(netlist.words.size());
+  Word named{"s" + std::to_string(index), static_cast<uint8_t>(adder.bits.size()), {}};
+  for (size_t col = 0; col < adder.bits.size(); ++col) {
+    SignalColumn::Bit& bit = adder.bits[col];
+    named.drivers.push_back(bit.net == kNoNet ? kZeroNet : bit.net);
+    if (bit.net == kNoNet) continue;
+    netlist.nets.push_back({NetKind::kWordBit, word, static_cast<int32_t>(col)});
+    bit.net = static_cast<NetId>(netlist.nets.size() - 1);
+  }
+  netlist.words.push_back(std::move(named));
+  netlist.adders.back().word = word;
+}
+
+std::vector<BuiltAdder> BuildSubexpressions(const AdderPlan& plan, NetlistAccumulator& columns,
+                                            Netlist& netlist) {
+  std::vector<BuiltAdder> built(plan.subexpressions.size());
+  for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
+    const int32_t index = plan.tap_cnt() + static_cast<int32_t>(i);
+    columns.ResetSum(index, built[i]);
+    for (const PlanTerm& term : plan.subexpressions[i].terms) {
+      PlaceTerm(term, plan.tap_cnt(), built, columns);
+    }
+    columns.ResolveNeg();
+    columns.CountCols();
+    NameOutputWord(index, built[i], netlist);
+  }
+  return built;
+}
+
+// Bits of the output port: wide enough for every value, the bits above the adder's word
+// constant (a sign-changing output is its word itself, two's complement).
+void BuildOutputPort(const BuiltAdder& total, Netlist& netlist) {
+  const auto width = static_cast<int>(total.bits.size());
+  const auto upper = static_cast<int64_t>(total.upper);
+  int port = width;
+  if (!total.changes_sign && upper < 0) {
+    port = width + 1;
+    while (port < 64 && (upper >> (port - 1)) != -1) ++port;
+  } else if (!total.changes_sign) {
+    while (port < 64 && (total.upper >> port) != 0) ++port;
+  }
+  netlist.output_signed = total.changes_sign || upper < 0;
+  for (int b = 0; b < std::max(port, 1); ++b) {
+    if (b < width) {
+      const NetId net = total.bits[static_cast<size_t>(b)].net;
+      netlist.output.push_back(net == kNoNet ? kZeroNet : net);
+    } else {
+      netlist.output.push_back((total.upper >> b & 1U) != 0 ? kOneNet : kZeroNet);
+    }
+  }
+}
+
+void BuildOutput(const AdderPlan& plan, const std::vector<BuiltAdder>& built, uint64_t out_offset,
+                 NetlistAccumulator& columns, Netlist& netlist) {
+  BuiltAdder total;
+  columns.ResetSum(kOutputAdder, total);
+  for (const PlanTerm& term : plan.output_terms) PlaceTerm(term, plan.tap_cnt(), built, columns);
+  columns.ResolveNeg();
+  const uint64_t offset = out_offset + total.bias;
+  columns.AddOffsetBits(offset);
+  total.bias -= offset;
+  columns.CountCols();
+  BuildOutputPort(total, netlist);
+}
+
+}  // namespace
+
+Netlist BuildNetlist(const EstimateTrace& trace) {
+  Netlist netlist;
+  netlist.nets = {{NetKind::kConstant, 0, 0}, {NetKind::kConstant, 1, 0}};
+  const std::vector<std::vector<NetId>> tap_bits =
+      BuildRegisters(trace.word, trace.params.in_min, trace.params.in_max, trace.plan.tap_cnt(),
+                     trace.params.decim, netlist);
+  NetlistAccumulator columns(trace.word, tap_bits, netlist);
+  const std::vector<BuiltAdder> built = BuildSubexpressions(trace.plan, columns, netlist);
+  BuildOutput(trace.plan, built, trace.word.out_offset, columns, netlist);
+  return netlist;
+}
+
+}  // namespace ventaric

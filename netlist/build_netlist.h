@@ -1,0 +1,14 @@
+#pragma once
+
+#include "estimate/estimate_trace.h"
+#include "netlist/netlist.h"
+
+namespace ventaric {
+
+/// Builds the circuit of an estimated filter: every adder of the plan cell for cell as the
+/// estimate counts it, with exact constants, so that the output is the exact filter output
+/// (sum of c x over the taps, plus the additive term and the DC term) in full precision.
+/// Throws NetlistTooWide when a sum would need more than 62 bits.
+Netlist BuildNetlist(const EstimateTrace& trace);
+
+}  // namespace ventaric

@@ -1,0 +1,68 @@
+#include "netlist/built_cells.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ventaric {
+
+namespace {
+
+std::string AdderName(int32_t adder) {
+  return adder == kOutputAdder ? "out" : "s" + std::to_string(adder);
+}
+
+bool SameAdderCells(const CellCounts& built, const CellCounts& counted) {
+  return std::equal(built.begin(), built.begin() + kFf, counted.begin());
+}
+
+// The adders whose built cells differ from their counted cells, by name.
+std::vector<std::string> ChangedAdders(const Netlist& netlist, const EstimateTrace& trace) {
+  std::vector<std::string> names;
+  for (const AdderCells& adder : netlist.adders) {
+    const AdderCount& counted =
+        adder.adder == kOutputAdder
+            ? trace.counts.output
+            : trace.counts.subexpressions[static_cast<size_t>(adder.adder - trace.plan.tap_cnt())];
+    if (!SameAdderCells(adder.cells, counted.cells)) names.push_back(AdderName(adder.adder));
+  }
+  return names;
+}
+
+int32_t InputInverters(const Netlist& netlist) {
+  return static_cast<int32_t>(std::count_if(netlist.cells.begin(), netlist.cells.end(),
+                                            [](const Cell& c) { return c.adder == kInputStage; }));
+}
+
+std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+  return text;
+}
+
+}  // namespace
+
+CellCounts BuiltCounts(const Netlist& netlist) {
+  CellCounts counts{};
+  for (const Cell& cell : netlist.cells) ++counts[cell.kind];
+  counts[kFf] = static_cast<int32_t>(netlist.flops.size());
+  return counts;
+}
+
+std::string BuiltDifference(const Netlist& netlist, const EstimateTrace& trace) {
+  if (BuiltCounts(netlist) == trace.counts.tallies.area_cnt) return "";
+  std::vector<std::string> reasons;
+  const std::vector<std::string> adders = ChangedAdders(netlist, trace);
+  if (!adders.empty()) {
+    reasons.push_back("exact constants of subtracted and signed sums change adder" +
+                      std::string(adders.size() > 1 ? "s " : " ") + Join(adders, ", "));
+  }
+  if (InputInverters(netlist) != trace.registers.area_cnt[kInv]) {
+    reasons.push_back("no tap reads the input, so it has no inverter");
+  }
+  if (static_cast<int32_t>(netlist.flops.size()) != trace.registers.area_cnt[kFf]) {
+    reasons.push_back("the decimator keeps only the samples that taps read");
+  }
+  return Join(reasons, "; ");
+}
+
+}  // namespace ventaric

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// A one-bit signal of the netlist, an index into Netlist::nets.
+using NetId = int32_t;
+
+/// What drives a net.
+enum class NetKind : uint8_t {
+  kConstant,  ///< a = 0 or 1
+  kInputBit,  ///< bit b of the input sample port
+  kWordBit,   ///< bit b of word a (a tap, decimator or adder output word)
+  kCellPin,   ///< output b of cell a: 0 the sum (an inverter's output), 1 the carry
+};
+
+struct Net {
+  NetKind kind = NetKind::kConstant;
+  int32_t a = 0;
+  int32_t b = 0;
+};
+
+/// The constant nets, always the first two.
+inline constexpr NetId kZeroNet = 0;
+inline constexpr NetId kOneNet = 1;
+/// No signal: an adder column that carries no bit.
+inline constexpr NetId kNoNet = -1;
+
+/// Names the adder a cell belongs to: a subexpression's expression index, or kOutputAdder.
+inline constexpr int32_t kOutputAdder = -1;
+/// The inverter of a signed input's top bit belongs to no adder.
+inline constexpr int32_t kInputStage = -2;
+
+/// One INV, HA or FA instance. Inputs: INV a; HA a, b; FA a, b, carry in.
+struct Cell {
+  CellKind kind = kInv;
+  int32_t adder = kOutputAdder;    ///< expression index of its adder, kOutputAdder or kInputStage
+  bool in_subtracted_sum = false;  ///< reduces the subtracted terms before their inversion
+  uint8_t col = 0;                 ///< bit column of its adder
+  uint16_t ordinal = 0;            ///< number among the cells of its kind in that column
+  std::array<NetId, 3> in{};
+  NetId sum = 0;    ///< the sum (an inverter's output)
+  NetId carry = 0;  ///< the carry into the next column; kNoNet for an inverter
+};
+
+/// A word of register or adder outputs: driven bit by bit by flip-flops or by `drivers`.
+struct Word {
+  std::string name;
+  uint8_t width = 0;
+  std::vector<NetId> drivers;  ///< empty for a register word
+};
+
+/// One flip-flop: bit `bit` of register word `word` takes `d`, at the output rate when
+/// `output_rate`, else at every clock.
+struct Flop {
+  int32_t word = 0;
+  uint8_t bit = 0;
+  NetId d = 0;
+  bool output_rate = false;
+};
+
+/// Built cells of one adder: the cells counted under its name in the structure report.
+struct AdderCells {
+  int32_t adder = kOutputAdder;  ///< expression index or kOutputAdder
+  uint8_t width = 0;             ///< bits of its output word
+  CellCounts cells{};            ///< INV, HA, FA (FF 0)
+  int32_t first_cell = 0;        ///< its cells follow each other in Netlist::cells from here
+  int32_t word = -1;             ///< the word of its output bits; -1 for the output adder
+};
+
+/// A bit-level circuit of the filter: input port, registers, adder cells and output port.
+struct Netlist {
+  uint8_t input_width = 1;  ///< bits of the input sample port
+  bool input_signed = false;
+  int64_t decim = 1;      ///< above 1 the delay line loads once per output sample
+  std::vector<Net> nets;  ///< nets[0] and nets[1] are the constants 0 and 1
+  std::vector<Word> words;
+  std::vector<Flop> flops;
+  std::vector<Cell> cells;
+  std::vector<AdderCells> adders;  ///< subexpressions in index order, then the output
+  std::vector<NetId> output;       ///< output port bits, least significant first
+  bool output_signed = false;
+};
+
+}  // namespace ventaric

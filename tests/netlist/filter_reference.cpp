@@ -1,0 +1,76 @@
+#include "filter_reference.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ventaric {
+
+std::vector<int64_t> TrimZeros(const std::vector<int64_t>& coefs) {
+  size_t first = 0;
+  size_t last = coefs.size();
+  while (last > 0 && coefs[last - 1] == 0) --last;
+  while (first < last && coefs[first] == 0) ++first;
+  return {coefs.begin() + static_cast<std::ptrdiff_t>(first),
+          coefs.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+int64_t DcTerm(const FilterParams& params) {
+  uint64_t sum = 0;
+  for (const int64_t c : TrimZeros(params.coefs)) sum += static_cast<uint64_t>(c);
+  const long double product = static_cast<long double>(static_cast<int64_t>(sum)) *
+                              static_cast<long double>(params.dc_gain);
+  return static_cast<int64_t>(std::nearbyint(product));
+}
+
+namespace {
+
+std::vector<int64_t> Segments(int64_t lo, int64_t hi, size_t length, std::mt19937_64& rng) {
+  std::vector<int64_t> x;
+  const auto fill = [&](auto value_at) {
+    for (size_t i = 0; i < length; ++i) x.push_back(value_at(i));
+  };
+  fill([&](size_t) { return lo; });
+  fill([&](size_t) { return hi; });
+  fill([&](size_t i) { return i % 2 == 0 ? lo : hi; });
+  fill([&](size_t i) { return i == length / 2 ? hi : lo; });
+  fill([&](size_t i) { return i == length / 2 ? lo : hi; });
+  std::uniform_int_distribution<int64_t> any(lo, hi);
+  fill([&](size_t) { return any(rng); });
+  fill([&](size_t) { return any(rng) % 2 == 0 ? lo : any(rng); });
+  return x;
+}
+
+// The output of a filter whose newest sample is x[k], wrapping modulo 2^64.
+uint64_t OutputAt(const std::vector<int64_t>& taps, const std::vector<int64_t>& x, size_t k,
+                  uint64_t constant) {
+  uint64_t y = constant;
+  for (size_t t = 0; t < taps.size(); ++t) {
+    y += static_cast<uint64_t>(taps[t]) * static_cast<uint64_t>(x[k - t]);
+  }
+  return y;
+}
+
+}  // namespace
+
+Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng) {
+  const std::vector<int64_t> taps = TrimZeros(params.coefs);
+  const auto d = static_cast<size_t>(params.decim);
+  const int64_t lo = std::min(params.in_min, params.in_max);
+  const int64_t hi = std::max(params.in_min, params.in_max);
+  Stimulus s;
+  s.x = Segments(lo, hi, (taps.size() + 2) * d + 8, rng);
+  const uint64_t constant =
+      static_cast<uint64_t>(params.add_term) + static_cast<uint64_t>(DcTerm(params));
+  const size_t fill = taps.empty() ? 0 : taps.size() - 1;
+  s.first_checked = s.x.size();
+  for (size_t j = 0; j < s.x.size(); ++j) {
+    // The newest sample of the output shown in cycle j.
+    const bool loaded = d == 1 || j >= d;
+    const size_t k = d == 1 ? j : j - 1 - (j - d) % d;
+    if (loaded && k >= fill && s.first_checked == s.x.size()) s.first_checked = j;
+    s.expected.push_back(loaded && k >= fill ? OutputAt(taps, s.x, k, constant) : 0);
+  }
+  return s;
+}
+
+}  // namespace ventaric

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "model/filter_params.h"
+
+namespace ventaric {
+
+/// Input samples for one filter and the output expected in every cycle, computed from the
+/// parameters alone.
+struct Stimulus {
+  std::vector<int64_t> x;          ///< the input sample of each cycle
+  std::vector<uint64_t> expected;  ///< the output y shows in each cycle (two's complement)
+  size_t first_checked = 0;        ///< earlier cycles still see the registers' initial state
+};
+
+/// The coefficients from the first to the last nonzero one: leading and trailing zeros only
+/// delay the output.
+std::vector<int64_t> TrimZeros(const std::vector<int64_t>& coefs);
+
+/// The sum of the coefficients times the DC gain, rounded to the nearest integer (ties to even).
+int64_t DcTerm(const FilterParams& params);
+
+/// Extreme sequences (all minimum, all maximum, alternating, impulses each way), then random
+/// samples, each long enough to fill the delay line; and the output in each cycle. Without
+/// decimation the output of cycle j is the sum of c_t x_(j-t); with decimation d, the cycles j
+/// with j mod d = d - 1 load a new output, which shows from the next cycle on.
+Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng);
+
+}  // namespace ventaric

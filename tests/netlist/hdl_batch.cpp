@@ -1,0 +1,189 @@
+#include "hdl_batch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "estimate/estimate_trace.h"
+#include "filter_reference.h"
+#include "netlist/build_netlist.h"
+#include "netlist/built_cells.h"
+#include "netlist/verilog_writer.h"
+
+namespace ventaric {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BuiltCase {
+  std::string module;
+  Netlist netlist;
+  Stimulus stimulus;
+  size_t x_base = 0;  // the first cycle's entry in the sample and expectation memories
+};
+
+fs::path MakeTempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "ventaric-hdl-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string Hex(uint64_t v) {
+  std::ostringstream s;
+  s << std::hex << std::setw(16) << std::setfill('0') << v;
+  return s.str();
+}
+
+std::string Decl(bool is_signed, size_t width) {
+  return std::string(is_signed ? "signed " : "") + "[" + std::to_string(width - 1) + ":0]";
+}
+
+// One testbench drives every filter in parallel: in cycle j it sets each input, lets the
+// adders settle, compares each output, then gives the clock a rising edge.
+std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t cycles) {
+  std::ostringstream v;
+  v << "module tb;\n  reg clk = 0;\n  integer j;\n  integer checked = 0;\n"
+    << "  integer errors = 0;\n  reg [63:0] xm [0:" << total - 1
+    << "];\n  reg [63:0] ym [0:" << total - 1 << "];\n";
+  for (const BuiltCase& c : built) {
+    const Netlist& n = c.netlist;
+    const std::string& m = c.module;
+    v << "  reg " << Decl(false, n.input_width) << " x_" << m << ";\n  wire "
+      << Decl(n.output_signed, n.output.size()) << " y_" << m << ";\n  wire signed [63:0] y64_" << m
+      << " = y_" << m << ";\n";
+    if (n.decim > 1) v << "  reg ce_" << m << " = 0;\n";
+    v << "  " << m << " u_" << m << " (.clk(clk), "
+      << (n.decim > 1 ? ".ce_out(ce_" + m + "), " : "") << ".x(x_" << m << "), .y(y_" << m
+      << "));\n";
+  }
+  v << "  initial begin\n    $readmemh(\"x.hex\", xm);\n    $readmemh(\"y.hex\", ym);\n"
+    << "    for (j = 0; j < " << cycles << "; j = j + 1) begin\n";
+  for (const BuiltCase& c : built) {
+    const size_t n = c.stimulus.x.size();
+    v << "      if (j < " << n << ") x_" << c.module << " = xm[" << c.x_base << " + j];\n";
+    if (c.netlist.decim > 1) {
+      v << "      ce_" << c.module << " = j % " << c.netlist.decim << " == " << c.netlist.decim - 1
+        << ";\n";
+    }
+  }
+  v << "      #4;\n";
+  for (const BuiltCase& c : built) {
+    const std::string& m = c.module;
+    v << "      if (j >= " << c.stimulus.first_checked << " && j < " << c.stimulus.x.size()
+      << ") begin\n        checked = checked + 1;\n        if (y64_" << m << " !== ym[" << c.x_base
+      << " + j]) begin\n          errors = errors + 1;\n"
+      << "          $display(\"MISMATCH " << m << " cycle %0d y %h expected %h\", j, y64_" << m
+      << ", ym[" << c.x_base << " + j]);\n        end\n      end\n";
+  }
+  v << "      #1 clk = 1;\n      #5 clk = 0;\n    end\n"
+    << "    $display(\"CHECKED %0d ERRORS %0d\", checked, errors);\n    $finish;\n  end\n"
+    << "endmodule\n";
+  return v.str();
+}
+
+int Run(const std::string& command) { return std::system(command.c_str()); }
+
+void Simulate(const fs::path& dir, HdlBatchResult& result) {
+  const std::string d = dir.string();
+  if (Run("cd '" + d + "' && iverilog -Wall -o sim.vvp netlist.v tb.v > iverilog.log 2>&1") != 0) {
+    result.error = "iverilog failed: " + ReadAll(dir / "iverilog.log");
+    return;
+  }
+  result.iverilog_warnings = ReadAll(dir / "iverilog.log");
+  if (Run("cd '" + d + "' && vvp -n sim.vvp > sim.log 2>&1") != 0) {
+    result.error = "vvp failed: " + ReadAll(dir / "sim.log");
+    return;
+  }
+  std::istringstream log(ReadAll(dir / "sim.log"));
+  bool finished = false;
+  for (std::string line; std::getline(log, line);) {
+    if (line.rfind("MISMATCH", 0) == 0) result.mismatches.push_back(line);
+    if (line.rfind("CHECKED", 0) == 0) {
+      finished = true;
+      result.checked = std::stoll(line.substr(8));
+    }
+  }
+  if (!finished) result.error = "the testbench did not finish";
+}
+
+// Cell counts of every filter module, as yosys's stat reports them before any optimisation.
+void Synthesise(const fs::path& dir, HdlBatchResult& result) {
+  const std::string d = dir.string();
+  if (Run("cd '" + d +
+          "' && yosys -p 'read_verilog netlist.v; hierarchy; stat' > yosys.log 2>&1") != 0) {
+    result.error = "yosys failed: " + ReadAll(dir / "yosys.log");
+    return;
+  }
+  std::istringstream log(ReadAll(dir / "yosys.log"));
+  const std::regex module_line(R"(^=== (\S+) ===$)");
+  const std::regex cell_line(R"(^\s+(INV|HA|FA|FF)\s+(\d+)$)");
+  std::string module;
+  std::smatch m;
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("Warning") != std::string::npos) result.yosys_warnings += line + "\n";
+    if (std::regex_match(line, m, module_line)) module = m[1];
+    if (line.find("design hierarchy") != std::string::npos) module.clear();
+    if (!module.empty() && std::regex_match(line, m, cell_line)) {
+      const std::string kind = m[1];
+      const int kind_index = kind == "INV" ? kInv : kind == "HA" ? kHa : kind == "FA" ? kFa : kFf;
+      result.stat[module][static_cast<size_t>(kind_index)] = std::stoi(m[2]);
+    }
+  }
+}
+
+}  // namespace
+
+HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed) {
+  HdlBatchResult result;
+  const fs::path dir = MakeTempFolder();
+  if (dir.empty()) {
+    result.error = "no temporary folder";
+    return result;
+  }
+  std::mt19937_64 rng(seed);
+  std::vector<BuiltCase> built;
+  std::string netlists = VerilogCells();
+  std::ofstream xs(dir / "x.hex");
+  std::ofstream ys(dir / "y.hex");
+  size_t total = 0;
+  size_t cycles = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const EstimateTrace trace = TraceEstimate(cases[i].params);
+    BuiltCase c{"f" + std::to_string(i), BuildNetlist(trace), MakeStimulus(cases[i].params, rng),
+                total};
+    result.built[c.module] = BuiltCounts(c.netlist);
+    result.estimated[c.module] = trace.counts.tallies.area_cnt;
+    result.stat[c.module] = {};
+    netlists += "\n" + VerilogFilter(c.netlist, c.module);
+    for (size_t j = 0; j < c.stimulus.x.size(); ++j) {
+      xs << Hex(static_cast<uint64_t>(c.stimulus.x[j])) << "\n";
+      ys << Hex(c.stimulus.expected[j]) << "\n";
+    }
+    total += c.stimulus.x.size();
+    cycles = std::max(cycles, c.stimulus.x.size());
+    built.push_back(std::move(c));
+  }
+  xs.close();
+  ys.close();
+  std::ofstream(dir / "netlist.v") << netlists;
+  std::ofstream(dir / "tb.v") << Testbench(built, total, cycles);
+  Simulate(dir, result);
+  if (result.error.empty()) Synthesise(dir, result);
+  if (result.error.empty() && std::getenv("VENTARIC_HDL_KEEP") == nullptr) fs::remove_all(dir);
+  return result;
+}
+
+}  // namespace ventaric

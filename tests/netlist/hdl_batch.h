@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/filter_params.h"
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// One filter to build, simulate and synthesise.
+struct HdlCase {
+  std::string name;
+  FilterParams params;
+};
+
+/// What the tools reported for a batch of filters.
+struct HdlBatchResult {
+  std::string error;                            ///< a tool that could not run, or empty
+  int64_t checked = 0;                          ///< output samples compared by the testbench
+  std::vector<std::string> mismatches;          ///< one line per wrong output sample
+  std::string iverilog_warnings;                ///< iverilog -Wall's messages on the netlists
+  std::string yosys_warnings;                   ///< yosys's warning lines
+  std::map<std::string, CellCounts> stat;       ///< yosys cell counts by filter module
+  std::map<std::string, CellCounts> built;      ///< the builder's counts by filter module
+  std::map<std::string, CellCounts> estimated;  ///< the estimate's area counts by filter module
+};
+
+/// Builds every case's netlist into one Verilog file with one testbench, simulates it with
+/// iverilog and counts its cells with yosys, in a fresh temporary folder. The testbench
+/// compares every checked output sample with the filter output computed from the parameters.
+/// Module names are "f" and the case's position.
+HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed);
+
+}  // namespace ventaric

@@ -1,0 +1,154 @@
+// Builds netlists of many filters, simulates them with iverilog against the filter output
+// computed from the parameters, and counts their cells with yosys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hdl_batch.h"
+
+namespace ventaric {
+namespace {
+
+FilterParams Params(std::vector<int64_t> coefs, int64_t in_min, int64_t in_max,
+                    int64_t add_term = 0, double dc_gain = 0, int64_t decim = 1) {
+  FilterParams p;
+  p.coefs = std::move(coefs);
+  p.in_min = in_min;
+  p.in_max = in_max;
+  p.add_term = add_term;
+  p.dc_gain = dc_gain;
+  p.decim = decim;
+  return p;
+}
+
+std::string Describe(const FilterParams& p) {
+  std::ostringstream s;
+  for (const int64_t c : p.coefs) s << c << ",";
+  s << " range " << p.in_min << ".." << p.in_max << " add " << p.add_term << " gain " << p.dc_gain
+    << " decim " << p.decim;
+  return s.str();
+}
+
+// Checks every tool report of a batch: no mismatch, no warning, yosys's counts equal the
+// builder's. Returns how many filters were built with counts other than the estimate's.
+int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed) {
+  const HdlBatchResult result = RunHdlBatch(cases, seed);
+  EXPECT_EQ(result.error, "");
+  EXPECT_GT(result.checked, 0);
+  EXPECT_TRUE(result.mismatches.empty())
+      << result.mismatches.size() << " mismatches, first: " << result.mismatches.front();
+  EXPECT_EQ(result.iverilog_warnings, "");
+  EXPECT_EQ(result.yosys_warnings, "");
+  int differ = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string module = "f" + std::to_string(i);
+    EXPECT_EQ(result.stat.at(module), result.built.at(module))
+        << cases[i].name << ": " << Describe(cases[i].params);
+    if (result.built.at(module) != result.estimated.at(module)) ++differ;
+  }
+  std::cout << cases.size() << " filters, " << result.checked << " output samples checked, "
+            << result.mismatches.size() << " mismatches; built counts differ from the estimate "
+            << "for " << differ << " filters\n";
+  return differ;
+}
+
+TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
+  const std::vector<int64_t> kDefault = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
+  const std::vector<HdlCase> cases = {
+      {"default", Params(kDefault, 0, 1, 0, -0.5, 2)},
+      {"default, decimation 1", Params(kDefault, 0, 1, 0, -0.5, 1)},
+      {"default, 8-bit signed", Params(kDefault, -128, 127, 0, 0, 1)},
+      {"-11,-11", Params({-11, -11}, 0, 255)},
+      {"13 on 3..4", Params({13}, 3, 4)},
+      {"-7,7 on 1..2", Params({-7, 7}, 1, 2)},
+      {"7,28,-7", Params({7, 28, -7}, 0, 127)},
+      {"1 on 0..1 minus 1", Params({1}, 0, 1, -1)},
+      {"1 on 0..1 plus 1", Params({1}, 0, 1, 1)},
+      {"-1", Params({-1}, 0, 255)},
+      {"-3 on 0..1", Params({-3}, 0, 1)},
+      {"1 signed", Params({1}, -128, 127)},
+      {"constant input", Params({1, 2, 3}, 5, 5, 7, 0.5, 3)},
+      {"no tap", Params({0, 0}, -128, 127, 9)},
+      {"leading zeros", Params({0, 0, 3, 0, 5, 0}, -5, -1, 0, 0, 2)},
+      {"more decimation than taps", Params({5, -3}, 0, 15, 0, 0, 4)},
+      {"3 << 40", Params({3LL << 40}, 0, 255)},
+      {"a subexpression with an exact constant", Params({-25, -13, 13}, 0, 5)},
+  };
+  ExpectBatchPasses(cases, 1);
+}
+
+std::vector<std::vector<int64_t>> LiteratureFilters() {
+  std::ifstream file(VENTARIC_LITERATURE_FILTERS);
+  std::vector<std::vector<int64_t>> filters;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line.substr(line.rfind('\t') + 1));
+    std::vector<int64_t> coefs;
+    for (std::string item; std::getline(fields, item, ',');) coefs.push_back(std::stoll(item));
+    filters.push_back(coefs);
+  }
+  return filters;
+}
+
+TEST(NetlistSimulation, LiteratureFiltersComputeTheFilter) {
+  const auto filters = LiteratureFilters();
+  ASSERT_EQ(filters.size(), 115U);
+  const std::pair<int64_t, int64_t> ranges[] = {{-128, 127}, {0, 255},      {-32768, 32767},
+                                                {0, 65535},  {-2048, 2047}, {0, 1023}};
+  std::vector<HdlCase> cases;
+  // Every fifth filter of up to 64 taps, with a range that turns with it.
+  size_t small = 0;
+  for (size_t i = 0; i < filters.size(); ++i) {
+    if (filters[i].size() > 64 || small++ % 5 != 0) continue;
+    const auto [lo, hi] = ranges[cases.size() % std::size(ranges)];
+    cases.push_back({"literature filter " + std::to_string(i), Params(filters[i], lo, hi)});
+  }
+  ExpectBatchPasses(cases, 2);
+}
+
+// A random filter of 1 to 40 taps with a narrow, offset, all-negative, signed or wide
+// unsigned input range, an additive term, a DC gain and decimation 1 to 4.
+FilterParams RandomFilter(std::mt19937_64& rng) {
+  const auto pick = [&](int64_t lo, int64_t hi) {
+    return std::uniform_int_distribution<int64_t>(lo, hi)(rng);
+  };
+  const int64_t bits = pick(1, 10);
+  std::vector<int64_t> coefs(static_cast<size_t>(pick(1, 40)));
+  for (int64_t& c : coefs) c = pick(0, 3) == 0 ? 0 : pick(-(1LL << bits), 1LL << bits);
+  if (coefs.front() == 0) coefs.front() = pick(1, 9);
+  const int64_t base = pick(-300, 300);
+  const std::pair<int64_t, int64_t> ranges[] = {{base, base + pick(0, 3)},
+                                                {pick(1, 200), pick(200, 300)},
+                                                {pick(-300, -100), pick(-99, -1)},
+                                                {-pick(1, 256), pick(0, 255)},
+                                                {0, (1LL << pick(1, 10)) - 1}};
+  const auto [lo, hi] = ranges[pick(0, 4)];
+  const double gains[] = {0, -0.5, 0.25, 1.5, static_cast<double>(pick(-1000, 1000)) / 64};
+  return Params(coefs, pick(0, 1) == 0 ? lo : hi, pick(0, 1) == 0 ? hi : lo,
+                pick(0, 2) == 0 ? 0 : pick(-5000, 5000), gains[pick(0, 4)], pick(1, 4));
+}
+
+// VENTARIC_NETLIST_RANDOM sets the number of random filters (200 by default), for sweeps.
+TEST(NetlistSimulation, RandomFiltersComputeTheFilter) {
+  const char* count_text = std::getenv("VENTARIC_NETLIST_RANDOM");
+  const int count = count_text != nullptr ? std::atoi(count_text) : 200;
+  std::mt19937_64 rng(20261216);
+  std::vector<HdlCase> cases;
+  for (int i = 0; i < count; ++i) {
+    cases.push_back({"random filter " + std::to_string(i), RandomFilter(rng)});
+  }
+  for (size_t first = 0; first < cases.size(); first += 500) {
+    const std::vector<HdlCase> batch(
+        cases.begin() + static_cast<std::ptrdiff_t>(first),
+        cases.begin() + static_cast<std::ptrdiff_t>(std::min(first + 500, cases.size())));
+    ExpectBatchPasses(batch, static_cast<unsigned>(first + 3));
+  }
+}
+
+}  // namespace
+}  // namespace ventaric
