@@ -18,6 +18,43 @@ uint8_t BuiltWidth(uint64_t x) {
   return static_cast<uint8_t>(std::bit_width(x));
 }
 
+int64_t CheckedAdd(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_add_overflow(a, b, &r)) throw NetlistTooWide();
+  return r;
+}
+
+int64_t CheckedSub(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_sub_overflow(a, b, &r)) throw NetlistTooWide();
+  return r;
+}
+
+int64_t CheckedMul(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_mul_overflow(a, b, &r)) throw NetlistTooWide();
+  return r;
+}
+
+// BoundsOf without wrapping: a sum whose bounds leave the 64-bit range cannot be built exactly.
+SumBounds ExactBounds(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  int64_t pos = 0;
+  int64_t neg = 0;
+  for (int32_t tap : m.touched()) {
+    const auto v = static_cast<int64_t>(m[tap]);
+    if (v >= 0) {
+      pos = CheckedAdd(pos, v);
+    } else {
+      neg = CheckedSub(neg, v);
+    }
+  }
+  const auto bound = [&](int64_t p, int64_t n) {
+    const int64_t sum = CheckedSub(CheckedMul(pos, p), CheckedMul(neg, n));
+    return static_cast<uint64_t>(CheckedSub(sum, static_cast<int64_t>(c)));
+  };
+  return {bound(lo, hi), bound(hi, lo)};
+}
+
 }  // namespace
 
 NetlistAccumulator::NetlistAccumulator(const InputWord& word,
@@ -155,7 +192,7 @@ NetId NetlistAccumulator::MakeCell(CellKind kind, bool subtracted, uint8_t col,
 }
 
 NetlistAccumulator::Range NetlistAccumulator::SumRange(const TapMultipliers& m, uint64_t c) const {
-  const SumBounds b = BoundsOf(m, c, word_.in_lo, word_.in_hi);
+  const SumBounds b = ExactBounds(m, c, word_.in_lo, word_.in_hi);
   if (b.ChangesSign()) return {BuiltWidth(SignedSpan(b) + 1), 0, true};
   const uint8_t width = BuiltWidth(b.max ^ b.min);
   return {width, b.max & ~LowBits(width), false};

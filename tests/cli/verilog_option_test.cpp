@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+
+namespace ventaric {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunWith(std::vector<std::string> args) {
+  args.insert(args.begin(), "ventaric-cli");
+  std::vector<const char*> argv;
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+class VerilogOptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ventaric-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path folder_;
+};
+
+TEST_F(VerilogOptionTest, WritesTheNetlistOfTheFilterTheOptionsDescribe) {
+  const fs::path file = folder_ / "taps.v";
+  std::ofstream(file) << "an older file";
+  const CliRun run = RunWith({"--coefs", "5,5", "--min", "-8", "--max", "7", "--decim", "1",
+                              "--gain", "0", "--json", "--verilog", file.string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out.starts_with(R"({"cells":[4,2,7,4],)")) << run.out;
+  const std::string text = ReadAll(file);
+  for (const char* expected : {"// Cells: INV 4, HA 2, FA 7, FF 4.\n", "module fir (\n",
+                               "  input signed [3:0] x,\n", "  INV in_inv (.a(x[3])"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"taps.v"});
+}
+
+TEST_F(VerilogOptionTest, RefusesAPathItCannotWriteAndLeavesNoFile) {
+  struct Row {
+    std::string path;
+    std::string err;
+  };
+  const std::string missing = (folder_ / "no-such-folder" / "f.v").string();
+  const Row rows[] = {
+      {missing, "ventaric-cli: --verilog: " + missing + ": No such file or directory\n"},
+      {folder_.string(), "ventaric-cli: --verilog: " + folder_.string() + ": is a folder\n"},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunWith({"--verilog", row.path});
+    EXPECT_EQ(run.status, 2) << row.path;
+    EXPECT_EQ(run.out, "") << row.path;
+    EXPECT_EQ(run.err, row.err) << row.path;
+  }
+  EXPECT_TRUE(FilesIn(folder_).empty());
+}
+
+TEST_F(VerilogOptionTest, RefusesAFilterTooLargeToEstimate) {
+  std::string list = "0x55555555";
+  for (int i = 1; i < 33; ++i) list += ",0x55555555";
+  const CliRun run = RunWith({"--coefs", list, "--verilog", (folder_ / "f.v").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Filter too large to estimate"), std::string::npos) << run.err;
+  EXPECT_TRUE(FilesIn(folder_).empty());
+}
+
+TEST_F(VerilogOptionTest, RefusesAFilterWhoseSumsAreTooWide) {
+  const CliRun run = RunWith(
+      {"--coefs", "0x1000000000000000,7", "--max", "255", "--verilog", (folder_ / "f.v").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "ventaric-cli: --verilog: Filter too wide to build: a sum needs more than 62 bits\n");
+  EXPECT_TRUE(FilesIn(folder_).empty());
+}
+
+TEST_F(VerilogOptionTest, CannotBeCombinedWithBatch) {
+  const CliRun run = RunWith({"--batch", "--verilog", (folder_ / "f.v").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "ventaric-cli: --batch: --verilog cannot be combined with it\n");
+}
+
+}  // namespace
+}  // namespace ventaric
