@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_filters.h"
 #include "engine/encode_digits.h"
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
@@ -18,50 +19,6 @@
 
 namespace ventaric {
 namespace {
-
-constexpr double kFullScale = 32767.0;
-
-// A Hamming-windowed sinc lowpass with cutoff at a fifth of the sample rate, quantised to 16 bits.
-std::vector<int64_t> Lowpass(int taps) {
-  const double centre = (taps - 1) / 2.0;
-  std::vector<double> h(static_cast<size_t>(taps));
-  double peak = 0;
-  for (int i = 0; i < taps; ++i) {
-    const double t = i - centre;
-    const double sinc =
-        t == 0 ? 0.4 : std::sin(0.4 * std::numbers::pi * t) / (std::numbers::pi * t);
-    const double window = 0.54 - 0.46 * std::cos(2 * std::numbers::pi * i / (taps - 1));
-    h[static_cast<size_t>(i)] = sinc * window;
-    peak = std::max(peak, std::abs(sinc * window));
-  }
-  std::vector<int64_t> coefs;
-  for (double v : h) coefs.push_back(std::llround(v / peak * kFullScale));
-  return coefs;
-}
-
-// Pseudo-random full-scale coefficients of `bits` bits from a fixed linear congruential sequence.
-std::vector<int64_t> RandomCoefs(int taps, int bits) {
-  std::vector<int64_t> coefs;
-  uint64_t state = 0x2545F4914F6CDD1DULL;
-  for (int i = 0; i < taps; ++i) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    coefs.push_back(static_cast<int64_t>(state) >> (64 - bits));
-  }
-  return coefs;
-}
-
-// Kind 0: lowpass, 16 bits; kind 1: random, 16 bits; kind 2: random, 28 bits (about 0.6 million
-// patterns at 1023 taps).
-FilterParams BenchFilter(int64_t kind, int64_t taps) {
-  FilterParams params;
-  const int n = static_cast<int>(taps);
-  params.coefs = kind == 0 ? Lowpass(n) : RandomCoefs(n, kind == 1 ? 16 : 28);
-  params.in_min = -32768;
-  params.in_max = 32767;
-  params.dc_gain = 0;
-  params.decim = 1;
-  return params;
-}
 
 // The patterns that the filter's taps enumerate.
 double Patterns(const FilterParams& params) {

@@ -1,0 +1,53 @@
+// Netlist speed: building the circuit of an estimated filter and writing its Verilog text.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_filters.h"
+#include "estimate/estimate_trace.h"
+#include "estimate/heap_reuse.h"
+#include "netlist/build_netlist.h"
+#include "netlist/verilog_writer.h"
+
+namespace ventaric {
+namespace {
+
+// From an estimate already made: build the netlist and write its text.
+void BM_BuildAndWriteVerilog(benchmark::State& state) {
+  const EstimateTrace trace = TraceEstimate(BenchFilter(state.range(0), state.range(1)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = VerilogFile(BuildNetlist(trace));
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// What --verilog does: the estimate, then the netlist and its text.
+void BM_EstimateAndWriteVerilog(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(0), state.range(1));
+  for (auto _ : state) {
+    const std::string text = VerilogFile(BuildNetlist(TraceEstimate(params)));
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+void FilterSizes(benchmark::internal::Benchmark* bench) {
+  for (int64_t kind : {0, 1}) {
+    for (int64_t taps : {63, 1023}) bench->Args({kind, taps});
+  }
+}
+
+BENCHMARK(BM_BuildAndWriteVerilog)->Apply(FilterSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateAndWriteVerilog)->Apply(FilterSizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ventaric
+
+int main(int argc, char** argv) {
+  ventaric::KeepFreedMemoryForNextEstimate();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
