@@ -16,6 +16,7 @@
 #include "app/monitor_fit.h"
 #include "estimate/structure_report.h"
 #include "estimate/structure_text.h"
+#include "netlist/built_report.h"
 
 namespace ventaric {
 namespace {
@@ -234,8 +235,9 @@ void TMain::OpenStructureView() {
 void TMain::UpdateStructureView(bool results_visible) {
   if (structure_view_ == nullptr || !structure_view_->isVisible()) return;
   if (results_visible && cycle_.trace()) {
+    const EstimateTrace& trace = *cycle_.trace();
     structure_view_->ShowReport(
-        QString::fromStdString(StructureText(MakeStructureReport(*cycle_.trace()))));
+        QString::fromStdString(StructureText(MakeStructureReportWithBuilt(trace))), trace);
   } else {
     structure_view_->ShowNoEstimate(
         QStringLiteral("No estimate: the results are hidden until every box holds a valid "

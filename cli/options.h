@@ -21,8 +21,8 @@ struct CliOptions {
   std::optional<std::string> plot;        ///< the file --plot names
   bool json = false;
   bool batch = false;
-  bool structure = false;  ///< also report how the estimate is built
-  std::string dot_file;    ///< empty unless --dot names a file for the adder graph
+  bool structure = false;    ///< also report how the estimate is built
+  std::string dot_file;      ///< empty unless --dot names a file for the adder graph
   std::string verilog_file;  ///< empty unless --verilog names a file for the netlist
 };
 

@@ -6,6 +6,7 @@
 #include "cli/structure_json.h"
 #include "cost/number_text.h"
 #include "estimate/structure_report.h"
+#include "netlist/built_report.h"
 
 namespace ventaric {
 namespace {
@@ -70,7 +71,8 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
     json["scale"] = Number(*notes.scale);
     json["coefs"] = result.trace.params.coefs;
   }
-  if (notes.structure) json["structure"] = StructureJson(MakeStructureReport(result.trace));
+  if (notes.structure)
+    json["structure"] = StructureJson(MakeStructureReportWithBuilt(result.trace));
   return Dump(json);
 }
 

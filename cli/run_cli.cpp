@@ -23,6 +23,7 @@
 #include "cli/verilog_export.h"
 #include "estimate/adder_graph_dot.h"
 #include "estimate/structure_text.h"
+#include "netlist/built_report.h"
 
 namespace ventaric {
 namespace {
@@ -81,7 +82,7 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
     out << ResultJson(result, notes) << '\n';
   } else {
     out << ResultTable(result, notes);
-    if (options.structure) out << '\n' << StructureText(MakeStructureReport(result.trace));
+    if (options.structure) out << '\n' << StructureText(MakeStructureReportWithBuilt(result.trace));
   }
   return Finish(out, err);
 }

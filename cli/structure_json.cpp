@@ -14,7 +14,8 @@ Json TermJson(const PlanTerm& term, const std::vector<PlanTap>& taps) {
           {"subtracted", term.subtracted}};
 }
 
-Json AdderJson(const AdderReport& adder, const std::vector<PlanTap>& taps) {
+Json AdderJson(const AdderReport& adder, const std::vector<PlanTap>& taps,
+               const CellCounts* built) {
   Json json;
   json["name"] = adder.name;
   if (adder.index >= 0) json["value"] = adder.value;
@@ -24,6 +25,7 @@ Json AdderJson(const AdderReport& adder, const std::vector<PlanTap>& taps) {
   json["width"] = adder.width;
   json["constant"] = adder.constant;
   json["cells"] = {adder.cells[kInv], adder.cells[kHa], adder.cells[kFa]};
+  if (built != nullptr) json["built_cells"] = {(*built)[kInv], (*built)[kHa], (*built)[kFa]};
   json["adders"] = adder.adders;
   json["adder_depth"] = adder.adder_depth;
   json["cell_depth"] = adder.cell_depth;
@@ -47,6 +49,11 @@ Json RegistersJson(const RegisterReport& r) {
           {"ff_weighted", r.ff_weighted}};
 }
 
+Json BuiltJson(const BuiltReport& built) {
+  if (!built.error.empty()) return {{"error", built.error}};
+  return {{"cells", built.totals}, {"reason", built.reason}};
+}
+
 }  // namespace
 
 Json StructureJson(const StructureReport& report) {
@@ -57,13 +64,18 @@ Json StructureJson(const StructureReport& report) {
                    {"reduced_max", report.word.in_hi},
                    {"signed", report.word.signed_input}};
   Json adders = Json::array();
-  for (const AdderReport& adder : report.adders) adders.push_back(AdderJson(adder, report.taps));
+  for (size_t i = 0; i < report.adders.size(); ++i) {
+    const CellCounts* built =
+        report.built && i < report.built->adders.size() ? &report.built->adders[i] : nullptr;
+    adders.push_back(AdderJson(report.adders[i], report.taps, built));
+  }
   json["adders"] = adders;
   json["registers"] = RegistersJson(report.registers);
   json["totals"] = {{"cells", report.totals.area_cnt}, {"weighted", report.totals.power_cnt}};
   json["adder_count"] = report.adder_count;
   json["adder_depth"] = report.adder_depth;
   json["cell_depth"] = report.cell_depth;
+  if (report.built) json["built"] = BuiltJson(*report.built);
   return json;
 }
 

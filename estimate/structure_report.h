@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ struct RegisterReport {
   int32_t ff_weighted = 0;      ///< flip-flops weighted by their clocking
 };
 
+/// The cells of the circuit that the netlist builds from the estimate, with exact constants.
+struct BuiltReport {
+  std::string error;               ///< why no netlist could be built; the rest is then empty
+  CellCounts totals{};             ///< INV, HA, FA, FF
+  std::vector<CellCounts> adders;  ///< INV, HA, FA of every adder, in the report's order
+  std::string reason;              ///< one line on why totals differ from the estimate, or empty
+};
+
 /// How an estimate is built: its adders, registers, totals and the literature's metrics.
 struct StructureReport {
   std::vector<PlanTap> taps;
@@ -45,6 +54,7 @@ struct StructureReport {
   int32_t adder_count = 0;  ///< two-input adders and subtractors over all adders
   int32_t adder_depth = 0;  ///< stages on the longest path, each k-term adder a balanced tree
   uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
+  std::optional<BuiltReport> built;  ///< the built circuit's cells, where a caller added them
 };
 
 /// The report of one estimate.

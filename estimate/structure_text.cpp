@@ -80,13 +80,23 @@ std::string InputSection(const InputWord& word) {
          (word.signed_input ? " (signed input, sign bit inverted)" : "") + "\n";
 }
 
-std::string AdderDetails(const AdderReport& adder) {
+// The built adder's cells where they differ from the counted ones.
+std::string BuiltCellsText(const AdderReport& adder, const CellCounts* built) {
+  if (built == nullptr ||
+      std::equal(adder.cells.begin(), adder.cells.begin() + kFf, built->begin())) {
+    return "";
+  }
+  return " (built: " + CellsText(*built) + ")";
+}
+
+std::string AdderDetails(const AdderReport& adder, const CellCounts* built) {
   std::string text;
   if (adder.index >= 0) text += "used x" + std::to_string(adder.value) + "; ";
   return text + "width " + std::to_string(adder.width) + ", constant " +
-         std::to_string(adder.constant) + "; " + CellsText(adder.cells) + "; " +
-         Counted(adder.adders, "adder", "adders") + ", adder depth " +
-         std::to_string(adder.adder_depth) + ", cell depth " + std::to_string(adder.cell_depth);
+         std::to_string(adder.constant) + "; " + CellsText(adder.cells) +
+         BuiltCellsText(adder, built) + "; " + Counted(adder.adders, "adder", "adders") +
+         ", adder depth " + std::to_string(adder.adder_depth) + ", cell depth " +
+         std::to_string(adder.cell_depth);
 }
 
 std::string AdderSection(const StructureReport& report) {
@@ -97,10 +107,13 @@ std::string AdderSection(const StructureReport& report) {
   }
   const size_t indent = 2 + name_width + 3;
   std::string text = "Adders: terms; output width and constant; cells; two-input adders, depth\n";
-  for (const AdderReport& adder : report.adders) {
+  for (size_t i = 0; i < report.adders.size(); ++i) {
+    const AdderReport& adder = report.adders[i];
+    const CellCounts* built =
+        report.built && i < report.built->adders.size() ? &report.built->adders[i] : nullptr;
     const std::string head = "  " + PadRight(adder.name, name_width) + " = ";
     text += head + Wrapped(TermWords(adder.terms, tap_cnt), head.size(), indent) + "\n";
-    text += std::string(indent, ' ') + AdderDetails(adder) + "\n";
+    text += std::string(indent, ' ') + AdderDetails(adder, built) + "\n";
   }
   return text;
 }
@@ -120,15 +133,27 @@ std::string RegisterSection(const RegisterReport& r) {
   return text;
 }
 
-std::string TotalsSection(const Tallies& totals) {
+std::string CountsRow(const char* name, const CellCounts& counts) {
+  std::string text = PadRight(name, 12);
+  for (const int32_t n : counts) text += PadLeft(std::to_string(n), 10);
+  return text + "\n";
+}
+
+// The built circuit's cells below the estimate's, and why they differ.
+std::string BuiltRows(const std::optional<BuiltReport>& built) {
+  if (!built) return "";
+  if (!built->error.empty()) return "  built: " + built->error + "\n";
+  std::string text = CountsRow("  built", built->totals);
+  if (!built->reason.empty()) text += "  built differs: " + built->reason + "\n";
+  return text;
+}
+
+std::string TotalsSection(const Tallies& totals, const std::optional<BuiltReport>& built) {
   constexpr std::array<const char*, 4> kKinds = {"INV", "HA", "FA", "FF"};
   std::string text = PadRight("Totals", 12);
   for (const char* kind : kKinds) text += PadLeft(kind, 10);
-  text += "\n" + PadRight("  cells", 12);
-  for (const int32_t n : totals.area_cnt) text += PadLeft(std::to_string(n), 10);
-  text += "\n" + PadRight("  weighted", 12);
-  for (const int32_t n : totals.power_cnt) text += PadLeft(std::to_string(n), 10);
-  return text + "\n";
+  return text + "\n" + CountsRow("  cells", totals.area_cnt) +
+         CountsRow("  weighted", totals.power_cnt) + BuiltRows(built);
 }
 
 }  // namespace
@@ -144,7 +169,7 @@ std::string TermsText(const std::vector<PlanTerm>& terms, int32_t tap_cnt) {
 std::string StructureText(const StructureReport& report) {
   std::string text = TapsSection(report) + InputSection(report.word) + "\n" + AdderSection(report) +
                      "\n" + RegisterSection(report.registers) + "\n" +
-                     TotalsSection(report.totals) + "\n";
+                     TotalsSection(report.totals, report.built) + "\n";
   text += "Adder count " + std::to_string(report.adder_count) + ", adder depth " +
           std::to_string(report.adder_depth) + ", cell depth " + std::to_string(report.cell_depth) +
           "\n";

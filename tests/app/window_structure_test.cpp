@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/structure_view.h"
@@ -62,6 +65,48 @@ TEST_F(WindowStructureTest, TheReportCanBeSelectedAndCopiedButNotEdited) {
   text->selectAll();
   text->copy();
   EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
+}
+
+TEST_F(WindowStructureTest, ShowsTheBuiltCellsBesideTheEstimate) {
+  Open();
+  TypeAndLeave("CoefInp", "-11,-11");
+  TypeAndLeave("MinInp", "0");
+  TypeAndLeave("MaxInp", "255");
+  TypeAndLeave("MulInp", "0");
+  TypeAndLeave("DecInp", "1");
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->text().contains("  built             22         9        23         8\n"))
+      << view->text().toStdString();
+  EXPECT_TRUE(view->text().contains(
+      "  built differs: exact constants of subtracted and signed sums change adder out\n"));
+}
+
+TEST_F(WindowStructureTest, ExportsTheVerilogOfTheEstimateShown) {
+  Open();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  auto* button = view->findChild<QPushButton*>(QStringLiteral("ExportVerilog"));
+  ASSERT_NE(button, nullptr);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString answer = folder.filePath(QStringLiteral("default.v"));
+  view->SetPathDialog([&answer] { return answer; });
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(view->message(), QStringLiteral("Verilog written to ") + answer);
+  QFile file(answer);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("// Cells: INV 11, HA 11, FA 13, FF 12.\n\nmodule INV"));
+
+  answer = folder.filePath(QStringLiteral("no-such-folder/default.v"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(view->message().startsWith(QStringLiteral("Not exported: ") + answer + ": "))
+      << view->message().toStdString();
+
+  TypeAndLeave("DecInp", "0");
+  EXPECT_FALSE(button->isEnabled());
 }
 
 }  // namespace

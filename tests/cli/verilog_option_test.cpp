@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,8 +82,9 @@ TEST_F(VerilogOptionTest, RefusesAPathItCannotWriteAndLeavesNoFile) {
   };
   const std::string missing = (folder_ / "no-such-folder" / "f.v").string();
   const Row rows[] = {
-      {missing, "ventaric-cli: --verilog: " + missing + ": No such file or directory\n"},
-      {folder_.string(), "ventaric-cli: --verilog: " + folder_.string() + ": is a folder\n"},
+      {missing, "ventaric-cli: --verilog: \"" + missing + "\" cannot be written\n"},
+      {folder_.string(),
+       "ventaric-cli: --verilog: \"" + folder_.string() + "\" cannot be written\n"},
   };
   for (const Row& row : rows) {
     const CliRun run = RunWith({"--verilog", row.path});
@@ -115,6 +117,34 @@ TEST_F(VerilogOptionTest, CannotBeCombinedWithBatch) {
   const CliRun run = RunWith({"--batch", "--verilog", (folder_ / "f.v").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "ventaric-cli: --batch: --verilog cannot be combined with it\n");
+}
+
+TEST(BuiltCountsInTheReport, StandBesideTheEstimateWithTheReason) {
+  const std::vector<std::string> filter = {"--coefs", "-11,-11", "--max",   "255",
+                                           "--gain",  "0",       "--decim", "1"};
+  std::vector<std::string> text_args = filter;
+  text_args.push_back("--structure");
+  const CliRun text = RunWith(text_args);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("  built             22         9        23         8\n  built "
+                          "differs: exact constants of subtracted and signed sums change adder "
+                          "out\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("INV 13, HA 9, FA 16 (built: INV 13, HA 8, FA 16)"), std::string::npos)
+      << text.out;
+
+  std::vector<std::string> json_args = text_args;
+  json_args.push_back("--json");
+  const CliRun json = RunWith(json_args);
+  ASSERT_EQ(json.status, 0);
+  const auto structure = nlohmann::json::parse(json.out)["structure"];
+  EXPECT_EQ(structure["built"]["cells"], nlohmann::json::parse("[22,9,23,8]"));
+  EXPECT_EQ(structure["built"]["reason"],
+            "exact constants of subtracted and signed sums change adder out");
+  const auto& out = structure["adders"].back();
+  EXPECT_EQ(out["cells"], nlohmann::json::parse("[13,9,16]"));
+  EXPECT_EQ(out["built_cells"], nlohmann::json::parse("[13,8,16]"));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "netlist/built_report.h"
+
+#include "netlist/build_netlist.h"
+#include "netlist/built_cells.h"
+#include "netlist/netlist_error.h"
+
+namespace ventaric {
+
+namespace {
+
+BuiltReport MakeBuiltReport(const EstimateTrace& trace) {
+  BuiltReport built;
+  try {
+    const Netlist netlist = BuildNetlist(trace);
+    built.totals = BuiltCounts(netlist);
+    for (const AdderCells& adder : netlist.adders) built.adders.push_back(adder.cells);
+    built.reason = BuiltDifference(netlist, trace);
+  } catch (const NetlistTooWide& e) {
+    built.error = e.what();
+  }
+  return built;
+}
+
+}  // namespace
+
+StructureReport MakeStructureReportWithBuilt(const EstimateTrace& trace) {
+  StructureReport report = MakeStructureReport(trace);
+  report.built = MakeBuiltReport(trace);
+  return report;
+}
+
+}  // namespace ventaric

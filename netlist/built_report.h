@@ -1,0 +1,12 @@
+#pragma once
+
+#include "estimate/estimate_trace.h"
+#include "estimate/structure_report.h"
+
+namespace ventaric {
+
+/// The structure report of an estimate with the cells of its built netlist beside the
+/// estimate's (or why no netlist could be built).
+StructureReport MakeStructureReportWithBuilt(const EstimateTrace& trace);
+
+}  // namespace ventaric
