@@ -15,8 +15,7 @@ using Bits = std::vector<NetId>;
 // Bits of a port that holds every value of lo..hi, two's complement when lo is negative.
 uint8_t PortWidth(int64_t lo, int64_t hi) {
   if (lo >= 0)
-    return static_cast<uint8_t>(
-        std::max(1, static_cast<int>(std::bit_width(static_cast<uint64_t>(hi)))));
+    return static_cast<uint8_t>(std::max<uint64_t>(1, std::bit_width(static_cast<uint64_t>(hi))));
   const auto magnitude = static_cast<uint64_t>(std::max(~lo, hi));  // ~lo = -lo - 1
   return static_cast<uint8_t>(std::bit_width(magnitude) + 1);
 }
