@@ -138,14 +138,16 @@ TEST(NetlistSimulation, RandomFiltersComputeTheFilter) {
   const char* count_text = std::getenv("VENTARIC_NETLIST_RANDOM");
   const int count = count_text != nullptr ? std::atoi(count_text) : 200;
   std::mt19937_64 rng(20261216);
+  // Compiling a netlist takes iverilog more than linear time in its size: batches stay small.
+  constexpr size_t kBatch = 100;
   std::vector<HdlCase> cases;
   for (int i = 0; i < count; ++i) {
     cases.push_back({"random filter " + std::to_string(i), RandomFilter(rng)});
   }
-  for (size_t first = 0; first < cases.size(); first += 500) {
+  for (size_t first = 0; first < cases.size(); first += kBatch) {
     const std::vector<HdlCase> batch(
         cases.begin() + static_cast<std::ptrdiff_t>(first),
-        cases.begin() + static_cast<std::ptrdiff_t>(std::min(first + 500, cases.size())));
+        cases.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, cases.size())));
     ExpectBatchPasses(batch, static_cast<unsigned>(first + 3));
   }
 }
