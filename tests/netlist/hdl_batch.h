@@ -30,7 +30,8 @@ struct HdlBatchResult {
 /// Builds every case's netlist into one Verilog file with one testbench, simulates it with
 /// iverilog and counts its cells with yosys, in a fresh temporary folder. The testbench
 /// compares every checked output sample with the filter output computed from the parameters.
-/// Module names are "f" and the case's position.
+/// Module names are "f" and the case's position. With VENTARIC_HDL_KEEP set in the environment
+/// the folder stays, for a look at the files.
 HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed);
 
 }  // namespace ventaric
