@@ -97,7 +97,7 @@ TEST_F(VerilogOptionTest, RefusesAPathItCannotWriteAndLeavesNoFile) {
 
 TEST_F(VerilogOptionTest, RefusesAFilterTooLargeToEstimate) {
   std::string list = "0x55555555";
-  for (int i = 1; i < 33; ++i) list += ",0x55555555";
+  for (int i = 1; i < 129; ++i) list += ",0x55555555";  // beyond the pattern budget
   const CliRun run = RunWith({"--coefs", list, "--verilog", (folder_ / "f.v").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("Filter too large to estimate"), std::string::npos) << run.err;
