@@ -8,25 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/cli_run.h"
+
 namespace ventaric {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunWith(std::vector<std::string> args, const std::string& input = "") {
-  args.insert(args.begin(), "ventaric-cli");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunWith;
 
 const std::string kSizes = R"(,"taps":11,"input_width":1,"output_width":10})";
 
@@ -296,7 +284,7 @@ TEST(RunCliTest, AsAProgramAnswersTheLinesAroundOneThatRunsOutOfMemory) {
   std::string taps = "1";
   for (int i = 1; i < 8000000; ++i) taps += ",1";
   taps += "*";
-  const std::string path = testing::TempDir() + "/ventaric-oom.jsonl";
+  const std::string path = ::testing::TempDir() + "/ventaric-oom.jsonl";
   std::FILE* file = std::fopen(path.c_str(), "w");
   ASSERT_NE(file, nullptr);
   std::fprintf(file, "{}\n{\"coefs\":\"%s\"}\n{\"decim\":\"1\"}\n", taps.c_str());

@@ -9,28 +9,15 @@
 #include <vector>
 
 #include "cli/run_cli.h"
+#include "tests/fixtures/cli_run.h"
 
 namespace ventaric {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunWith(std::vector<std::string> args) {
-  args.insert(args.begin(), "ventaric-cli");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunWith;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream file(path);

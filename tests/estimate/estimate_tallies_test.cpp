@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "estimate/calculate.h"
+#include "tests/fixtures/default_filter.h"
 
 namespace ventaric {
 namespace {
@@ -70,15 +71,7 @@ TEST(EstimateTallies, CountEachSharedAdderOnce) {
   }
 }
 
-FilterParams DefaultFilter() {
-  FilterParams params;
-  params.coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
-  params.in_min = 0;
-  params.in_max = 1;
-  params.dc_gain = -0.5;
-  params.decim = 2;
-  return params;
-}
+using testing::DefaultFilter;
 
 TEST(Calculate, EstimatesTheDefaultFilter) {
   FilterParams params = DefaultFilter();

@@ -7,21 +7,14 @@
 
 #include "estimate/adder_graph_dot.h"
 #include "estimate/structure_text.h"
+#include "tests/fixtures/default_filter.h"
 #include "tests/fixtures/literature_filters.h"
 #include "tests/fixtures/random_filters.h"
 
 namespace ventaric {
 namespace {
 
-FilterParams DefaultFilter() {
-  FilterParams params;
-  params.coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
-  params.in_min = 0;
-  params.in_max = 1;
-  params.dc_gain = -0.5;
-  params.decim = 2;
-  return params;
-}
+using testing::DefaultFilter;
 
 void ExpectTotalsEqualTallies(const FilterParams& params) {
   const EstimateTrace trace = TraceEstimate(params);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hdl_batch.h"
+#include "tests/fixtures/literature_filters.h"
 
 namespace ventaric {
 namespace {
@@ -82,21 +83,8 @@ TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
   ExpectBatchPasses(cases, 1);
 }
 
-std::vector<std::vector<int64_t>> LiteratureFilters() {
-  std::ifstream file(VENTARIC_LITERATURE_FILTERS);
-  std::vector<std::vector<int64_t>> filters;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line.substr(line.rfind('\t') + 1));
-    std::vector<int64_t> coefs;
-    for (std::string item; std::getline(fields, item, ',');) coefs.push_back(std::stoll(item));
-    filters.push_back(coefs);
-  }
-  return filters;
-}
-
 TEST(NetlistSimulation, LiteratureFiltersComputeTheFilter) {
-  const auto filters = LiteratureFilters();
+  const auto filters = testing::LiteratureFilters();
   ASSERT_EQ(filters.size(), 115U);
   const std::pair<int64_t, int64_t> ranges[] = {{-128, 127}, {0, 255},      {-32768, 32767},
                                                 {0, 65535},  {-2048, 2047}, {0, 1023}};
