@@ -13,9 +13,8 @@ uint32_t InstanceStore::SlotsFor(size_t codes) {
 }
 
 void InstanceStore::Reserve(uint64_t slots) {
-  block_ = MakeLargeArray<PatternInstance>(slots);
-  block_free_ = slots;
-  block_next_ = block_.get();
+  block_ = MakeLargeArrayForOverwrite<PatternInstance>(slots);
+  block_slots_ = slots;
 }
 
 InstanceStore::Holder& InstanceStore::Open(TExp& e) {
@@ -27,19 +26,12 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   if (codes < 2) return holder;
   holder.by_mask = codes <= kFullEnumerationCodes;
   holder.size = SlotsFor(codes);
-  assert(uint64_t{next_base_} + holder.size < kNoRecord);
-  next_base_ += holder.size;
+  holder.slots = PlaceSlots(holder);
+  assert(uint64_t{holder.base} + holder.size < kNoRecord);
+  next_base_ = holder.base + holder.size;
   filled_.push_back({holder.base, static_cast<uint32_t>(holders_.size() - 1)});
   while ((block_holders_.size() << kBlockBits) < next_base_) {
     block_holders_.push_back(static_cast<uint32_t>(filled_.size() - 1));
-  }
-  if (holder.size <= block_free_) {
-    holder.slots = block_next_;
-    block_next_ += holder.size;
-    block_free_ -= holder.size;
-  } else {
-    holder.own_slots = std::make_unique_for_overwrite<PatternInstance[]>(holder.size);
-    holder.slots = holder.own_slots.get();
   }
   if (holder.by_mask) {
     // Masks that pick fewer than two digits have no pattern.
@@ -49,6 +41,24 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
     holder.masks = std::make_unique_for_overwrite<uint64_t[]>(holder.size);
   }
   return holder;
+}
+
+// The block takes the arrays while they fit; after it, pages do, each array within one page
+// (its base moves to the next page when the rest of the current one is too small).
+PatternInstance* InstanceStore::PlaceSlots(Holder& holder) {
+  if (pages_.empty() && holder.size <= block_slots_ - block_end_) {
+    PatternInstance* slots = block_.get() + block_end_;
+    block_end_ += holder.size;
+    return slots;
+  }
+  assert(holder.size <= kPageSlots);
+  uint64_t offset = holder.base - block_end_;
+  if ((offset & kPageMask) + holder.size > kPageSlots) offset = (offset | kPageMask) + 1;
+  holder.base = static_cast<uint32_t>(block_end_ + offset);
+  while (pages_.size() <= (offset + holder.size - 1) >> kPageBits) {
+    pages_.push_back(MakeLargeArrayForOverwrite<PatternInstance>(kPageSlots));
+  }
+  return pages_[offset >> kPageBits].get() + (offset & kPageMask);
 }
 
 // The holder of the block's first id, or a later one: the last holder with slots that starts at

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,10 +18,15 @@ struct PatternInstance {
   uint32_t older;
 };
 
-/// The instances of every expression's patterns, one contiguous array per expression (those of
-/// the taps share one allocation). An instance id is the array's base plus the slot: the mask
+/// The instances of every expression's patterns, one contiguous array per expression: those of
+/// the taps share one block, the later ones share pages, so that an instance id leads straight
+/// to its slot. An instance id is the array's base plus the slot: the mask
 /// itself when every mask of the expression is enumerated, else the instance's rank, with its
 /// mask kept beside it.
+///
+/// Each record's instances form a list through `older`, newest first. Once the taps are in, the
+/// taps' instances are grouped by record (GroupByRecord): following a long list from slot to
+/// slot costs one cache miss per instance, reading a group costs a few per record.
 class InstanceStore {
  public:
   /// The instance array of one expression.
@@ -31,7 +37,6 @@ class InstanceStore {
     uint32_t ranked = 0;   ///< slots filled so far, when not by mask
     bool by_mask = false;  ///< the slot is the mask
     PatternInstance* slots = nullptr;
-    std::unique_ptr<PatternInstance[]> own_slots;  ///< when the slots are not in the shared block
     std::unique_ptr<uint64_t[]> masks;             ///< by rank, when not by mask
 
     /// Records an instance at `mask`; returns its id.
@@ -58,6 +63,13 @@ class InstanceStore {
   /// Opens the array of expression e, the next in index order.
   Holder& Open(TExp& e);
 
+  /// Groups the instances made so far by record, newest first within a group, for records 0 to
+  /// `records` - 1; count_of(r) is the number of instances of record r. The groups are kept in
+  /// the `older` fields of the shared block, which lists no longer follow below the groups.
+  template <typename CountOf>
+  void GroupByRecord(uint32_t records, CountOf&& count_of);
+  bool grouped() const { return grouped_; }
+
   Holder& OfExpression(const TExp& e) { return holders_[static_cast<size_t>(e.index)]; }
   /// Calls visit(expression, mask) for every instance of the list that starts at instance
   /// `newest` and goes on through `older`, newest first (removed instances included).
@@ -76,6 +88,12 @@ class InstanceStore {
   };
 
   size_t FilledOf(uint32_t id) const;
+  uint32_t Older(uint32_t id) const;
+  PatternInstance* PlaceSlots(Holder& holder);
+
+  static constexpr unsigned kPageBits = 16;  // a page holds the largest array
+  static constexpr uint64_t kPageSlots = uint64_t{1} << kPageBits;
+  static constexpr uint64_t kPageMask = kPageSlots - 1;
 
   static constexpr unsigned kBlockBits = 6;
 
@@ -83,22 +101,71 @@ class InstanceStore {
   std::vector<Filled> filled_;           // the holders with slots, in order
   std::vector<uint32_t> block_holders_;  // per block of 64 ids: the filled_ entry of its first
   uint32_t next_base_ = 0;
-  LargeArray<PatternInstance> block_;  // shared by the arrays opened after Reserve
-  uint64_t block_free_ = 0;
-  PatternInstance* block_next_ = nullptr;
+  LargeArray<PatternInstance> block_;  // the taps' slots, at their ids
+  uint64_t block_slots_ = 0;
+  uint32_t block_end_ = 0;                     // ids below this are slots of the block
+  std::vector<LargeArray<PatternInstance>> pages_;  // the slots of ids from block_end_ on
+  mutable std::vector<uint32_t> list_;  // the ids of the list being walked
+  bool grouped_ = false;
+  uint32_t grouped_end_ = 0;          // instances below this id are grouped by record
+  std::vector<uint32_t> group_start_;  // by record, and one past the last record: where its
+                                       // group starts among the block's `older` fields
 };
 
+// The list is followed first on its own: each step then costs one load, where finding the
+// holder of every instance on the way would add the loads of the holder search to each step.
 template <typename Visit>
 void InstanceStore::ForEachInList(uint32_t newest, Visit&& visit) const {
-  if (newest == kNoRecord) return;
+  list_.clear();
+  uint32_t id = newest;
+  for (; id != kNoRecord && id >= grouped_end_; id = Older(id)) list_.push_back(id);
+  // The rest of the list is every grouped instance of the record, in the same order.
+  if (id != kNoRecord) {
+    const uint32_t record = block_[id].record;
+    for (uint32_t k = group_start_[record]; k < group_start_[record + 1]; ++k) {
+      list_.push_back(block_[k].older);
+    }
+  }
+  if (list_.empty()) return;
   // Ids fall along the list, so the holder stays or moves back, most often to the one before.
   size_t k = FilledOf(newest);
-  for (uint32_t id = newest; id != kNoRecord;) {
-    if (id < filled_[k].base) k = filled_[k - 1].base <= id ? k - 1 : FilledOf(id);
+  for (const uint32_t i : list_) {
+    if (i < filled_[k].base) k = filled_[k - 1].base <= i ? k - 1 : FilledOf(i);
     const Holder& holder = holders_[filled_[k].holder];
-    visit(*holder.exp, holder.MaskOf(id));
-    id = holder[id].older;
+    visit(*holder.exp, holder.MaskOf(i));
   }
+}
+
+// A counting sort by record over the block, in ascending id order, each group filled from its
+// end: newest first. Group k's entries take the `older` fields of slots below the instance
+// count, which only lists of instances below grouped_end_ would read.
+template <typename CountOf>
+void InstanceStore::GroupByRecord(uint32_t records, CountOf&& count_of) {
+  grouped_ = true;
+  group_start_.resize(size_t{records} + 1);
+  uint32_t end = 0;
+  for (uint32_t r = 0; r < records; ++r) {
+    end += static_cast<uint32_t>(count_of(r));
+    group_start_[r] = end;
+  }
+  group_start_[records] = end;
+  for (const Filled& filled : filled_) {
+    const Holder& holder = holders_[filled.holder];
+    if (holder.base >= block_end_) break;
+    const uint32_t slots = holder.by_mask ? holder.size : holder.ranked;
+    for (uint32_t slot = 0; slot < slots; ++slot) {
+      const uint32_t record = holder.slots[slot].record;
+      if (record != kNoRecord) block_[--group_start_[record]].older = holder.base + slot;
+    }
+  }
+  assert(group_start_[0] == 0);
+  grouped_end_ = block_end_;
+}
+
+inline uint32_t InstanceStore::Older(uint32_t id) const {
+  if (id < block_end_) return block_[id].older;
+  const uint64_t offset = id - block_end_;
+  return pages_[offset >> kPageBits][offset & kPageMask].older;
 }
 
 template <typename Visit>

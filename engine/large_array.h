@@ -1,42 +1,60 @@
 #pragma once
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
 
+#include "engine/large_block.h"
+
 namespace ventaric {
 
-/// Frees a LargeArray's memory.
+/// Frees a LargeArray's memory: a large block, or from the heap when it is small.
 struct LargeArrayFree {
-  void operator()(void* p) const { std::free(p); }
+  LargeBlock block;
+  void operator()(void* p) const {
+    if (block.data != nullptr) {
+      ReleaseLargeBlock(block);
+    } else {
+      std::free(p);
+    }
+  }
 };
 
-/// An array of trivial elements, zeroed, that lives as long as its owner.
+/// An array of trivial elements that lives as long as its owner.
 template <typename T>
 using LargeArray = std::unique_ptr<T[], LargeArrayFree>;
 
-/// Allocates `n` zeroed elements. Arrays of a huge page or more are aligned to huge pages and
-/// ask for them, so that random probes over many megabytes miss the TLB far less often.
+namespace large_array_detail {
+
+inline constexpr size_t kSmallBytes = size_t{1} << 20;
+
+template <typename T>
+LargeArray<T> Make(size_t n, bool zeroed) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  const size_t bytes = n * sizeof(T);
+  if (bytes >= kSmallBytes) {
+    const LargeBlock block = AcquireLargeBlock(bytes, zeroed);
+    return LargeArray<T>(static_cast<T*>(block.data), LargeArrayFree{block});
+  }
+  void* p = zeroed ? std::calloc(bytes == 0 ? 1 : bytes, 1) : std::malloc(bytes == 0 ? 1 : bytes);
+  if (p == nullptr) throw std::bad_alloc();
+  return LargeArray<T>(static_cast<T*>(p));
+}
+
+}  // namespace large_array_detail
+
+/// Allocates `n` zeroed elements.
 template <typename T>
 LargeArray<T> MakeLargeArray(size_t n) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  constexpr size_t kHugePage = size_t{2} << 20;
-  const size_t bytes = n * sizeof(T);
-  void* p = nullptr;
-  if (bytes >= kHugePage) {
-    p = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
-    if (p != nullptr) madvise(p, bytes, MADV_HUGEPAGE);
-  } else {
-    p = std::malloc(bytes == 0 ? 1 : bytes);
-  }
-  if (p == nullptr) throw std::bad_alloc();
-  std::memset(p, 0, bytes);
-  return LargeArray<T>(static_cast<T*>(p));
+  return large_array_detail::Make<T>(n, true);
+}
+
+/// Allocates `n` elements that the caller writes before it reads them.
+template <typename T>
+LargeArray<T> MakeLargeArrayForOverwrite(size_t n) {
+  return large_array_detail::Make<T>(n, false);
 }
 
 }  // namespace ventaric

@@ -55,7 +55,13 @@ void PatternDictionary::EnumPatterns(TExp& e) {
   }
 }
 
+// The first choice comes after the taps' patterns are all in and before any instance is
+// removed, so each record's count is then the length of its list.
 TExp* PatternDictionary::TakeBest() {
+  if (!instances_.grouped()) {
+    instances_.GroupByRecord(static_cast<uint32_t>(records_.size()),
+                             [this](uint32_t id) { return records_[id].count(); });
+  }
   size_t best_length = 0;
   for (size_t length = kMaxPatternCodes; length > 0; --length) {
     if (buckets_[length].multiple > 0) {

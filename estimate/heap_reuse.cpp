@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/large_block.h"
+
 namespace ventaric {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int kLargestHeapBlock = 32 << 20;
 void KeepFreedMemoryForNextEstimate() {
   mallopt(M_TRIM_THRESHOLD, kKeptBytes);
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  KeepFreedLargeBlocks(kKeptBytes);
 }
 
 }  // namespace ventaric
