@@ -12,7 +12,6 @@ namespace ventaric {
 
 /// No record: an empty slot of the index, a mask without an instance.
 inline constexpr uint32_t kNoRecord = UINT32_MAX;
-inline uint64_t g_probes = 0, g_finds = 0, g_inserts = 0;
 
 /// Open-addressing table from packed keys of one length to record ids: linear probing over
 /// {key, id} slots, load at most 3/4, slot picked by the hash's high bits scaled to the table
@@ -30,10 +29,8 @@ class KeyTable {
 
   /// The id slot of `key`, nullptr when the key is absent.
   uint32_t* Find(Key key, uint64_t hash) {
-    ++g_finds;
     if (capacity_ == 0) return nullptr;
     for (size_t i = Home(hash);; i = Next(i)) {
-      ++g_probes;
       if (slots_[i].key == key) return &slots_[i].id;
       if (slots_[i].key == Key{}) return nullptr;
     }
@@ -51,7 +48,7 @@ class KeyTable {
   void Insert(Key key, uint64_t hash, uint32_t id) {
     if ((used_ + 1) * 4 > capacity_ * 3) Rehash(capacity_ * 2 + 8);
     Place(key, hash, id);
-    ++used_; ++g_inserts;
+    ++used_;
   }
 
  private:
