@@ -37,7 +37,7 @@ class InstanceStore {
     uint32_t ranked = 0;   ///< slots filled so far, when not by mask
     bool by_mask = false;  ///< the slot is the mask
     PatternInstance* slots = nullptr;
-    std::unique_ptr<uint64_t[]> masks;             ///< by rank, when not by mask
+    std::unique_ptr<uint64_t[]> masks;  ///< by rank, when not by mask
 
     /// Records an instance at `mask`; returns its id.
     uint32_t Add(uint64_t mask, uint32_t record, uint32_t older) {
@@ -103,11 +103,11 @@ class InstanceStore {
   uint32_t next_base_ = 0;
   LargeArray<PatternInstance> block_;  // the taps' slots, at their ids
   uint64_t block_slots_ = 0;
-  uint32_t block_end_ = 0;                     // ids below this are slots of the block
+  uint32_t block_end_ = 0;                          // ids below this are slots of the block
   std::vector<LargeArray<PatternInstance>> pages_;  // the slots of ids from block_end_ on
-  mutable std::vector<uint32_t> list_;  // the ids of the list being walked
+  mutable std::vector<uint32_t> list_;              // the ids of the list being walked
   bool grouped_ = false;
-  uint32_t grouped_end_ = 0;          // instances below this id are grouped by record
+  uint32_t grouped_end_ = 0;           // instances below this id are grouped by record
   std::vector<uint32_t> group_start_;  // by record, and one past the last record: where its
                                        // group starts among the block's `older` fields
 };
