@@ -38,4 +38,10 @@ CountsByLength PatternCountsByLength(size_t codes) {
   return counts;
 }
 
+uint64_t DistinctPatternStrings(size_t codes, unsigned top) {
+  // 2^codes * C(top, codes) stays below 2^63 for top up to 64 and codes up to 15.
+  if (codes > top) return 0;
+  return Binomial(top, codes) << codes;
+}
+
 }  // namespace ventaric

@@ -28,6 +28,11 @@ uint64_t PatternCount(size_t codes);
 using CountsByLength = std::array<uint64_t, kMaxPatternCodes + 1>;
 CountsByLength PatternCountsByLength(size_t codes);
 
+/// The number of distinct pattern strings of `codes` codes among digits at bit positions 0 to
+/// `top`: their codes' gaps plus one add up to at most `top`, and each code's sign may differ
+/// from the reference digit's.
+uint64_t DistinctPatternStrings(size_t codes, unsigned top);
+
 /// Visits the patterns of digit strings in ascending mask order. Up to kFullEnumerationCodes
 /// codes the key of each mask is made from the key of the mask without its top digit, so each
 /// costs a few instructions; the walker keeps those keys between strings to reuse the memory.

@@ -1,7 +1,10 @@
 #include "engine/recode_taps.h"
 
+#include <algorithm>
+
 #include "engine/encode_digits.h"
 #include "engine/instance_store.h"
+#include "engine/pattern_string.h"
 #include "engine/pattern_walker.h"
 
 namespace ventaric {
@@ -13,14 +16,21 @@ std::vector<DigitString> EncodeTaps(const std::vector<int64_t>& taps) {
   return digits;
 }
 
-// The dictionary is sized for the taps' patterns up front, so that it does not grow on the way.
+// The dictionary is sized for the taps' patterns up front, so that it does not grow on the way:
+// for each length, as many keys as patterns, or as distinct strings, whichever is fewer (short
+// patterns repeat a great deal).
 void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
   CountsByLength patterns{};
   uint64_t instance_slots = 0;
+  unsigned top = 0;
   for (const DigitString& d : digits) {
     const CountsByLength counts = PatternCountsByLength(d.size());
     for (size_t codes = 0; codes < counts.size(); ++codes) patterns[codes] += counts[codes];
     instance_slots += InstanceStore::SlotsFor(d.size());
+    if (d.size() >= 2) top = std::max<unsigned>(top, DigitPlaces(d).position[d.size() - 1]);
+  }
+  for (size_t codes = 1; codes < patterns.size(); ++codes) {
+    patterns[codes] = std::min(patterns[codes], DistinctPatternStrings(codes, top));
   }
   set.patterns.Reserve(patterns, instance_slots);
   set.tap_cnt = static_cast<int32_t>(digits.size());
