@@ -16,36 +16,46 @@ constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 
 struct Token {
   std::string_view text;
+  int line;
   bool hard_before;  ///< a ",", ";" or line break stands before it
   bool hard_after;   ///< a ",", ";" or line break stands after it
 };
 
-/// The values of one line that holds any.
+/// The values of one line that holds any: tokens [first, first + count) of the file's tokens.
 struct Row {
   int line;
-  std::vector<Token> tokens;
+  size_t first;
+  size_t count;
   bool trailing_separator;  ///< the line ends with "," or ";"
 };
 
-void SplitBlanks(std::string_view field, std::vector<Token>& tokens) {
+/// The file's values in written order, and its lines that hold any.
+struct Rows {
+  std::vector<Token> tokens;
+  std::vector<Row> rows;
+};
+
+void SplitBlanks(std::string_view field, int line, std::vector<Token>& tokens) {
   const size_t first = tokens.size();
   for (size_t start = field.find_first_not_of(kWhiteSpace); start != field.npos;) {
     const size_t end = std::min(field.find_first_of(kWhiteSpace, start), field.size());
-    tokens.push_back({field.substr(start, end - start), tokens.size() == first, false});
+    tokens.push_back({field.substr(start, end - start), line, tokens.size() == first, false});
     start = field.find_first_not_of(kWhiteSpace, end);
   }
   if (tokens.size() > first) tokens.back().hard_after = true;
 }
 
-/// Splits a line at its separators, then each field at its blanks. `before` counts the items
-/// of the lines above, to name an empty item.
-std::variant<Row, FileError> SplitLine(std::string_view line, int number, size_t before) {
-  Row row{number, {}, false};
+/// Splits a line at its separators, then each field at its blanks, adding its values to
+/// `tokens`; the items of the lines above are already there, to name an empty item.
+std::variant<Row, FileError> SplitLine(std::string_view line, int number,
+                                       std::vector<Token>& tokens) {
+  Row row{number, tokens.size(), 0, false};
   for (size_t start = 0;;) {
     const size_t end = std::min(line.find_first_of(",;", start), line.size());
-    const size_t count = row.tokens.size();
-    SplitBlanks(line.substr(start, end - start), row.tokens);
-    const bool empty = row.tokens.size() == count;
+    const size_t count = tokens.size() - row.first;
+    SplitBlanks(line.substr(start, end - start), number, tokens);
+    row.count = tokens.size() - row.first;
+    const bool empty = row.count == count;
     if (end == line.size()) {
       row.trailing_separator = empty && start > 0;
       if (!empty || start == 0 || count > 0) return row;  // a value, a blank line, or "1,"
@@ -54,100 +64,109 @@ std::variant<Row, FileError> SplitLine(std::string_view line, int number, size_t
     if (empty) break;
     start = end + 1;
   }
-  return FileError{number, "item " + std::to_string(before + row.tokens.size() + 1) + " is empty"};
+  return FileError{number, "item " + std::to_string(tokens.size() + 1) + " is empty"};
 }
 
 /// A line of names, such as a CSV header: no value reads as a number and one starts with a
 /// letter.
-bool IsHeader(const Row& row) {
+bool IsHeader(const Rows& split, const Row& row) {
   bool letter = false;
-  for (const Token& token : row.tokens) {
-    if (ParseInt(token.text, false) || ParseReal(token.text).status != RealStatus::kInvalid) {
-      return false;
-    }
-    const char c = token.text.front();
+  for (size_t i = row.first; i < row.first + row.count; ++i) {
+    const std::string_view text = split.tokens[i].text;
+    if (ParseInt(text, false) || ParseReal(text).status != RealStatus::kInvalid) return false;
+    const char c = text.front();
     letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '"';
   }
   return letter;
 }
 
 /// Whether the first column counts up by one from 0 or from 1 ("0.0" and "1.0" count too).
-bool IsIndexColumn(const std::vector<Row>& rows) {
-  const auto index_of = [](const Row& row) -> std::optional<int64_t> {
-    const std::optional<std::string> number = ListNumber(row.tokens.front().text);
+bool IsIndexColumn(const Rows& split) {
+  const auto index_of = [&](const Row& row) -> std::optional<int64_t> {
+    const std::optional<std::string> number = ListNumber(split.tokens[row.first].text);
     if (!number) return std::nullopt;
     const std::optional<ParsedInt> index = ParseInt(*number, false);
     if (!index) return std::nullopt;
     return index->value;
   };
-  const std::optional<int64_t> first = index_of(rows.front());
+  const std::optional<int64_t> first = index_of(split.rows.front());
   if (first != 0 && first != 1) return false;
   int64_t expected = *first;
-  for (const Row& row : rows) {
+  for (const Row& row : split.rows) {
     if (index_of(row) != expected++) return false;
   }
   return true;
 }
 
+/// Keeps the tokens of the rows only: the header and an index column go.
+void KeepRowTokens(Rows& split) {
+  size_t kept = 0;
+  for (const Row& row : split.rows) {
+    for (size_t i = row.first; i < row.first + row.count; ++i) {
+      split.tokens[kept++] = split.tokens[i];
+    }
+  }
+  split.tokens.resize(kept);
+}
+
 /// Several values on every line and no separator at a line's end: a table, not a list
 /// continued over lines. An index column and one value column give the values; the rest is
 /// refused, as no column can be told to be the coefficients.
-std::optional<FileError> TakeValueColumn(std::vector<Row>& rows) {
-  const size_t columns = rows.front().tokens.size();
-  for (const Row& row : rows) {
-    if (row.tokens.size() != columns || row.trailing_separator) return std::nullopt;
+std::optional<FileError> TakeValueColumn(Rows& split) {
+  const size_t columns = split.rows.front().count;
+  for (const Row& row : split.rows) {
+    if (row.count != columns || row.trailing_separator) return std::nullopt;
   }
-  if (rows.size() < 2 || columns < 2) return std::nullopt;
-  if (columns == 2 && IsIndexColumn(rows)) {
-    for (Row& row : rows) row.tokens.erase(row.tokens.begin());
+  if (split.rows.size() < 2 || columns < 2) return std::nullopt;
+  if (columns == 2 && IsIndexColumn(split)) {
+    for (Row& row : split.rows) {
+      ++row.first;
+      --row.count;
+    }
     return std::nullopt;
   }
-  return FileError{rows.front().line,
+  return FileError{split.rows.front().line,
                    "every line holds " + std::to_string(columns) +
                        " values: give one list (end a line with \",\" to continue it), or an "
                        "index column 0, 1, 2, ... and one column of coefficients"};
 }
 
-std::variant<std::vector<Row>, FileError> SplitRows(std::string_view text) {
-  std::vector<Row> rows;
-  size_t items = 0;
+// Most lists hold one value per line: room for that is made up front, so that long lists are
+// not copied as they grow.
+std::variant<Rows, FileError> SplitRows(std::string_view text) {
+  Rows split;
+  const auto lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  split.rows.reserve(lines);
+  split.tokens.reserve(lines);
   for (int number = 1; !text.empty(); ++number) {
     const size_t end = text.find('\n');
-    std::variant<Row, FileError> row = SplitLine(text.substr(0, end), number, items);
+    std::variant<Row, FileError> row = SplitLine(text.substr(0, end), number, split.tokens);
     if (auto* error = std::get_if<FileError>(&row)) return std::move(*error);
-    if (!std::get<Row>(row).tokens.empty()) {
-      items += std::get<Row>(row).tokens.size();
-      rows.push_back(std::get<Row>(std::move(row)));
-    }
+    if (std::get<Row>(row).count > 0) split.rows.push_back(std::get<Row>(row));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
-  return rows;
+  return split;
 }
 
-struct LocatedToken {
-  Token token;
-  int line;
-};
-
 /// Sets the mirror mark aside: a "*" as the first or last value, or fixed to it.
-std::optional<FileError> TakeMarks(std::vector<LocatedToken>& tokens, CoefItems& items) {
-  const auto head = tokens.front().token.text.starts_with('*');
-  const auto tail = tokens.back().token.text.ends_with('*');
-  if (head && tail && !(tokens.size() == 1 && tokens.front().token.text.size() == 1)) {
+std::optional<FileError> TakeMarks(std::vector<Token>& tokens, CoefItems& items) {
+  const auto head = tokens.front().text.starts_with('*');
+  const auto tail = tokens.back().text.ends_with('*');
+  if (head && tail && !(tokens.size() == 1 && tokens.front().text.size() == 1)) {
     return FileError{tokens.back().line, "a mirror mark \"*\" stands at both ends"};
   }
   if (tail) {
-    LocatedToken& last = tokens.back();
+    Token& last = tokens.back();
     items.mark = Mark::kTail;
-    items.even = last.token.text.size() == 1 && last.token.hard_before;
-    last.token.text.remove_suffix(1);
-    if (last.token.text.empty()) tokens.pop_back();
+    items.even = last.text.size() == 1 && last.hard_before;
+    last.text.remove_suffix(1);
+    if (last.text.empty()) tokens.pop_back();
   } else if (head) {
-    LocatedToken& first = tokens.front();
+    Token& first = tokens.front();
     items.mark = Mark::kHead;
-    items.even = first.token.text.size() == 1 && first.token.hard_after;
-    first.token.text.remove_prefix(1);
-    if (first.token.text.empty()) tokens.erase(tokens.begin());
+    items.even = first.text.size() == 1 && first.hard_after;
+    first.text.remove_prefix(1);
+    if (first.text.empty()) tokens.erase(tokens.begin());
   }
   return std::nullopt;
 }
@@ -160,30 +179,31 @@ std::variant<CoefItems, FileError> ListFromLines(std::string_view content) {
   if (const auto* fault = std::get_if<WrapperFault>(&bracketed)) {
     return FileError{LineOf(text, fault->offset), fault->message};
   }
-  std::variant<std::vector<Row>, FileError> split = SplitRows(text);
-  if (auto* error = std::get_if<FileError>(&split)) return std::move(*error);
-  std::vector<Row>& rows = std::get<std::vector<Row>>(split);
-  if (rows.size() > 1 && IsHeader(rows.front())) rows.erase(rows.begin());
-  if (rows.empty()) return FileError{0, "holds no coefficients"};
+  std::variant<Rows, FileError> split_or_error = SplitRows(text);
+  if (auto* error = std::get_if<FileError>(&split_or_error)) return std::move(*error);
+  Rows& split = std::get<Rows>(split_or_error);
+  if (split.rows.size() > 1 && IsHeader(split, split.rows.front())) {
+    split.rows.erase(split.rows.begin());
+  }
+  if (split.rows.empty()) return FileError{0, "holds no coefficients"};
   // Inside brackets the lines continue one list, however they were wrapped.
   if (!std::get<bool>(bracketed)) {
-    if (std::optional<FileError> error = TakeValueColumn(rows)) return *error;
+    if (std::optional<FileError> error = TakeValueColumn(split)) return *error;
   }
+  KeepRowTokens(split);
+  std::vector<Token>& tokens = split.tokens;
 
-  std::vector<LocatedToken> tokens;
-  for (const Row& row : rows) {
-    for (const Token& token : row.tokens) tokens.push_back({token, row.line});
-  }
   CoefItems items;
   if (std::optional<FileError> error = TakeMarks(tokens, items)) return *error;
   if (tokens.empty()) return FileError{0, "holds no coefficients"};
-  for (const LocatedToken& located : tokens) {
-    std::optional<std::string> number = ListNumber(located.token.text);
+  items.items.reserve(tokens.size());
+  for (const Token& token : tokens) {
+    std::optional<std::string> number = ListNumber(token.text);
     if (!number) {
-      return FileError{located.line,
-                       ItemMessage(items.items.size() + 1, located.token.text, "is not a number")};
+      return FileError{token.line,
+                       ItemMessage(items.items.size() + 1, token.text, "is not a number")};
     }
-    items.items.push_back({std::move(*number), located.line});
+    items.items.push_back({std::move(*number), token.line});
   }
   return items;
 }

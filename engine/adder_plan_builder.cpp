@@ -78,9 +78,12 @@ AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& ta
   return plan;
 }
 
-AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, const std::vector<DigitString>& digits) {
+// The digit strings are let go once the taps hold their copies: with millions of taps they
+// take a good part of the memory.
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, std::vector<DigitString> digits) {
   ExpressionSet set;
   RecodeTaps(set, digits);
+  digits = {};
   ExtractCommon(set);
   ChoosePolarity(set);
   return MakeAdderPlan(set, taps);

@@ -15,7 +15,7 @@ AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& ta
 
 /// Builds the expressions of `taps`, whose digit strings are `digits` (shared subexpressions,
 /// polarities), and returns their adder plan.
-AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, const std::vector<DigitString>& digits);
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, std::vector<DigitString> digits);
 
 /// BuildAdderPlan on the taps' own digit strings.
 AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps);

@@ -18,20 +18,25 @@ void InstanceStore::Reserve(uint64_t slots) {
 }
 
 InstanceStore::Holder& InstanceStore::Open(TExp& e) {
-  assert(static_cast<size_t>(e.index) == holders_.size());
+  assert(static_cast<size_t>(e.index) == holder_of_.size());
+  const size_t codes = e.digits.size();
+  if (codes < 2) {
+    holder_of_.push_back(kNoRecord);
+    no_slots_ = {};
+    no_slots_.exp = &e;
+    return no_slots_;
+  }
+  holder_of_.push_back(static_cast<uint32_t>(holders_.size()));
   Holder& holder = holders_.emplace_back();
   holder.exp = &e;
   holder.base = next_base_;
-  const size_t codes = e.digits.size();
-  if (codes < 2) return holder;
   holder.by_mask = codes <= kFullEnumerationCodes;
   holder.size = SlotsFor(codes);
   holder.slots = PlaceSlots(holder);
   assert(uint64_t{holder.base} + holder.size < kNoRecord);
   next_base_ = holder.base + holder.size;
-  filled_.push_back({holder.base, static_cast<uint32_t>(holders_.size() - 1)});
   while ((block_holders_.size() << kBlockBits) < next_base_) {
-    block_holders_.push_back(static_cast<uint32_t>(filled_.size() - 1));
+    block_holders_.push_back(static_cast<uint32_t>(holders_.size() - 1));
   }
   if (holder.by_mask) {
     // Masks that pick fewer than two digits have no pattern.
@@ -61,11 +66,11 @@ PatternInstance* InstanceStore::PlaceSlots(Holder& holder) {
   return pages_[offset >> kPageBits].get() + (offset & kPageMask);
 }
 
-// The holder of the block's first id, or a later one: the last holder with slots that starts at
-// or before id. Each has at least 4 slots, so at most 16 start inside one block.
-size_t InstanceStore::FilledOf(uint32_t id) const {
+// The holder of the block's first id, or a later one: the last holder that starts at or before
+// id. Each has at least 4 slots, so at most 16 start inside one block.
+size_t InstanceStore::HolderOf(uint32_t id) const {
   size_t k = block_holders_[id >> kBlockBits];
-  while (k + 1 < filled_.size() && filled_[k + 1].base <= id) ++k;
+  while (k + 1 < holders_.size() && holders_[k + 1].base <= id) ++k;
   return k;
 }
 

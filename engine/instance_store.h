@@ -70,7 +70,8 @@ class InstanceStore {
   void GroupByRecord(uint32_t records, CountOf&& count_of);
   bool grouped() const { return grouped_; }
 
-  Holder& OfExpression(const TExp& e) { return holders_[static_cast<size_t>(e.index)]; }
+  /// The array of an expression that has instances (of two codes or more).
+  Holder& OfExpression(const TExp& e) { return holders_[holder_of_[static_cast<size_t>(e.index)]]; }
   /// Calls visit(expression, mask) for every instance of the list that starts at instance
   /// `newest` and goes on through `older`, newest first (removed instances included).
   template <typename Visit>
@@ -82,12 +83,7 @@ class InstanceStore {
   static void ForEachOverlapping(const Holder& holder, uint64_t used, uint64_t mask, Visit&& visit);
 
  private:
-  struct Filled {
-    uint32_t base;
-    uint32_t holder;
-  };
-
-  size_t FilledOf(uint32_t id) const;
+  size_t HolderOf(uint32_t id) const;
   uint32_t Older(uint32_t id) const;
   PatternInstance* PlaceSlots(Holder& holder);
 
@@ -97,9 +93,10 @@ class InstanceStore {
 
   static constexpr unsigned kBlockBits = 6;
 
-  std::vector<Holder> holders_;          // by expression index
-  std::vector<Filled> filled_;           // the holders with slots, in order
-  std::vector<uint32_t> block_holders_;  // per block of 64 ids: the filled_ entry of its first
+  std::vector<Holder> holders_;          // the arrays of expressions with slots, in order
+  std::vector<uint32_t> holder_of_;      // by expression index: its array in holders_
+  Holder no_slots_;                      // what Open gives an expression without patterns
+  std::vector<uint32_t> block_holders_;  // per block of 64 ids: the holder of its first
   uint32_t next_base_ = 0;
   LargeArray<PatternInstance> block_;  // the taps' slots, at their ids
   uint64_t block_slots_ = 0;
@@ -128,10 +125,10 @@ void InstanceStore::ForEachInList(uint32_t newest, Visit&& visit) const {
   }
   if (list_.empty()) return;
   // Ids fall along the list, so the holder stays or moves back, most often to the one before.
-  size_t k = FilledOf(newest);
+  size_t k = HolderOf(newest);
   for (const uint32_t i : list_) {
-    if (i < filled_[k].base) k = filled_[k - 1].base <= i ? k - 1 : FilledOf(i);
-    const Holder& holder = holders_[filled_[k].holder];
+    if (i < holders_[k].base) k = holders_[k - 1].base <= i ? k - 1 : HolderOf(i);
+    const Holder& holder = holders_[k];
     visit(*holder.exp, holder.MaskOf(i));
   }
 }
@@ -149,8 +146,7 @@ void InstanceStore::GroupByRecord(uint32_t records, CountOf&& count_of) {
     group_start_[r] = end;
   }
   group_start_[records] = end;
-  for (const Filled& filled : filled_) {
-    const Holder& holder = holders_[filled.holder];
+  for (const Holder& holder : holders_) {
     if (holder.base >= block_end_) break;
     const uint32_t slots = holder.by_mask ? holder.size : holder.ranked;
     for (uint32_t slot = 0; slot < slots; ++slot) {

@@ -35,13 +35,13 @@ EstimateTrace TraceEstimate(FilterParams params) {
   const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
   CheckTapBudget(trimmed.size());
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
-  const std::vector<DigitString> digits = EncodeTaps(taps);
+  std::vector<DigitString> digits = EncodeTaps(taps);
   CheckPatternBudget(digits);
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.registers =
       RegisterTallies(trace.word, static_cast<int32_t>(taps.size()), trace.params.decim);
-  trace.plan = BuildAdderPlan(taps, digits);
+  trace.plan = BuildAdderPlan(taps, std::move(digits));
   trace.counts = CountAdders(trace.plan, trace.word, trace.registers);
   return trace;
 }
