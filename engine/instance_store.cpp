@@ -48,22 +48,20 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   return holder;
 }
 
-// The block takes the arrays while they fit; after it, pages do, each array within one page
-// (its base moves to the next page when the rest of the current one is too small).
+// The block takes the arrays while they fit. Each later one has its own memory and starts at
+// a multiple of 64 ids, so that every run of 64 ids from the first of them lies in one array.
 PatternInstance* InstanceStore::PlaceSlots(Holder& holder) {
-  if (pages_.empty() && holder.size <= block_slots_ - block_end_) {
+  if (runs_.empty() && holder.size <= block_slots_ - block_end_) {
     PatternInstance* slots = block_.get() + block_end_;
     block_end_ += holder.size;
     return slots;
   }
-  assert(holder.size <= kPageSlots);
-  uint64_t offset = holder.base - block_end_;
-  if ((offset & kPageMask) + holder.size > kPageSlots) offset = (offset | kPageMask) + 1;
-  holder.base = static_cast<uint32_t>(block_end_ + offset);
-  while (pages_.size() <= (offset + holder.size - 1) >> kPageBits) {
-    pages_.push_back(MakeLargeArrayForOverwrite<PatternInstance>(kPageSlots));
-  }
-  return pages_[offset >> kPageBits].get() + (offset & kPageMask);
+  holder.base = (holder.base + kRunMask) & ~kRunMask;
+  if (runs_.empty()) later_base_ = holder.base;
+  PatternInstance* slots =
+      later_.emplace_back(MakeLargeArrayForOverwrite<PatternInstance>(holder.size)).get();
+  for (uint32_t run = 0; run < holder.size; run += kRunMask + 1) runs_.push_back(slots + run);
+  return slots;
 }
 
 // The holder of the block's first id, or a later one: the last holder that starts at or before

@@ -19,8 +19,8 @@ struct PatternInstance {
 };
 
 /// The instances of every expression's patterns, one contiguous array per expression: those of
-/// the taps share one block, the later ones share pages, so that an instance id leads straight
-/// to its slot. An instance id is the array's base plus the slot: the mask
+/// the taps share one block, and the later ones start on runs of 64 ids, so that an instance id
+/// leads straight to its slot. An instance id is the array's base plus the slot: the mask
 /// itself when every mask of the expression is enumerated, else the instance's rank, with its
 /// mask kept beside it.
 ///
@@ -87,9 +87,7 @@ class InstanceStore {
   uint32_t Older(uint32_t id) const;
   PatternInstance* PlaceSlots(Holder& holder);
 
-  static constexpr unsigned kPageBits = 16;  // a page holds the largest array
-  static constexpr uint64_t kPageSlots = uint64_t{1} << kPageBits;
-  static constexpr uint64_t kPageMask = kPageSlots - 1;
+  static constexpr uint32_t kRunMask = 63;
 
   static constexpr unsigned kBlockBits = 6;
 
@@ -101,8 +99,10 @@ class InstanceStore {
   LargeArray<PatternInstance> block_;  // the taps' slots, at their ids
   uint64_t block_slots_ = 0;
   uint32_t block_end_ = 0;                          // ids below this are slots of the block
-  std::vector<LargeArray<PatternInstance>> pages_;  // the slots of ids from block_end_ on
-  mutable std::vector<uint32_t> list_;              // the ids of the list being walked
+  std::vector<LargeArray<PatternInstance>> later_;  // the arrays after the block
+  uint32_t later_base_ = 0;                         // the first id of the first of them
+  std::vector<PatternInstance*> runs_;  // by run of 64 ids from later_base_ on: its first slot
+  mutable std::vector<uint32_t> list_;  // the ids of the list being walked
   bool grouped_ = false;
   uint32_t grouped_end_ = 0;           // instances below this id are grouped by record
   std::vector<uint32_t> group_start_;  // by record, and one past the last record: where its
@@ -160,8 +160,7 @@ void InstanceStore::GroupByRecord(uint32_t records, CountOf&& count_of) {
 
 inline uint32_t InstanceStore::Older(uint32_t id) const {
   if (id < block_end_) return block_[id].older;
-  const uint64_t offset = id - block_end_;
-  return pages_[offset >> kPageBits][offset & kPageMask].older;
+  return runs_[(id - later_base_) >> 6][id & kRunMask].older;
 }
 
 template <typename Visit>

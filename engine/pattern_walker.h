@@ -26,7 +26,7 @@ uint64_t PatternCount(size_t codes);
 
 /// The same, by the number of codes of the pattern string (index 1 to kMaxPatternCodes).
 using CountsByLength = std::array<uint64_t, kMaxPatternCodes + 1>;
-CountsByLength PatternCountsByLength(size_t codes);
+const CountsByLength& PatternCountsByLength(size_t codes);
 
 /// The number of distinct pattern strings of `codes` codes among digits at bit positions 0 to
 /// `top`: their codes' gaps plus one add up to at most `top`, and each code's sign may differ

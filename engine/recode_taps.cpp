@@ -4,10 +4,20 @@
 
 #include "engine/encode_digits.h"
 #include "engine/instance_store.h"
-#include "engine/pattern_string.h"
 #include "engine/pattern_walker.h"
 
 namespace ventaric {
+
+namespace {
+
+// The bit position of the first (most significant) digit of a string of at least one code.
+unsigned TopPosition(const DigitString& digits) {
+  unsigned position = 0;
+  for (size_t i = 0; i < digits.size(); ++i) position += (digits[i] & kGapBits) + 1U;
+  return position - 1;
+}
+
+}  // namespace
 
 std::vector<DigitString> EncodeTaps(const std::vector<int64_t>& taps) {
   std::vector<DigitString> digits;
@@ -24,10 +34,10 @@ void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
   uint64_t instance_slots = 0;
   unsigned top = 0;
   for (const DigitString& d : digits) {
-    const CountsByLength counts = PatternCountsByLength(d.size());
+    const CountsByLength& counts = PatternCountsByLength(d.size());
     for (size_t codes = 0; codes < counts.size(); ++codes) patterns[codes] += counts[codes];
     instance_slots += InstanceStore::SlotsFor(d.size());
-    if (d.size() >= 2) top = std::max<unsigned>(top, DigitPlaces(d).position[d.size() - 1]);
+    if (d.size() >= 2) top = std::max(top, TopPosition(d));
   }
   for (size_t codes = 1; codes < patterns.size(); ++codes) {
     patterns[codes] = std::min(patterns[codes], DistinctPatternStrings(codes, top));

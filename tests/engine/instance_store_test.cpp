@@ -35,15 +35,15 @@ Listed ListOf(const InstanceStore& store, uint32_t newest) {
   return listed;
 }
 
-// Arrays after the block go into pages; one that does not fit in the rest of a page starts the
-// next, and its instances still lead to their expression and mask.
-TEST(InstanceStore, FollowsListsAcrossPages) {
+// Arrays that the block cannot take have their own memory; a list through them and the block
+// still leads from each instance to its expression and mask, in any run of an array.
+TEST(InstanceStore, FollowsListsThroughTheBlockAndLaterArrays) {
   InstanceStore store;
   Expressions exps;
+  store.Reserve(InstanceStore::SlotsFor(3));
   uint32_t newest = kNoRecord;
   Listed expected;
-  for (const size_t codes :
-       {size_t{16}, size_t{15}, size_t{15}, size_t{15}, size_t{16}, size_t{3}}) {
+  for (const size_t codes : {size_t{3}, size_t{2}, size_t{16}, size_t{3}, size_t{7}, size_t{2}}) {
     InstanceStore::Holder& holder = exps.Open(store, codes);
     const uint64_t mask = (uint64_t{1} << codes) - 1;
     newest = holder.Add(mask, 0, newest);
