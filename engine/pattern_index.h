@@ -52,10 +52,13 @@ class KeyTable {
   }
 
  private:
+  // Packed to 4 bytes: 12-byte slots for one-word keys, 20 for two-word ones.
+#pragma pack(push, 4)
   struct Slot {
     Key key;
     uint32_t id;
   };
+#pragma pack(pop)
 
   size_t Home(uint64_t hash) const {
     __extension__ typedef unsigned __int128 Wide;
@@ -92,7 +95,7 @@ struct ShortKey {
   friend bool operator==(ShortKey, ShortKey) = default;
 };
 
-/// A key of 10 to 15 codes, in two words so that its slot stays 24 bytes.
+/// A key of 10 to 15 codes, in two words so that its slot stays 20 bytes.
 struct LongKey {
   uint64_t low = 0;
   uint64_t high = 0;
@@ -100,7 +103,7 @@ struct LongKey {
   friend bool operator==(LongKey, LongKey) = default;
 };
 
-/// Finds the record of a pattern string: one table per length, 16-byte slots up to 9 codes.
+/// Finds the record of a pattern string: one table per length, 12-byte slots up to 9 codes.
 class PatternIndex {
  public:
   /// Sizes the table of each length for `keys[codes]` keys.
