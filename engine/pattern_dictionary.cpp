@@ -119,8 +119,10 @@ std::vector<PatternView> PatternDictionary::InOrder() const {
 }
 
 inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const Pending& pattern) {
-  uint32_t* slot = index_.Find(pattern.key, pattern.codes, pattern.hash);
-  if (slot != nullptr && InDictionary(*slot)) {
+  bool added = false;
+  uint32_t* slot = index_.FindOrAdd(pattern.key, pattern.codes, pattern.hash,
+                                    static_cast<uint32_t>(records_.size()), added);
+  if (!added && InDictionary(*slot)) {
     const uint32_t id = *slot;
     PatternRecord& record = records_[id];
     // An instance overlapping one of the same pattern in this expression, met first with a
@@ -136,11 +138,7 @@ inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const P
   // A slot whose record has left the dictionary is reused for the next record of the same
   // string, which then goes behind every record of its length.
   const uint32_t id = NewRecord(pattern.codes);
-  if (slot != nullptr) {
-    *slot = id;
-  } else {
-    index_.Insert(pattern.key, pattern.codes, pattern.hash, id);
-  }
+  *slot = id;
   records_[id].newest = holder.Add(pattern.mask, id, kNoRecord);
   SetCount(id, 1);
 }

@@ -27,13 +27,23 @@ class KeyTable {
   /// Where the probe for `hash` starts (nullptr when the table is empty), to prefetch.
   const void* HomeSlot(uint64_t hash) const { return slots_.get() + Home(hash); }
 
-  /// The id slot of `key`, nullptr when the key is absent.
-  uint32_t* Find(Key key, uint64_t hash) {
-    if (capacity_ == 0) return nullptr;
-    for (size_t i = Home(hash);; i = Next(i)) {
-      if (slots_[i].key == key) return &slots_[i].id;
-      if (slots_[i].key == Key{}) return nullptr;
+  /// The id slot of `key`. An absent key is added first with id `absent_id`, and `added` set.
+  uint32_t* FindOrAdd(Key key, uint64_t hash, uint32_t absent_id, bool& added) {
+    if (capacity_ > 0) {
+      for (size_t i = Home(hash);; i = Next(i)) {
+        if (slots_[i].key == key) return &slots_[i].id;
+        if (!(slots_[i].key == Key{})) continue;
+        if ((used_ + 1) * 4 > capacity_ * 3) break;
+        slots_[i] = {key, absent_id};
+        ++used_;
+        added = true;
+        return &slots_[i].id;
+      }
     }
+    Rehash(capacity_ * 2 + 8);
+    ++used_;
+    added = true;
+    return Place(key, hash, absent_id);
   }
 
   /// The id in the slot where the probe for `key` starts, kNoRecord when another key is
@@ -42,13 +52,6 @@ class KeyTable {
     if (capacity_ == 0) return kNoRecord;
     const Slot& slot = slots_[Home(hash)];
     return slot.key == key ? slot.id : kNoRecord;
-  }
-
-  /// Adds an absent key.
-  void Insert(Key key, uint64_t hash, uint32_t id) {
-    if ((used_ + 1) * 4 > capacity_ * 3) Rehash(capacity_ * 2 + 8);
-    Place(key, hash, id);
-    ++used_;
   }
 
  private:
@@ -66,10 +69,11 @@ class KeyTable {
   }
   size_t Next(size_t i) const { return i + 1 == capacity_ ? 0 : i + 1; }
 
-  void Place(Key key, uint64_t hash, uint32_t id) {
+  uint32_t* Place(Key key, uint64_t hash, uint32_t id) {
     size_t i = Home(hash);
     while (!(slots_[i].key == Key{})) i = Next(i);
     slots_[i] = {key, id};
+    return &slots_[i].id;
   }
 
   // Moves every slot to a table of `capacity` slots; keys are rehashed from the slots alone.
@@ -130,19 +134,14 @@ class PatternIndex {
     return long_[codes - kShortPatternCodes - 1].PeekHome(Long(key), hash);
   }
 
-  /// The id slot of `key` (of `codes` codes), nullptr when the key is absent.
-  uint32_t* Find(PatternKey key, size_t codes, uint64_t hash) {
-    if (codes <= kShortPatternCodes) return short_[codes].Find(Short(key), hash);
-    return long_[codes - kShortPatternCodes - 1].Find(Long(key), hash);
-  }
-
-  /// Adds an absent key.
-  void Insert(PatternKey key, size_t codes, uint64_t hash, uint32_t id) {
+  /// The id slot of `key` (of `codes` codes). An absent key is added first with id
+  /// `absent_id`, and `added` set.
+  uint32_t* FindOrAdd(PatternKey key, size_t codes, uint64_t hash, uint32_t absent_id,
+                      bool& added) {
     if (codes <= kShortPatternCodes) {
-      short_[codes].Insert(Short(key), hash, id);
-    } else {
-      long_[codes - kShortPatternCodes - 1].Insert(Long(key), hash, id);
+      return short_[codes].FindOrAdd(Short(key), hash, absent_id, added);
     }
+    return long_[codes - kShortPatternCodes - 1].FindOrAdd(Long(key), hash, absent_id, added);
   }
 
  private:

@@ -50,7 +50,8 @@ class PatternWalker {
   template <typename Visit>
   void BoundedMasks(const DigitPlaces& places, size_t codes, Visit& visit);
 
-  std::vector<PatternKey> keys_;  // by mask, for the masks below the top digit's bit
+  std::vector<PatternKey> keys_;    // by mask, for the masks below the top digit's bit
+  std::vector<uint8_t> key_codes_;  // the codes that each of those keys packs
 };
 
 template <typename Visit>
@@ -72,18 +73,27 @@ template <typename Visit>
 void PatternWalker::EveryMask(const DigitPlaces& places, size_t codes, Visit& visit) {
   const auto top_digits = static_cast<unsigned>(codes);
   const uint64_t stored = uint64_t{1} << (top_digits - 1);
-  if (keys_.size() < stored) keys_.resize(stored);
-  for (unsigned k = 0; k + 1 < top_digits; ++k) keys_[uint64_t{1} << k] = kEmptyPatternKey;
+  if (keys_.size() < stored) {
+    keys_.resize(stored);
+    key_codes_.resize(stored);
+  }
+  for (unsigned k = 0; k + 1 < top_digits; ++k) {
+    keys_[uint64_t{1} << k] = kEmptyPatternKey;
+    key_codes_[uint64_t{1} << k] = 0;
+  }
   for (unsigned top = 1; top < top_digits; ++top) {
     const uint64_t top_bit = uint64_t{1} << top;
     for (uint64_t rest = 1; rest < top_bit; ++rest) {
       const auto below = static_cast<unsigned>(63 - __builtin_clzll(rest));
       const auto reference = static_cast<unsigned>(__builtin_ctzll(rest));
-      const auto rest_codes = static_cast<size_t>(__builtin_popcountll(rest) - 1);
+      const size_t rest_codes = key_codes_[rest];
       const PatternKey key =
           PrependCode(keys_[rest], rest_codes, PatternCode(places, top, below, reference));
       const uint64_t mask = top_bit | rest;
-      if (mask < stored) keys_[mask] = key;
+      if (mask < stored) {
+        keys_[mask] = key;
+        key_codes_[mask] = static_cast<uint8_t>(rest_codes + 1);
+      }
       visit(mask, key, rest_codes + 1);
     }
   }
