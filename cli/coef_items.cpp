@@ -10,7 +10,10 @@ std::string ItemMessage(size_t position, std::string_view text, std::string_view
 }
 
 std::string ListWithMark(const std::vector<std::string>& texts, Mark mark, bool even) {
+  size_t length = texts.size();
+  for (const std::string& text : texts) length += text.size();
   std::string list;
+  list.reserve(length);
   for (const std::string& text : texts) {
     if (!list.empty()) list += ',';
     list += text;
@@ -20,6 +23,7 @@ std::string ListWithMark(const std::vector<std::string>& texts, Mark mark, bool 
 
 std::string ItemsText(const CoefItems& items) {
   std::vector<std::string> texts;
+  texts.reserve(items.items.size());
   for (const CoefItem& item : items.items) texts.push_back(item.text);
   return ListWithMark(texts, items.mark, items.even);
 }

@@ -19,6 +19,7 @@ FileError ItemFault(const CoefItems& items, size_t k, std::string_view what) {
 
 std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items) {
   std::vector<std::string> texts;
+  texts.reserve(items.items.size());
   for (size_t k = 0; k < items.items.size(); ++k) {
     std::optional<ParsedInt> parsed = ParseInt(items.items[k].text, false);
     if (!parsed) {
@@ -45,6 +46,7 @@ std::optional<double> RealValue(const std::string& text) {
 std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q) {
   if (q.kind == Quantization::Kind::kNone) return AsWritten(items);
   std::vector<double> values;
+  values.reserve(items.items.size());
   for (size_t k = 0; k < items.items.size(); ++k) {
     const std::optional<double> value = RealValue(items.items[k].text);
     if (!value) return ItemFault(items, k, "is not a number");
@@ -58,6 +60,7 @@ std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Q
     scale = (std::ldexp(1.0, q.bits - 1) - 1.0) / largest;
   }
   std::vector<std::string> texts;
+  texts.reserve(values.size());
   for (size_t k = 0; k < values.size(); ++k) {
     const double rounded = std::round(values[k] * scale);
     // Integers of the field syntax run to 2^63 - 1; a double at 2^63 already lies beyond.
