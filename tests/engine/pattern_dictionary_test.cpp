@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +106,25 @@ TEST(PatternString, EnumeratesEveryMaskUpToSixteenCodesAndBoundsLongerStrings) {
   EXPECT_TRUE(ascending);
   EXPECT_EQ(visited, 496U + 4960U + 35960U);  // C(32,2) + C(32,3) + C(32,4)
   EXPECT_LE(visited, kMaskBudget);
+}
+
+// The index of each length is sized for at most this many keys, so it must never count fewer
+// than the strings can spell: every value of 12 bits (top digit at most at bit 11) stays within
+// it.
+TEST(PatternWalker, DistinctPatternStringsBoundTheKeysOfEveryLength) {
+  EXPECT_EQ(DistinctPatternStrings(1, 5), 10U);  // gaps 0 to 4, either sign
+  EXPECT_EQ(DistinctPatternStrings(3, 2), 0U);
+  EXPECT_EQ(DistinctPatternStrings(15, 64), 5227118587501608960U);  // C(64,15) * 2^15, no overflow
+  std::array<std::set<PatternKey>, kMaxPatternCodes + 1> keys;
+  PatternWalker walker;
+  for (int64_t c = -2048; c < 2048; ++c) {
+    walker.ForEach(EncodeDigits(c),
+                   [&](uint64_t, PatternKey key, size_t codes) { keys[codes].insert(key); });
+  }
+  for (size_t codes = 1; codes <= kMaxPatternCodes; ++codes) {
+    EXPECT_LE(keys[codes].size(), DistinctPatternStrings(codes, 11)) << codes;
+  }
+  EXPECT_GT(keys[1].size(), 0U);
 }
 
 // Keys are built from the key of a smaller mask (up to 16 codes) or digit by digit (longer
