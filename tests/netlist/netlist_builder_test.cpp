@@ -10,30 +10,15 @@
 #include "netlist/built_cells.h"
 #include "netlist/netlist_error.h"
 #include "netlist/verilog_writer.h"
+#include "tests/fixtures/filter_params.h"
 
 namespace ventaric {
 namespace {
 
 const std::vector<int64_t> kDefaultCoefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
 
-FilterParams Params(std::vector<int64_t> coefs, int64_t in_min, int64_t in_max,
-                    int64_t add_term = 0, int64_t decim = 1, double dc_gain = 0) {
-  FilterParams p;
-  p.coefs = std::move(coefs);
-  p.in_min = in_min;
-  p.in_max = in_max;
-  p.add_term = add_term;
-  p.decim = decim;
-  p.dc_gain = dc_gain;
-  return p;
-}
-
-std::string Describe(const FilterParams& p) {
-  std::ostringstream s;
-  for (const int64_t c : p.coefs) s << c << ",";
-  s << " range " << p.in_min << ".." << p.in_max << " add " << p.add_term << " decim " << p.decim;
-  return s.str();
-}
+using testing::Describe;
+using testing::Params;
 
 TEST(BuildNetlist, BuildsTheEstimatedCellsWhereTheCountingIsACircuit) {
   struct Row {

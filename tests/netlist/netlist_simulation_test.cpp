@@ -10,30 +10,14 @@
 #include <vector>
 
 #include "hdl_batch.h"
+#include "tests/fixtures/filter_params.h"
 #include "tests/fixtures/literature_filters.h"
 
 namespace ventaric {
 namespace {
 
-FilterParams Params(std::vector<int64_t> coefs, int64_t in_min, int64_t in_max,
-                    int64_t add_term = 0, double dc_gain = 0, int64_t decim = 1) {
-  FilterParams p;
-  p.coefs = std::move(coefs);
-  p.in_min = in_min;
-  p.in_max = in_max;
-  p.add_term = add_term;
-  p.dc_gain = dc_gain;
-  p.decim = decim;
-  return p;
-}
-
-std::string Describe(const FilterParams& p) {
-  std::ostringstream s;
-  for (const int64_t c : p.coefs) s << c << ",";
-  s << " range " << p.in_min << ".." << p.in_max << " add " << p.add_term << " gain " << p.dc_gain
-    << " decim " << p.decim;
-  return s.str();
-}
+using testing::Describe;
+using testing::Params;
 
 // Checks every tool report of a batch: no mismatch, no warning, yosys's counts equal the
 // builder's. Returns how many filters were built with counts other than the estimate's.
@@ -61,9 +45,9 @@ int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed) {
 TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
   const std::vector<int64_t> kDefault = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
   const std::vector<HdlCase> cases = {
-      {"default", Params(kDefault, 0, 1, 0, -0.5, 2)},
-      {"default, decimation 1", Params(kDefault, 0, 1, 0, -0.5, 1)},
-      {"default, 8-bit signed", Params(kDefault, -128, 127, 0, 0, 1)},
+      {"default", Params(kDefault, 0, 1, 0, 2, -0.5)},
+      {"default, decimation 1", Params(kDefault, 0, 1, 0, 1, -0.5)},
+      {"default, 8-bit signed", Params(kDefault, -128, 127)},
       {"-11,-11", Params({-11, -11}, 0, 255)},
       {"13 on 3..4", Params({13}, 3, 4)},
       {"-7,7 on 1..2", Params({-7, 7}, 1, 2)},
@@ -73,10 +57,10 @@ TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
       {"-1", Params({-1}, 0, 255)},
       {"-3 on 0..1", Params({-3}, 0, 1)},
       {"1 signed", Params({1}, -128, 127)},
-      {"constant input", Params({1, 2, 3}, 5, 5, 7, 0.5, 3)},
+      {"constant input", Params({1, 2, 3}, 5, 5, 7, 3, 0.5)},
       {"no tap", Params({0, 0}, -128, 127, 9)},
-      {"leading zeros", Params({0, 0, 3, 0, 5, 0}, -5, -1, 0, 0, 2)},
-      {"more decimation than taps", Params({5, -3}, 0, 15, 0, 0, 4)},
+      {"leading zeros", Params({0, 0, 3, 0, 5, 0}, -5, -1, 0, 2)},
+      {"more decimation than taps", Params({5, -3}, 0, 15, 0, 4)},
       {"3 << 40", Params({3LL << 40}, 0, 255)},
       {"a subexpression with an exact constant", Params({-25, -13, 13}, 0, 5)},
   };
@@ -117,8 +101,12 @@ FilterParams RandomFilter(std::mt19937_64& rng) {
                                                 {0, (1LL << pick(1, 10)) - 1}};
   const auto [lo, hi] = ranges[pick(0, 4)];
   const double gains[] = {0, -0.5, 0.25, 1.5, static_cast<double>(pick(-1000, 1000)) / 64};
-  return Params(coefs, pick(0, 1) == 0 ? lo : hi, pick(0, 1) == 0 ? hi : lo,
-                pick(0, 2) == 0 ? 0 : pick(-5000, 5000), gains[pick(0, 4)], pick(1, 4));
+  // Picked one by one: the order in which a call's arguments are evaluated is unspecified.
+  const int64_t in_min = pick(0, 1) == 0 ? lo : hi;
+  const int64_t in_max = pick(0, 1) == 0 ? hi : lo;
+  const int64_t add_term = pick(0, 2) == 0 ? 0 : pick(-5000, 5000);
+  const double dc_gain = gains[pick(0, 4)];
+  return Params(coefs, in_min, in_max, add_term, pick(1, 4), dc_gain);
 }
 
 // VENTARIC_NETLIST_RANDOM sets the number of random filters (200 by default), for sweeps.
