@@ -4,22 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cost/place_term.h"
 #include "netlist/netlist_accumulator.h"
 #include "netlist/register_builder.h"
 
 namespace ventaric {
 
 namespace {
-
-void PlaceTerm(const PlanTerm& term, int32_t tap_cnt, const std::vector<BuiltAdder>& built,
-               NetlistAccumulator& columns) {
-  if (term.source < tap_cnt) {
-    columns.AddTap(term.source, term.shift, term.subtracted);
-  } else {
-    columns.AddAdder(built[static_cast<size_t>(term.source - tap_cnt)], term.shift,
-                     term.subtracted);
-  }
-}
 
 // Gives an adder's output bits a word of their own, so that later adders read them by name.
 void NameOutputWord(int32_t index, BuiltAdder& adder, Netlist& netlist) {
