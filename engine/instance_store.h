@@ -68,7 +68,7 @@ class InstanceStore {
   /// the `older` fields of the shared block, which lists no longer follow below the groups.
   template <typename CountOf>
   void GroupByRecord(uint32_t records, CountOf&& count_of);
-  bool grouped() const { return grouped_; }
+  bool grouped() const { return !group_start_.empty(); }
 
   /// The array of an expression that has instances (of two codes or more).
   Holder& OfExpression(const TExp& e) { return holders_[holder_of_[static_cast<size_t>(e.index)]]; }
@@ -87,7 +87,8 @@ class InstanceStore {
   uint32_t Older(uint32_t id) const;
   PatternInstance* PlaceSlots(Holder& holder);
 
-  static constexpr uint32_t kRunMask = 63;
+  static constexpr unsigned kRunBits = 6;
+  static constexpr uint32_t kRunMask = (1U << kRunBits) - 1;
 
   static constexpr unsigned kBlockBits = 6;
 
@@ -103,10 +104,9 @@ class InstanceStore {
   uint32_t later_base_ = 0;                         // the first id of the first of them
   std::vector<PatternInstance*> runs_;  // by run of 64 ids from later_base_ on: its first slot
   mutable std::vector<uint32_t> list_;  // the ids of the list being walked
-  bool grouped_ = false;
-  uint32_t grouped_end_ = 0;           // instances below this id are grouped by record
-  std::vector<uint32_t> group_start_;  // by record, and one past the last record: where its
-                                       // group starts among the block's `older` fields
+  uint32_t grouped_end_ = 0;            // instances below this id are grouped by record
+  std::vector<uint32_t> group_start_;   // by record, and one past the last record: where its
+                                        // group starts among the block's `older` fields
 };
 
 // The list is followed first on its own: each step then costs one load, where finding the
@@ -138,7 +138,6 @@ void InstanceStore::ForEachInList(uint32_t newest, Visit&& visit) const {
 // count, which only lists of instances below grouped_end_ would read.
 template <typename CountOf>
 void InstanceStore::GroupByRecord(uint32_t records, CountOf&& count_of) {
-  grouped_ = true;
   group_start_.resize(size_t{records} + 1);
   uint32_t end = 0;
   for (uint32_t r = 0; r < records; ++r) {
@@ -160,7 +159,7 @@ void InstanceStore::GroupByRecord(uint32_t records, CountOf&& count_of) {
 
 inline uint32_t InstanceStore::Older(uint32_t id) const {
   if (id < block_end_) return block_[id].older;
-  return runs_[(id - later_base_) >> 6][id & kRunMask].older;
+  return runs_[(id - later_base_) >> kRunBits][id & kRunMask].older;
 }
 
 template <typename Visit>
