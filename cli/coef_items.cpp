@@ -9,23 +9,25 @@ std::string ItemMessage(size_t position, std::string_view text, std::string_view
   return "item " + std::to_string(position) + ", " + Quote(text) + ", " + std::string(what);
 }
 
-std::string ListWithMark(const std::vector<std::string>& texts, Mark mark, bool even) {
-  size_t length = texts.size();
-  for (const std::string& text : texts) length += text.size();
-  std::string list;
-  list.reserve(length);
-  for (const std::string& text : texts) {
-    if (!list.empty()) list += ',';
-    list += text;
-  }
-  return WithMark(std::move(list), MarkedList{mark, even, {}});
+void ListTextBuilder::Add(std::string_view text) {
+  if (!list_.empty()) list_ += ',';
+  list_ += text;
+}
+
+std::string ListTextBuilder::WithMark(Mark mark, bool even) && {
+  return ventaric::WithMark(std::move(list_), MarkedList{mark, even, {}});
+}
+
+size_t ListSize(const CoefItems& items) {
+  size_t characters = items.items.size();
+  for (const CoefItem& item : items.items) characters += item.text.size();
+  return characters;
 }
 
 std::string ItemsText(const CoefItems& items) {
-  std::vector<std::string> texts;
-  texts.reserve(items.items.size());
-  for (const CoefItem& item : items.items) texts.push_back(item.text);
-  return ListWithMark(texts, items.mark, items.even);
+  ListTextBuilder list(ListSize(items));
+  for (const CoefItem& item : items.items) list.Add(item.text);
+  return std::move(list).WithMark(items.mark, items.even);
 }
 
 std::variant<CoefItems, FileError> ItemsFromText(std::string_view text) {

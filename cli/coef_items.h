@@ -28,8 +28,21 @@ struct CoefItems {
 /// `item 5, "0.5", is not an integer`: the 1-based position, the quoted text, and `what`.
 std::string ItemMessage(size_t position, std::string_view text, std::string_view what);
 
-/// `texts` joined by "," with the mirror mark in its normal form: the list text of the items.
-std::string ListWithMark(const std::vector<std::string>& texts, Mark mark, bool even);
+/// The list text of items, built item by item: their texts joined by ",", then the mirror mark
+/// in its normal form.
+class ListTextBuilder {
+ public:
+  /// Room for `characters` characters, separators included.
+  explicit ListTextBuilder(size_t characters) { list_.reserve(characters); }
+  void Add(std::string_view text);
+  std::string WithMark(Mark mark, bool even) &&;
+
+ private:
+  std::string list_;
+};
+
+/// The characters of the items' texts and their separators.
+size_t ListSize(const CoefItems& items);
 
 /// The items' texts as one coefficient text, reals and all.
 std::string ItemsText(const CoefItems& items);

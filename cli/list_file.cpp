@@ -22,10 +22,12 @@ struct Token {
 };
 
 /// The values of one line that holds any: tokens [first, first + count) of the file's tokens.
+/// A file of at most 64 MiB has fewer tokens than 32 bits count; the row takes 16 bytes, as a
+/// file may have millions of rows.
 struct Row {
   int line;
-  size_t first;
-  size_t count;
+  uint32_t first;
+  uint32_t count;
   bool trailing_separator;  ///< the line ends with "," or ";"
 };
 
@@ -49,12 +51,12 @@ void SplitBlanks(std::string_view field, int line, std::vector<Token>& tokens) {
 /// `tokens`; the items of the lines above are already there, to name an empty item.
 std::variant<Row, FileError> SplitLine(std::string_view line, int number,
                                        std::vector<Token>& tokens) {
-  Row row{number, tokens.size(), 0, false};
+  Row row{number, static_cast<uint32_t>(tokens.size()), 0, false};
   for (size_t start = 0;;) {
     const size_t end = std::min(line.find_first_of(",;", start), line.size());
-    const size_t count = tokens.size() - row.first;
+    const uint32_t count = row.count;
     SplitBlanks(line.substr(start, end - start), number, tokens);
-    row.count = tokens.size() - row.first;
+    row.count = static_cast<uint32_t>(tokens.size() - row.first);
     const bool empty = row.count == count;
     if (end == line.size()) {
       row.trailing_separator = empty && start > 0;

@@ -18,17 +18,16 @@ FileError ItemFault(const CoefItems& items, size_t k, std::string_view what) {
 }
 
 std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items) {
-  std::vector<std::string> texts;
-  texts.reserve(items.items.size());
+  ListTextBuilder list(ListSize(items));
   for (size_t k = 0; k < items.items.size(); ++k) {
     std::optional<ParsedInt> parsed = ParseInt(items.items[k].text, false);
     if (!parsed) {
       const bool real = ParseReal(items.items[k].text).status == RealStatus::kValid;
       return ItemFault(items, k, real ? kRealHint : "is not an integer");
     }
-    texts.push_back(std::move(parsed->text));
+    list.Add(parsed->text);
   }
-  return IntegerCoefs{ListWithMark(texts, items.mark, items.even), std::nullopt};
+  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), std::nullopt};
 }
 
 /// The item's value as a real: an integer of the field syntax or a real number.
@@ -59,17 +58,16 @@ std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Q
     if (largest == 0.0) return FileError{0, "every coefficient is 0, so none can be scaled"};
     scale = (std::ldexp(1.0, q.bits - 1) - 1.0) / largest;
   }
-  std::vector<std::string> texts;
-  texts.reserve(values.size());
+  ListTextBuilder list(ListSize(items));
   for (size_t k = 0; k < values.size(); ++k) {
     const double rounded = std::round(values[k] * scale);
     // Integers of the field syntax run to 2^63 - 1; a double at 2^63 already lies beyond.
     if (!(std::fabs(rounded) < 0x1p63)) {
       return ItemFault(items, k, "times the scale does not fit in 64 bits");
     }
-    texts.push_back(std::to_string(static_cast<int64_t>(rounded)));
+    list.Add(std::to_string(static_cast<int64_t>(rounded)));
   }
-  return IntegerCoefs{ListWithMark(texts, items.mark, items.even), scale};
+  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), scale};
 }
 
 }  // namespace ventaric
