@@ -1,5 +1,7 @@
 #include "engine/adder_plan_builder.h"
 
+#include <bit>
+
 #include "engine/choose_polarity.h"
 #include "engine/extract_common.h"
 #include "engine/lowest_digit.h"
@@ -8,12 +10,6 @@
 namespace ventaric {
 
 namespace {
-
-std::vector<uint8_t> Codes(const DigitString& digits) {
-  std::vector<uint8_t> codes(digits.size());
-  for (size_t i = 0; i < digits.size(); ++i) codes[i] = digits[i];
-  return codes;
-}
 
 // What the digits spell, modulo 2^64.
 uint64_t SpelledValue(const DigitString& digits) {
@@ -44,8 +40,17 @@ std::vector<PlanTerm> SubexpressionTerms(const TExp& s) {
 
 PlanSubexpression Subexpression(const TExp& s) {
   const uint64_t spelled = SpelledValue(s.digits);
-  return {Codes(s.digits), s.neg, static_cast<int64_t>(s.neg == 1 ? 0 - spelled : spelled),
+  return {s.digits, s.neg, static_cast<int64_t>(s.neg == 1 ? 0 - spelled : spelled),
           SubexpressionTerms(s)};
+}
+
+// How many digits of the expressions no subexpression covers: the output's terms.
+size_t UncoveredDigits(const ExpressionSet& set) {
+  size_t digits = 0;
+  for (const TExp* x : set.by_index) {
+    digits += x->digits.size() - static_cast<size_t>(std::popcount(x->used));
+  }
+  return digits;
 }
 
 // The digits of x that no subexpression covers, each a term of the output at its position.
@@ -67,30 +72,24 @@ AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& ta
   AdderPlan plan;
   plan.taps.reserve(taps.size());
   for (size_t t = 0; t < taps.size(); ++t) {
-    plan.taps.push_back({taps[t], Codes(set.by_index[t]->digits)});
+    plan.taps.push_back({taps[t], set.by_index[t]->digits});
   }
   for (int32_t i = set.tap_cnt; i < set.exp_cnt; ++i) {
     plan.subexpressions.push_back(Subexpression(*set.by_index[static_cast<size_t>(i)]));
   }
+  plan.output_terms.reserve(UncoveredDigits(set));
   for (int32_t i = set.exp_cnt; i-- > 0;) {
     AppendOwnDigits(*set.by_index[static_cast<size_t>(i)], plan.output_terms);
   }
   return plan;
 }
 
-// The digit strings are let go once the taps hold their copies: with millions of taps they
-// take a good part of the memory.
-AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, std::vector<DigitString> digits) {
+AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps) {
   ExpressionSet set;
-  RecodeTaps(set, digits);
-  digits = {};
+  RecodeTaps(set, taps);
   ExtractCommon(set);
   ChoosePolarity(set);
   return MakeAdderPlan(set, taps);
-}
-
-AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps) {
-  return BuildAdderPlan(taps, EncodeTaps(taps));
 }
 
 }  // namespace ventaric

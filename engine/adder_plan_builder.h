@@ -13,11 +13,8 @@ namespace ventaric {
 /// the newest expression down, each from its last code to its first).
 AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& taps);
 
-/// Builds the expressions of `taps`, whose digit strings are `digits` (shared subexpressions,
-/// polarities), and returns their adder plan.
-AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps, std::vector<DigitString> digits);
-
-/// BuildAdderPlan on the taps' own digit strings.
+/// Builds the expressions of `taps` (shared subexpressions, polarities) and returns their adder
+/// plan.
 AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps);
 
 }  // namespace ventaric

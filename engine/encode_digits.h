@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/digit_string.h"
+#include "model/digit_string.h"
 
 namespace ventaric {
 

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/digit_string.h"
-
 namespace ventaric {
 
 /// The most patterns the taps of one estimate may enumerate: far beyond real filters (a
@@ -14,6 +12,6 @@ inline constexpr uint64_t kEstimateMaskBudget = uint64_t{1} << 23;
 
 /// Throws FilterTooLarge when the patterns of the taps' digit strings number more than
 /// kEstimateMaskBudget; it makes no record, so it can refuse a filter before any work is done.
-void CheckPatternBudget(const std::vector<DigitString>& digits);
+void CheckPatternBudget(const std::vector<int64_t>& taps);
 
 }  // namespace ventaric

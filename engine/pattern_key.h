@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/digit_string.h"
+#include "model/digit_string.h"
 
 namespace ventaric {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/digit_string.h"
 #include "engine/pattern_key.h"
+#include "model/digit_string.h"
 
 namespace ventaric {
 

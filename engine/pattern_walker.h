@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/digit_string.h"
 #include "engine/pattern_key.h"
 #include "engine/pattern_string.h"
+#include "model/digit_string.h"
 
 namespace ventaric {
 

@@ -19,21 +19,16 @@ unsigned TopPosition(const DigitString& digits) {
 
 }  // namespace
 
-std::vector<DigitString> EncodeTaps(const std::vector<int64_t>& taps) {
-  std::vector<DigitString> digits;
-  digits.reserve(taps.size());
-  for (const int64_t c : taps) digits.push_back(EncodeDigits(c));
-  return digits;
-}
-
 // The dictionary is sized for the taps' patterns up front, so that it does not grow on the way:
 // for each length, as many keys as patterns, or as distinct strings, whichever is fewer (short
-// patterns repeat a great deal).
-void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
+// patterns repeat a great deal). Recoding is cheap next to a tap's records, so the digit
+// strings are recoded where they are needed rather than kept for millions of taps.
+void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps) {
   CountsByLength patterns{};
   uint64_t instance_slots = 0;
   unsigned top = 0;
-  for (const DigitString& d : digits) {
+  for (const int64_t c : taps) {
+    const DigitString d = EncodeDigits(c);
     const CountsByLength& counts = PatternCountsByLength(d.size());
     for (size_t codes = 0; codes < counts.size(); ++codes) patterns[codes] += counts[codes];
     instance_slots += InstanceStore::SlotsFor(d.size());
@@ -43,10 +38,11 @@ void RecodeTaps(ExpressionSet& set, const std::vector<DigitString>& digits) {
     patterns[codes] = std::min(patterns[codes], DistinctPatternStrings(codes, top));
   }
   set.patterns.Reserve(patterns, instance_slots);
-  set.tap_cnt = static_cast<int32_t>(digits.size());
-  for (const DigitString& d : digits) {
+  set.tap_cnt = static_cast<int32_t>(taps.size());
+  set.by_index.reserve(taps.size());
+  for (const int64_t c : taps) {
     TExp& tap = set.arena.NewExp();
-    tap.digits = d;
+    tap.digits = EncodeDigits(c);
     set.Push(tap);
     set.patterns.EnumPatterns(tap);
   }

@@ -6,7 +6,6 @@
 
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
-#include "engine/recode_taps.h"
 #include "engine/tap_budget.h"
 
 namespace ventaric {
@@ -35,13 +34,12 @@ EstimateTrace TraceEstimate(FilterParams params) {
   const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
   CheckTapBudget(trimmed.size());
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
-  std::vector<DigitString> digits = EncodeTaps(taps);
-  CheckPatternBudget(digits);
+  CheckPatternBudget(taps);
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.registers =
       RegisterTallies(trace.word, static_cast<int32_t>(taps.size()), trace.params.decim);
-  trace.plan = BuildAdderPlan(taps, std::move(digits));
+  trace.plan = BuildAdderPlan(taps);
   trace.counts = CountAdders(trace.plan, trace.word, trace.registers);
   return trace;
 }

@@ -96,8 +96,8 @@ std::string ExpressionName(const AdderPlan& plan, int32_t index) {
   return (plan.IsTap(index) ? "t" : "s") + std::to_string(index);
 }
 
-std::string DigitsText(const std::vector<uint8_t>& codes) {
-  if (codes.empty()) return "0";
+std::string DigitsText(const DigitString& codes) {
+  if (codes.size() == 0) return "0";
   std::vector<std::string> digits;
   unsigned position = 0;
   for (size_t k = codes.size(); k-- > 0;) {

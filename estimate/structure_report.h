@@ -64,6 +64,6 @@ StructureReport MakeStructureReport(const EstimateTrace& trace);
 std::string ExpressionName(const AdderPlan& plan, int32_t index);
 
 /// The digits that codes spell, most significant first: "+2^7 +2^4 +2^3 -2^1"; "0" for none.
-std::string DigitsText(const std::vector<uint8_t>& codes);
+std::string DigitsText(const DigitString& codes);
 
 }  // namespace ventaric

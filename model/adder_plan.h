@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/digit_string.h"
+
 namespace ventaric {
 
 /// One input of an adder: the output of expression `source` (a tap or an earlier
@@ -18,14 +20,14 @@ struct PlanTerm {
 /// A tap of the trimmed coefficient list and its signed-digit recoding.
 struct PlanTap {
   int64_t coef = 0;
-  std::vector<uint8_t> digits;  ///< digit codes, most significant first
+  DigitString digits;  ///< digit codes, most significant first
 
   friend bool operator==(const PlanTap&, const PlanTap&) = default;
 };
 
 /// A shared subexpression: one adder that sums its terms; the filter uses that sum `value` times.
 struct PlanSubexpression {
-  std::vector<uint8_t> digits;  ///< pattern string followed by the code of its minimum shift
+  DigitString digits;           ///< pattern string followed by the code of its minimum shift
   uint8_t neg = 0;              ///< 1: the subexpression stands for the negation of its digits
   int64_t value = 0;            ///< what the digits spell, negated when neg is 1 (wraps)
   std::vector<PlanTerm> terms;  ///< in the order the adder places them

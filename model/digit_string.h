@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace ventaric {
 
@@ -23,6 +24,9 @@ inline constexpr uint8_t kGapBits = 63;
 class DigitString {
  public:
   DigitString() = default;
+  DigitString(std::initializer_list<uint8_t> codes) {
+    for (const uint8_t code : codes) push_back(code);
+  }
 
   size_t size() const { return size_; }
   uint8_t operator[](size_t i) const { return codes_[i]; }

@@ -20,7 +20,7 @@ struct Polarity {
 
 void ExpectPolarities(std::vector<int64_t> coefs, const std::vector<Polarity>& expected) {
   ExpressionSet set;
-  RecodeTaps(set, EncodeTaps(coefs));
+  RecodeTaps(set, coefs);
   ExtractCommon(set);
   ASSERT_EQ(static_cast<size_t>(set.exp_cnt - set.tap_cnt), expected.size());
   for (const Polarity& p : expected) {

@@ -43,9 +43,7 @@ struct Iteration {
 
 class ExtractionTrace {
  public:
-  explicit ExtractionTrace(const std::vector<int64_t>& coefs) {
-    RecodeTaps(set_, EncodeTaps(coefs));
-  }
+  explicit ExtractionTrace(const std::vector<int64_t>& coefs) { RecodeTaps(set_, coefs); }
 
   Iteration Next() {
     const std::vector<PatternView> before = set_.patterns.InOrder();
@@ -137,7 +135,7 @@ TEST(ExtractCommon, RunsTheDefaultFilterInFourIterations) {
 
 std::vector<testing::ExtractedExpression> IndexedExtraction(const std::vector<int64_t>& taps) {
   ExpressionSet set;
-  RecodeTaps(set, EncodeTaps(taps));
+  RecodeTaps(set, taps);
   ExtractCommon(set);
   std::vector<testing::ExtractedExpression> result;
   for (const TExp* e : set.by_index) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/digit_string.h"
+#include "model/digit_string.h"
 
 namespace ventaric::testing {
 

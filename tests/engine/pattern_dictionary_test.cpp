@@ -42,7 +42,7 @@ struct Row {
 // The dictionary after the taps of `coefs`, in dictionary order.
 std::vector<Row> DictionaryAfterTaps(std::vector<int64_t> coefs) {
   ExpressionSet set;
-  RecodeTaps(set, EncodeTaps(coefs));
+  RecodeTaps(set, coefs);
   std::vector<Row> rows;
   for (const PatternView& record : set.patterns.InOrder()) {
     rows.push_back({Hex(record.pattern), record.count, Occurrences(record.instances)});

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/digit_string.h"
+#include "model/digit_string.h"
 
 namespace ventaric::testing {
 
