@@ -10,14 +10,15 @@ namespace {
 
 // Enough for the records of a filter of thousands of taps.
 constexpr int kKeptBytes = 256 << 20;
-// The largest threshold the C library accepts for serving blocks from the heap, not by mmap.
-constexpr int kLargestHeapBlock = 32 << 20;
 
 }  // namespace
 
 void KeepFreedMemoryForNextEstimate() {
   mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // Large blocks come from the heap too, not from mappings of their own that are handed back
+  // when freed: what one stage frees (a long file's tokens) the next then reuses (the taps'
+  // records) without faulting in fresh pages, which costs much of the time of many-tap lists.
+  mallopt(M_MMAP_MAX, 0);
   KeepFreedLargeBlocks(kKeptBytes);
 }
 
