@@ -43,7 +43,7 @@ InstanceStore::Holder& InstanceStore::Open(TExp& e) {
     holder.slots[0].record = kNoRecord;
     for (size_t k = 0; k < codes; ++k) holder.slots[uint64_t{1} << k].record = kNoRecord;
   } else {
-    holder.masks = std::make_unique_for_overwrite<uint64_t[]>(holder.size);
+    holder.masks = RankedMasks(holder.size, codes);
   }
   return holder;
 }

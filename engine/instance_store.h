@@ -8,6 +8,7 @@
 #include "engine/large_array.h"
 #include "engine/pattern_index.h"
 #include "engine/records.h"
+#include "model/digit_string.h"
 
 namespace ventaric {
 
@@ -16,6 +17,31 @@ namespace ventaric {
 struct PatternInstance {
   uint32_t record;
   uint32_t older;
+};
+
+/// The masks of an expression's instances by rank: the low 32 bits of each, and bit 32 apart,
+/// only for strings of 33 codes, the longest there are. Strings of more than 16 codes keep their
+/// masks, one per pattern.
+class RankedMasks {
+ public:
+  static_assert(kMaxCodes <= 40);
+
+  RankedMasks() = default;
+  RankedMasks(uint32_t size, size_t codes)
+      : low_(std::make_unique_for_overwrite<uint32_t[]>(size)),
+        high_(codes > 32 ? std::make_unique_for_overwrite<uint8_t[]>(size) : nullptr) {}
+
+  void Set(uint32_t rank, uint64_t mask) {
+    low_[rank] = static_cast<uint32_t>(mask);
+    if (high_) high_[rank] = static_cast<uint8_t>(mask >> 32);
+  }
+  uint64_t operator[](uint32_t rank) const {
+    return high_ ? (low_[rank] | uint64_t{high_[rank]} << 32) : low_[rank];
+  }
+
+ private:
+  std::unique_ptr<uint32_t[]> low_;
+  std::unique_ptr<uint8_t[]> high_;
 };
 
 /// The instances of every expression's patterns, one contiguous array per expression: those of
@@ -37,12 +63,12 @@ class InstanceStore {
     uint32_t ranked = 0;   ///< slots filled so far, when not by mask
     bool by_mask = false;  ///< the slot is the mask
     PatternInstance* slots = nullptr;
-    std::unique_ptr<uint64_t[]> masks;  ///< by rank, when not by mask
+    RankedMasks masks;  ///< by rank, when not by mask
 
     /// Records an instance at `mask`; returns its id.
     uint32_t Add(uint64_t mask, uint32_t record, uint32_t older) {
       const uint32_t slot = by_mask ? static_cast<uint32_t>(mask) : ranked++;
-      if (!by_mask) masks[slot] = mask;
+      if (!by_mask) masks.Set(slot, mask);
       slots[slot] = {record, older};
       return base + slot;
     }

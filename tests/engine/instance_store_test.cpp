@@ -36,14 +36,15 @@ Listed ListOf(const InstanceStore& store, uint32_t newest) {
 }
 
 // Arrays that the block cannot take have their own memory; a list through them and the block
-// still leads from each instance to its expression and mask, in any run of an array.
+// still leads from each instance to its expression and mask, in any run of an array, and to the
+// masks kept beside the slots of strings of more than 16 codes (of 33 bits for 33 codes).
 TEST(InstanceStore, FollowsListsThroughTheBlockAndLaterArrays) {
   InstanceStore store;
   Expressions exps;
   store.Reserve(InstanceStore::SlotsFor(3));
   uint32_t newest = kNoRecord;
   Listed expected;
-  for (const size_t codes : {size_t{3}, size_t{2}, size_t{16}, size_t{3}, size_t{7}, size_t{2}}) {
+  for (const size_t codes : {3UL, 2UL, 16UL, 33UL, 3UL, 17UL, 7UL, 2UL}) {
     InstanceStore::Holder& holder = exps.Open(store, codes);
     const uint64_t mask = (uint64_t{1} << codes) - 1;
     newest = holder.Add(mask, 0, newest);
