@@ -187,6 +187,7 @@ void PatternDictionary::Drop(uint32_t id) {
 // ids, those longer than the best are dropped, those of its length settled, and shorter ones
 // join their length's changed list for a later choice.
 void PatternDictionary::SortNewRecords(size_t best_length) {
+  ReserveForNewRecords(best_length);
   for (; unsorted_ < records_.size(); ++unsorted_) {
     const size_t codes = records_[unsorted_].codes();
     if (codes < best_length) {
@@ -197,6 +198,19 @@ void PatternDictionary::SortNewRecords(size_t best_length) {
       records_[unsorted_].set_dirty(false);
       Drop(unsorted_);
     }
+  }
+}
+
+// The first choice sorts millions of records into the changed lists: each list gets its room
+// in one step, not by doubling (which copies it and, for a while, holds it twice). A list that
+// must grow later still at least doubles, so that later choices do not copy it every time.
+void PatternDictionary::ReserveForNewRecords(size_t best_length) {
+  std::array<size_t, kMaxPatternCodes + 1> joining{};
+  for (uint32_t id = unsorted_; id < records_.size(); ++id) ++joining[records_[id].codes()];
+  for (size_t codes = 1; codes < best_length; ++codes) {
+    std::vector<uint32_t>& changed = buckets_[codes].changed;
+    const size_t needed = changed.size() + joining[codes];
+    if (needed > changed.capacity()) changed.reserve(std::max(needed, 2 * changed.capacity()));
   }
 }
 

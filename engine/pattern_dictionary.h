@@ -86,6 +86,7 @@ class PatternDictionary {
   void LowerCounts(const uint32_t* ids, size_t n);
   void Drop(uint32_t id);
   void SortNewRecords(size_t best_length);
+  void ReserveForNewRecords(size_t best_length);
   void Settle(Bucket& bucket, uint32_t id);
   void DropChanged(Bucket& bucket);
   void SettleChanged(Bucket& bucket);
