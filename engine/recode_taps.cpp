@@ -17,18 +17,15 @@ unsigned TopPosition(const DigitString& digits) {
   return position - 1;
 }
 
-}  // namespace
-
 // The dictionary is sized for the taps' patterns up front, so that it does not grow on the way:
 // for each length, as many keys as patterns, or as distinct strings, whichever is fewer (short
-// patterns repeat a great deal). Recoding is cheap next to a tap's records, so the digit
-// strings are recoded where they are needed rather than kept for millions of taps.
-void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps) {
+// patterns repeat a great deal).
+void ReserveForTaps(ExpressionSet& set) {
   CountsByLength patterns{};
   uint64_t instance_slots = 0;
   unsigned top = 0;
-  for (const int64_t c : taps) {
-    const DigitString d = EncodeDigits(c);
+  for (const TExp* tap : set.by_index) {
+    const DigitString& d = tap->digits;
     const CountsByLength& counts = PatternCountsByLength(d.size());
     for (size_t codes = 0; codes < counts.size(); ++codes) patterns[codes] += counts[codes];
     instance_slots += InstanceStore::SlotsFor(d.size());
@@ -38,14 +35,20 @@ void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps) {
     patterns[codes] = std::min(patterns[codes], DistinctPatternStrings(codes, top));
   }
   set.patterns.Reserve(patterns, instance_slots);
+}
+
+}  // namespace
+
+void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps) {
   set.tap_cnt = static_cast<int32_t>(taps.size());
   set.by_index.reserve(taps.size());
   for (const int64_t c : taps) {
     TExp& tap = set.arena.NewExp();
     tap.digits = EncodeDigits(c);
     set.Push(tap);
-    set.patterns.EnumPatterns(tap);
   }
+  ReserveForTaps(set);
+  for (TExp* tap : set.by_index) set.patterns.EnumPatterns(*tap);
 }
 
 }  // namespace ventaric

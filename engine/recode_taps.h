@@ -7,8 +7,8 @@
 
 namespace ventaric {
 
-/// Makes a tap expression of every coefficient's digit string and enters its patterns in the
-/// dictionary as soon as it is made; taps get the indices 0 to taps.size() - 1.
+/// Makes a tap expression of every coefficient's digit string (taps get the indices 0 to
+/// taps.size() - 1), then enters their patterns in the dictionary in index order.
 void RecodeTaps(ExpressionSet& set, const std::vector<int64_t>& taps);
 
 }  // namespace ventaric
