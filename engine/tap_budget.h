@@ -7,7 +7,7 @@ namespace ventaric {
 
 /// What one tap weighs against kEstimateMaskBudget (engine/pattern_budget.h): its records and
 /// its place in every sum over the taps cost about what four enumerated patterns cost in time,
-/// and more in memory (about 280 bytes against 40), so at most 2^21 taps are estimated.
+/// and more in memory (about 190 bytes against 40), so at most 2^21 taps are estimated.
 inline constexpr uint64_t kTapWork = 4;
 
 /// Throws FilterTooLarge when `tap_count` taps weigh more than kEstimateMaskBudget. It looks at
