@@ -13,6 +13,9 @@ namespace {
 // ahead the record that the slot names is prefetched.
 constexpr size_t kLookahead = 16;
 constexpr size_t kRecordLookahead = 8;
+// Below this many patterns the records stay in the cache, and peeking at a slot early to
+// prefetch one costs more than it saves.
+constexpr uint64_t kPrefetchRecordsFrom = uint64_t{1} << 18;
 // Records whose counts are lowered together after their entries were prefetched.
 constexpr size_t kLowerBatch = 32;
 
@@ -29,21 +32,32 @@ void PatternDictionary::Reserve(const CountsByLength& patterns, uint64_t instanc
   uint64_t total = 0;
   for (const uint64_t n : patterns) total += n;
   records_.reserve(total);
+  prefetch_records_ = total >= kPrefetchRecordsFrom;
 }
 
-// The index slots of the next kLookahead patterns and the records of the next
-// kRecordLookahead are prefetched while earlier patterns are added, in the same ascending mask
-// order.
 void PatternDictionary::EnumPatterns(TExp& e) {
   InstanceStore::Holder& holder = instances_.Open(e);
+  if (prefetch_records_) {
+    EnumPatternsAhead<true>(holder);
+  } else {
+    EnumPatternsAhead<false>(holder);
+  }
+}
+
+// The index slots of the next kLookahead patterns (and, in a large dictionary, the records of
+// the next kRecordLookahead) are prefetched while earlier patterns are added, in the same
+// ascending mask order. The choice is made once per expression: a test inside the loop costs
+// the large dictionaries their prefetches.
+template <bool kPrefetchRecords>
+void PatternDictionary::EnumPatternsAhead(InstanceStore::Holder& holder) {
   std::array<Pending, kLookahead> ahead;
   size_t seen = 0;
-  walker_.ForEach(e.digits, [&](uint64_t mask, PatternKey key, size_t codes) {
+  walker_.ForEach(holder.exp->digits, [&](uint64_t mask, PatternKey key, size_t codes) {
     const uint64_t hash = HashKey(key);
     index_.Prefetch(codes, hash);
     ahead[seen % kLookahead] = {mask, key, hash, codes};
     ++seen;
-    if (seen > kRecordLookahead) {
+    if (kPrefetchRecords && seen > kRecordLookahead) {
       const Pending& next = ahead[(seen - 1 - kRecordLookahead) % kLookahead];
       const uint32_t id = index_.PeekHome(next.key, next.codes, next.hash);
       __builtin_prefetch(records_.data() + (id == kNoRecord ? 0 : id));

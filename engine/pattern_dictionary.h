@@ -79,6 +79,8 @@ class PatternDictionary {
     size_t codes;
   };
 
+  template <bool kPrefetchRecords>
+  void EnumPatternsAhead(InstanceStore::Holder& holder);
   void AddPattern(InstanceStore::Holder& holder, const Pending& pattern);
   bool OverlapsOwnInstance(const InstanceStore::Holder& holder, uint32_t id, uint64_t mask) const;
   uint32_t NewRecord(size_t codes);
@@ -102,6 +104,7 @@ class PatternDictionary {
   InstanceStore instances_;
   std::vector<PatternRecord> records_;  // by id
   uint32_t unsorted_ = 0;               // records from this id on were made since the last choice
+  bool prefetch_records_ = false;       // the taps have many patterns: records are prefetched
   std::array<Bucket, kMaxPatternCodes + 1> buckets_;
   int64_t live_ = 0;
 };
