@@ -1,7 +1,9 @@
-// Estimate speed on deterministic 16-bit filters, against the work every estimate must do:
-// recoding each tap and building and hashing each of its pattern strings.
+// Estimate speed on deterministic filters, against two references: the work every estimate
+// must do (recoding each tap, building and hashing each of its pattern strings) and the least
+// that a dictionary of those keys adds to it (finding or adding each key and counting it).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "bench/bench_filters.h"
 #include "engine/encode_digits.h"
+#include "engine/pattern_index.h"
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
 #include "estimate/calculate.h"
@@ -43,6 +46,64 @@ void BM_EnumerateOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(HashKey(key));
       });
     }
+  }
+  state.counters["patterns"] = Patterns(params);
+}
+
+// The patterns of the filter's taps by length, to size an index for them.
+CountsByLength PatternsByLength(const FilterParams& params) {
+  CountsByLength patterns{};
+  for (int64_t c : params.coefs) {
+    const CountsByLength& counts = PatternCountsByLength(EncodeDigits(c).size());
+    for (size_t codes = 0; codes < patterns.size(); ++codes) patterns[codes] += counts[codes];
+  }
+  return patterns;
+}
+
+// What any dictionary of packed keys costs at the least, against which the estimate's own work
+// can be judged: every pattern's key found or added in the index, its slot prefetched a few
+// patterns ahead as the estimate does, and a count per key raised. No instances, no choices.
+void BM_CountKeysOnly(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(0), state.range(1));
+  const CountsByLength patterns = PatternsByLength(params);
+  PatternWalker walker;
+  struct Pending {
+    PatternKey key;
+    uint64_t hash;
+    size_t codes;
+  };
+  constexpr size_t kLookahead = 16;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PatternIndex index;
+    index.Reserve(patterns);
+    std::vector<uint32_t> counts;
+    counts.reserve(static_cast<size_t>(Patterns(params)));
+    state.ResumeTiming();
+    const auto count = [&](const Pending& p) {
+      bool added = false;
+      const uint32_t* slot =
+          index.FindOrAdd(p.key, p.codes, p.hash, static_cast<uint32_t>(counts.size()), added);
+      if (added) {
+        counts.push_back(1);
+      } else {
+        ++counts[*slot];
+      }
+    };
+    std::array<Pending, kLookahead> ahead;
+    size_t seen = 0;
+    for (int64_t c : params.coefs) {
+      walker.ForEach(EncodeDigits(c), [&](uint64_t, PatternKey key, size_t codes) {
+        const uint64_t hash = HashKey(key);
+        index.Prefetch(codes, hash);
+        ahead[seen++ % kLookahead] = {key, hash, codes};
+        if (seen >= kLookahead) count(ahead[seen % kLookahead]);
+      });
+    }
+    for (size_t i = seen >= kLookahead ? seen - kLookahead + 1 : 0; i < seen; ++i) {
+      count(ahead[i % kLookahead]);
+    }
+    benchmark::DoNotOptimize(counts.data());
   }
   state.counters["patterns"] = Patterns(params);
 }
@@ -92,6 +153,7 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountKeysOnly)->Args({1, 1023})->Args({2, 1023})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateLiterature)->Unit(benchmark::kMillisecond);
 
