@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,6 +33,18 @@ class BitColumn {
     } else {
       levels_.insert(it, {depth, 1});
     }
+  }
+
+  /// Adds `n` bits, in a column that does not track depths.
+  void AddUntracked(int32_t n) {
+    assert(!track_);
+    size_ += n;
+  }
+
+  /// Removes `n` bits, in a column that does not track depths and holds at least `n`.
+  void TakeUntracked(int32_t n) {
+    assert(!track_ && n <= size_);
+    size_ -= n;
   }
 
   /// Removes one of the bits that arrive first and returns its depth; the column must not be

@@ -1,5 +1,8 @@
 #include "cost/column_accumulator.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "cost/sum_bounds.h"
 #include "cost/word_width.h"
 
@@ -7,7 +10,9 @@ namespace ventaric {
 
 namespace {
 
-int32_t Increment(int32_t count) { return static_cast<int32_t>(static_cast<uint32_t>(count) + 1U); }
+int32_t Add32(int32_t count, int32_t n) {
+  return static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(n));
+}
 
 bool Bit(uint64_t value, unsigned n) { return (value >> n & 1U) != 0; }
 
@@ -60,12 +65,14 @@ void ColumnAccumulator::AddAdder(const AdderCount& e, uint8_t s, bool subtracted
   PlaceColumns(subtracted ? neg_cols_ : pos_cols_, s, 64, e.zero_cols, &e);
 }
 
-// Bit i of the term lands in column s + i; an adder's output bit arrives as deep as the cells
-// that made it.
+// Bit i of the term (i below k, and not a zero column) lands in column s + i; an adder's output
+// bit arrives as deep as the cells that made it.
 void ColumnAccumulator::PlaceColumns(Columns& cols, uint8_t s, int k, uint64_t zero,
                                      const AdderCount* e) {
-  for (unsigned i = 0; k > 0 && s + i < 64; ++i, --k) {
-    if (Bit(zero, i)) continue;
+  const int placed = s >= 64 ? 0 : std::min(k, 64 - s);
+  uint64_t present = ~zero & (placed >= 64 ? ~uint64_t{0} : LowBits(static_cast<uint8_t>(placed)));
+  for (; present != 0; present &= present - 1) {
+    const auto i = static_cast<unsigned>(std::countr_zero(present));
     const bool made = e != nullptr && i < e->col_depth.size();
     cols[s + i].Add(made ? e->col_depth[i] : 0);
   }
@@ -76,7 +83,7 @@ void ColumnAccumulator::ResolveNeg() {
   for (uint8_t col = 0; col < width; ++col) {
     if (neg_cols_[col].empty()) continue;
     ReduceColumn(neg_cols_, col, false);
-    CountCell(kInv);
+    CountCells(kInv, 1);
     pos_cols_[col].Add(neg_cols_[col].Deepest() + 1);
     target_->bias -= uint64_t{1} << col;
   }
@@ -98,8 +105,12 @@ void ColumnAccumulator::CountCols(bool constant_one_rule) {
 // Reduces a column to one bit, each cell sending its carry into the next column. A column that
 // holds a constant one may begin with an inverter: one plus a bit b is the sum NOT b, carry b.
 void ColumnAccumulator::ReduceColumn(Columns& cols, uint8_t col, bool constant_one_first) {
+  if (!track_depth_) {
+    ReduceColumnSize(cols, col, constant_one_first);
+    return;
+  }
   if (constant_one_first && cols[col].size() > 1) {
-    CountCell(kInv);
+    CountCells(kInv, 1);
     cols[col].TakeShallowest();
     const uint32_t b = cols[col].TakeShallowest();
     cols[col].Add(b + 1);
@@ -114,9 +125,32 @@ void ColumnAccumulator::ReduceColumn(Columns& cols, uint8_t col, bool constant_o
   }
 }
 
+// Without depths the cells follow from the column's size alone, as the loop above makes them:
+// after the inverter, n bits take (n - 1) / 2 full adders and, when n is even, one half adder;
+// every cell carries one bit into the next column.
+void ColumnAccumulator::ReduceColumnSize(Columns& cols, uint8_t col, bool constant_one_first) {
+  BitColumn& bits = cols[col];
+  int32_t carries = 0;
+  if (constant_one_first && bits.size() > 1) {
+    CountCells(kInv, 1);
+    bits.TakeUntracked(1);
+    carries = 1;
+  }
+  const int32_t n = bits.size();
+  if (n > 1) {
+    const int32_t full = (n - 1) / 2;
+    const int32_t half = 1 - n % 2;
+    CountCells(kFa, full);
+    CountCells(kHa, half);
+    bits.TakeUntracked(n - 1);
+    carries += full + half;
+  }
+  if (col < 63) cols[col + 1].AddUntracked(carries);
+}
+
 // One half or full adder on the bits of the column that arrive first.
 void ColumnAccumulator::ReduceBits(Columns& cols, uint8_t col, int inputs, CellKind kind) {
-  CountCell(kind);
+  CountCells(kind, 1);
   uint32_t depth = 0;
   for (int i = 0; i < inputs; ++i) depth = cols[col].TakeShallowest();
   cols[col].Add(depth + 1);
@@ -133,10 +167,10 @@ uint8_t ColumnAccumulator::SumRange(const TapMultipliers& m, uint64_t c) {
   return width;
 }
 
-void ColumnAccumulator::CountCell(CellKind kind) {
-  tallies_.area_cnt[kind] = Increment(tallies_.area_cnt[kind]);
-  tallies_.power_cnt[kind] = Increment(tallies_.power_cnt[kind]);
-  target_->cells[kind] = Increment(target_->cells[kind]);
+void ColumnAccumulator::CountCells(CellKind kind, int32_t n) {
+  tallies_.area_cnt[kind] = Add32(tallies_.area_cnt[kind], n);
+  tallies_.power_cnt[kind] = Add32(tallies_.power_cnt[kind], n);
+  target_->cells[kind] = Add32(target_->cells[kind], n);
 }
 
 }  // namespace ventaric

@@ -60,8 +60,9 @@ class ColumnAccumulator {
   void AddMult(int32_t tap, uint64_t u, bool subtracted);
   void PlaceColumns(Columns& cols, uint8_t s, int k, uint64_t zero, const AdderCount* e);
   void ReduceColumn(Columns& cols, uint8_t col, bool constant_one_first);
+  void ReduceColumnSize(Columns& cols, uint8_t col, bool constant_one_first);
   void ReduceBits(Columns& cols, uint8_t col, int inputs, CellKind kind);
-  void CountCell(CellKind kind);
+  void CountCells(CellKind kind, int32_t n);
 
   InputWord word_;
   Tallies& tallies_;
