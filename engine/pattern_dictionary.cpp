@@ -37,10 +37,16 @@ void PatternDictionary::Reserve(const CountsByLength& patterns, uint64_t instanc
 
 void PatternDictionary::EnumPatterns(TExp& e) {
   InstanceStore::Holder& holder = instances_.Open(e);
-  if (prefetch_records_) {
-    EnumPatternsAhead<true>(holder);
+  // The taps come in before the first choice, the subexpressions after it.
+  const bool taps = BeforeFirstChoice();
+  if (prefetch_records_ && taps) {
+    EnumPatternsAhead<true, true>(holder);
+  } else if (prefetch_records_) {
+    EnumPatternsAhead<true, false>(holder);
+  } else if (taps) {
+    EnumPatternsAhead<false, true>(holder);
   } else {
-    EnumPatternsAhead<false>(holder);
+    EnumPatternsAhead<false, false>(holder);
   }
 }
 
@@ -48,7 +54,7 @@ void PatternDictionary::EnumPatterns(TExp& e) {
 // the next kRecordLookahead) are prefetched while earlier patterns are added, in the same
 // ascending mask order. The choice is made once per expression: a test inside the loop costs
 // the large dictionaries their prefetches.
-template <bool kPrefetchRecords>
+template <bool kPrefetchRecords, bool kBeforeFirstChoice>
 void PatternDictionary::EnumPatternsAhead(InstanceStore::Holder& holder) {
   std::array<Pending, kLookahead> ahead;
   size_t seen = 0;
@@ -62,19 +68,20 @@ void PatternDictionary::EnumPatternsAhead(InstanceStore::Holder& holder) {
       const uint32_t id = index_.PeekHome(next.key, next.codes, next.hash);
       __builtin_prefetch(records_.data() + (id == kNoRecord ? 0 : id));
     }
-    if (seen >= kLookahead) AddPattern(holder, ahead[seen % kLookahead]);
+    if (seen >= kLookahead) AddPattern<kBeforeFirstChoice>(holder, ahead[seen % kLookahead]);
   });
   for (size_t i = seen >= kLookahead ? seen - kLookahead + 1 : 0; i < seen; ++i) {
-    AddPattern(holder, ahead[i % kLookahead]);
+    AddPattern<kBeforeFirstChoice>(holder, ahead[i % kLookahead]);
   }
 }
 
 // The first choice comes after the taps' patterns are all in and before any instance is
 // removed, so each record's count is then the length of its list.
 TExp* PatternDictionary::TakeBest() {
-  if (!instances_.grouped()) {
+  if (BeforeFirstChoice()) {
     instances_.GroupByRecord(static_cast<uint32_t>(records_.size()),
                              [this](uint32_t id) { return records_[id].count(); });
+    CountMultiples();
   }
   size_t best_length = 0;
   for (size_t length = kMaxPatternCodes; length > 0; --length) {
@@ -132,11 +139,13 @@ std::vector<PatternView> PatternDictionary::InOrder() const {
   return views;
 }
 
+// Before the first choice nothing has left the dictionary.
+template <bool kBeforeFirstChoice>
 inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const Pending& pattern) {
   bool added = false;
   uint32_t* slot = index_.FindOrAdd(pattern.key, pattern.codes, pattern.hash,
                                     static_cast<uint32_t>(records_.size()), added);
-  if (!added && InDictionary(*slot)) {
+  if (!added && (kBeforeFirstChoice || InDictionary(*slot))) {
     const uint32_t id = *slot;
     PatternRecord& record = records_[id];
     // An instance overlapping one of the same pattern in this expression, met first with a
@@ -146,7 +155,7 @@ inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const P
       return;
     }
     record.newest = holder.Add(pattern.mask, id, record.newest);
-    SetCount(id, record.count() + 1);
+    StoreCount<kBeforeFirstChoice>(id, record.count() + 1);
     return;
   }
   // A slot whose record has left the dictionary is reused for the next record of the same
@@ -154,7 +163,7 @@ inline void PatternDictionary::AddPattern(InstanceStore::Holder& holder, const P
   const uint32_t id = NewRecord(pattern.codes);
   *slot = id;
   records_[id].newest = holder.Add(pattern.mask, id, kNoRecord);
-  SetCount(id, 1);
+  StoreCount<kBeforeFirstChoice>(id, 1);
 }
 
 // The expression's own instances are the newest of every record, so they head its list.
@@ -182,6 +191,24 @@ inline void PatternDictionary::SetCount(uint32_t id, int32_t count) {
   if (!record.dirty()) {
     record.set_dirty(true);
     bucket.changed.push_back(id);
+  }
+}
+
+// Before the first choice every record is new: it waits to be sorted by that choice, which
+// also counts the multiples, so its count is only stored.
+template <bool kBeforeFirstChoice>
+inline void PatternDictionary::StoreCount(uint32_t id, int32_t count) {
+  if constexpr (kBeforeFirstChoice) {
+    records_[id].set_count(count);
+  } else {
+    SetCount(id, count);
+  }
+}
+
+// The taps' records join their lengths' counts of multiples at the first choice.
+void PatternDictionary::CountMultiples() {
+  for (const PatternRecord& record : records_) {
+    if (record.count() >= 2) ++buckets_[record.codes()].multiple;
   }
 }
 

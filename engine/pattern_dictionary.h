@@ -70,7 +70,8 @@ class PatternDictionary {
     std::vector<uint32_t> changed;  // records recounted (or made but not yet sorted) since the
                                     // last choice looked here
     std::vector<HeapEntry> heap;    // records of count 2 or more, as of when they were looked at
-    int32_t multiple = 0;           // live records with a count of 2 or more
+    int32_t multiple = 0;           // live records with a count of 2 or more (the taps'
+                                    // records counted at the first choice)
   };
   struct Pending {
     uint64_t mask;
@@ -79,12 +80,16 @@ class PatternDictionary {
     size_t codes;
   };
 
-  template <bool kPrefetchRecords>
+  template <bool kPrefetchRecords, bool kBeforeFirstChoice>
   void EnumPatternsAhead(InstanceStore::Holder& holder);
+  template <bool kBeforeFirstChoice>
   void AddPattern(InstanceStore::Holder& holder, const Pending& pattern);
   bool OverlapsOwnInstance(const InstanceStore::Holder& holder, uint32_t id, uint64_t mask) const;
   uint32_t NewRecord(size_t codes);
+  template <bool kBeforeFirstChoice>
+  void StoreCount(uint32_t id, int32_t count);
   void SetCount(uint32_t id, int32_t count);
+  void CountMultiples();
   void LowerCounts(const uint32_t* ids, size_t n);
   void Drop(uint32_t id);
   void SortNewRecords(size_t best_length);
@@ -94,6 +99,7 @@ class PatternDictionary {
   void SettleChanged(Bucket& bucket);
   uint32_t PopBest(Bucket& bucket);
   TExp& MakeSubexpression(uint32_t id);
+  bool BeforeFirstChoice() const { return !instances_.grouped(); }
   bool InDictionary(uint32_t id) const {
     return records_[id].state() == PatternState::kInDictionary;
   }
