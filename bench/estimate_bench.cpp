@@ -23,10 +23,20 @@
 namespace ventaric {
 namespace {
 
+// The patterns of the filter's taps by length, to size an index for them.
+CountsByLength PatternsByLength(const FilterParams& params) {
+  CountsByLength patterns{};
+  for (int64_t c : params.coefs) {
+    const CountsByLength& counts = PatternCountsByLength(EncodeDigits(c).size());
+    for (size_t codes = 0; codes < patterns.size(); ++codes) patterns[codes] += counts[codes];
+  }
+  return patterns;
+}
+
 // The patterns that the filter's taps enumerate.
 double Patterns(const FilterParams& params) {
   uint64_t patterns = 0;
-  for (int64_t c : params.coefs) patterns += PatternCount(EncodeDigits(c).size());
+  for (const uint64_t n : PatternsByLength(params)) patterns += n;
   return static_cast<double>(patterns);
 }
 
@@ -48,16 +58,6 @@ void BM_EnumerateOnly(benchmark::State& state) {
     }
   }
   state.counters["patterns"] = Patterns(params);
-}
-
-// The patterns of the filter's taps by length, to size an index for them.
-CountsByLength PatternsByLength(const FilterParams& params) {
-  CountsByLength patterns{};
-  for (int64_t c : params.coefs) {
-    const CountsByLength& counts = PatternCountsByLength(EncodeDigits(c).size());
-    for (size_t codes = 0; codes < patterns.size(); ++codes) patterns[codes] += counts[codes];
-  }
-  return patterns;
 }
 
 // What any dictionary of packed keys costs at the least, against which the estimate's own work
