@@ -6,6 +6,12 @@
 #include "syntax/read_inputs.h"
 
 namespace ventaric {
+namespace {
+
+// The counting wraps modulo 2^64; a filter whose sums need more would get false widths.
+constexpr std::string_view kTooWide = "Filter too wide to estimate: a sum needs 64 bits or more";
+
+}  // namespace
 
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
   const std::variant<InputValues, FieldError> read = ReadInputs(texts);
@@ -25,6 +31,9 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
   } catch (const FilterTooLarge& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
+  }
+  if (result.trace.counts.wrapped) {
+    return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, std::string(kTooWide)};
   }
   ScoreSummary score = Score(result.tallies, values.cost, values.filter.decim);
   result.area = std::move(score.area_text);

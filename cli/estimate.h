@@ -32,7 +32,9 @@ struct EstimateError {
 /// Checks the seventeen texts in check order and, when all are valid, estimates the filter
 /// and its score. A real beyond the double range gives "Floating point overflow"; a DC term
 /// that does not fit in 64 bits gives "Invalid floating point operation" for the gain; a
-/// coefficient list beyond the estimate's budget gives "Filter too large to estimate".
+/// coefficient list beyond the estimate's budget gives "Filter too large to estimate", and a
+/// filter with a sum of 64 bits or more, which the counting would wrap, "Filter too wide to
+/// estimate: a sum needs 64 bits or more".
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts);
 
 }  // namespace ventaric

@@ -33,6 +33,7 @@ AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tall
   assert(OutputRebuildsCoefficients(plan, columns));
   CountOutput(counts.output, columns);
   counts.out_offset = columns.out_offset();
+  counts.wrapped = columns.wrapped();
   return counts;
 }
 

@@ -16,6 +16,7 @@ struct AdderCounts {
   AdderCount output;                       ///< the adder of the filter output
   uint64_t out_offset = 0;  ///< the output offset once the output's constant joined it
   Tallies tallies;          ///< the register tallies plus every adder cell
+  bool wrapped = false;     ///< a sum needed 64 bits or more: its width follows wrapped bounds
 };
 
 /// Counts every subexpression's adder, then the output adder, on the input word `word`;

@@ -161,6 +161,8 @@ uint8_t ColumnAccumulator::SumRange(const TapMultipliers& m, uint64_t c) {
   const SumBounds b = BoundsOf(m, c, word_.in_lo, word_.in_hi);
   const bool changes_sign = b.ChangesSign();
   const uint64_t x = changes_sign ? SignedSpan(b) : b.max ^ b.min;
+  // Beyond 64 bits the wrapped bounds describe another sum; the counting goes on regardless.
+  wrapped_ = wrapped_ || static_cast<int64_t>(x) < 0 || !BoundsFit(m, c, word_.in_lo, word_.in_hi);
   const uint64_t k = changes_sign ? 0 : b.max;
   const uint8_t width = WordWidth(x);
   target_->bias += k & ~LowBits(width);

@@ -41,8 +41,12 @@ class ColumnAccumulator {
   void CountCols(bool constant_one_rule);
 
   /// Width (0 to 62) of the sum of m[t] x sample_t - c over the reduced range; adds the sum's
-  /// constant upper bits to the target's bias.
+  /// constant upper bits to the target's bias. A sum that needs 64 bits or more gets the width
+  /// of its wrapped bounds and marks the counting as wrapped.
   uint8_t SumRange(const TapMultipliers& m, uint64_t c);
+
+  /// Whether a sum so far needed 64 bits or more, so that its width follows wrapped bounds.
+  bool wrapped() const { return wrapped_; }
 
   /// The target's multiplier of tap t so far.
   uint64_t TargetMult(int32_t t) const { return target_mults_[t]; }
@@ -71,6 +75,7 @@ class ColumnAccumulator {
   TapMultipliers target_mults_;
   TapMultipliers neg_mults_;
   uint64_t neg_bias_ = 0;
+  bool wrapped_ = false;
   Columns pos_cols_;
   Columns neg_cols_;
 };

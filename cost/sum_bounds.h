@@ -35,6 +35,32 @@ inline SumBounds BoundsOf(const TapMultipliers& m, uint64_t c, int64_t lo, int64
   return {pos * ulo - neg * uhi - c, pos * uhi - neg * ulo - c};
 }
 
+/// Whether p x a + n x b - k, formed exactly, lies in the signed 64-bit range.
+inline bool ExactlyIn64Bits(__int128 p, __int128 a, __int128 n, __int128 b, __int128 k) {
+  __int128 pa = 0;
+  __int128 nb = 0;
+  __int128 sum = 0;
+  if (__builtin_mul_overflow(p, a, &pa) || __builtin_mul_overflow(n, b, &nb) ||
+      __builtin_add_overflow(pa, nb, &sum) || __builtin_sub_overflow(sum, k, &sum)) {
+    return false;
+  }
+  return sum >= INT64_MIN && sum <= INT64_MAX;
+}
+
+/// Whether the exact bounds of the sum of m[t] x sample_t - c (m and c read as signed 64-bit
+/// values, samples in lo..hi with lo >= 0) lie in the signed 64-bit range, so that BoundsOf
+/// gives them without wrapping.
+inline bool BoundsFit(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  __int128 pos = 0;  // at most 2^21 taps of at most 2^63 each: far inside 128 bits
+  __int128 neg = 0;
+  for (int32_t tap : m.touched()) {
+    const auto v = static_cast<int64_t>(m[tap]);
+    (v >= 0 ? pos : neg) += v;
+  }
+  const auto k = static_cast<int64_t>(c);
+  return ExactlyIn64Bits(pos, lo, neg, hi, k) && ExactlyIn64Bits(pos, hi, neg, lo, k);
+}
+
 /// Twice the larger magnitude of a sign-changing sum: 2 x max(-min - 1, max).
 inline uint64_t SignedSpan(const SumBounds& b) {
   const uint64_t below = 0 - b.min - 1;

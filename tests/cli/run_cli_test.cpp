@@ -172,6 +172,29 @@ TEST(RunCliTest, NamesTheFileOfAFilterTooLargeToEstimate) {
   EXPECT_EQ(run.err, "ventaric-cli: --coefs-file: standard input: Filter too large to estimate\n");
 }
 
+// The counting wraps modulo 2^64: a filter whose sums need 64 bits would get a false width.
+TEST(RunCliTest, RefusesAFilterTooWideToEstimate) {
+  const auto taps = [](int n) {
+    std::string list = "4398046511103";
+    for (int i = 1; i < n; ++i) list += ",4398046511103";
+    return list;
+  };
+  const std::vector<std::string> range = {"--min", "-32768", "--max", "32767", "--gain", "0"};
+  std::vector<std::string> args = range;
+  args.insert(args.end(), {"--json", "--coefs", taps(32)});
+  const CliRun within = RunWith(args);
+  EXPECT_EQ(within.status, 0) << within.err;
+  EXPECT_NE(within.out.find(R"("output_width":62)"), std::string::npos) << within.out;
+  args = range;
+  args.insert(args.end(), {"--coefs-file", "-"});
+  const CliRun wide = RunWith(args, taps(64));
+  EXPECT_EQ(wide.status, 2);
+  EXPECT_EQ(wide.out, "");
+  EXPECT_EQ(wide.err,
+            "ventaric-cli: --coefs-file: standard input: Filter too wide to estimate: a sum needs "
+            "64 bits or more\n");
+}
+
 TEST(RunCliTest, ReadsTheCoefficientsFromStandardInput) {
   const CliRun run = RunWith({"--json", "--coefs-file", "-"}, "# taps\n3 0 -25 0 150 256*\n");
   EXPECT_EQ(run.status, 0) << run.err;

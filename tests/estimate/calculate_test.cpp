@@ -90,6 +90,47 @@ TEST(Calculate, FinishesAtTheSixtyFourBitExtremes) {
   }
 }
 
+// The counting wraps modulo 2^64 and keeps its tallies; the trace tells when a sum needed 64
+// bits or more, so that callers can refuse the false widths that follow.
+TEST(Calculate, MarksFiltersWhoseSumsNeedSixtyFourBits) {
+  struct Row {
+    const char* what;
+    std::vector<int64_t> coefs;
+    int64_t in_min;
+    int64_t in_max;
+    bool wrapped;
+    uint8_t output_width;  // checked when not wrapped
+  };
+  const int64_t wide = (int64_t{1} << 42) - 1;
+  const Row rows[] = {
+      {"32 taps of 2^42 - 1 on 16 bits: 63 bits, capped", std::vector<int64_t>(32, wide), -32768,
+       32767, false, 62},
+      {"64 taps of 2^42 - 1 on 16 bits: 64 bits", std::vector<int64_t>(64, wide), -32768, 32767,
+       true, 0},
+      {"one tap of 2^63 - 1 on 0..1", {kMax}, 0, 1, false, 62},
+      {"one tap of 2^63 - 1 on 0..2", {kMax}, 0, 2, true, 0},
+      {"2^62 on the signed range -1..1: 64 bits", {int64_t{1} << 62}, -1, 1, true, 0},
+      {"2^61 on the signed range -1..1", {int64_t{1} << 61}, -1, 1, false, 62},
+      {"two taps of 13 x 2^59 on 0..1: their sum needs 64 bits",
+       {0x6800000000000000, 0x6800000000000000},
+       0,
+       1,
+       true,
+       0},
+  };
+  FilterParams params;
+  params.dc_gain = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    params.coefs = row.coefs;
+    params.in_min = row.in_min;
+    params.in_max = row.in_max;
+    const EstimateTrace trace = TraceEstimate(params);
+    EXPECT_EQ(trace.counts.wrapped, row.wrapped);
+    if (!row.wrapped) EXPECT_EQ(trace.counts.output.width, row.output_width);
+  }
+}
+
 TEST(Calculate, RefusesFiltersBeyondThePatternBudgetBeforeMakingAnyPattern) {
   FilterParams params;
   // 129 taps of 16 codes: 129 x 65519 patterns, just beyond the budget that 128 taps meet.
