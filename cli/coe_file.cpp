@@ -50,6 +50,8 @@ struct Token {
 /// Reads the statements one by one, then the values in the radix and width the file gives.
 class CoeReader {
  public:
+  explicit CoeReader(NonzeroItemBound bound) : bound_(bound) {}
+
   std::optional<FileError> Read(const Statement& statement) {
     const size_t equals = statement.text.find('=');
     if (equals == std::string_view::npos) {
@@ -116,6 +118,8 @@ class CoeReader {
       for (size_t at = field.find_first_not_of(kWhiteSpace); at != field.npos;) {
         const size_t stop = std::min(field.find_first_of(kWhiteSpace, at), field.size());
         tokens_.push_back({field.substr(at, stop - at), line_at(start + at)});
+        // A decimal is nonzero, or refused, in every radix the file may yet give.
+        if (bound_.Passed(tokens_.back().text)) return TooManyTaps();
         at = field.find_first_not_of(kWhiteSpace, stop);
       }
       // A "," may end the vector, but two with nothing between leave a value out.
@@ -130,7 +134,7 @@ class CoeReader {
   CoeValue Value(std::string_view token) const {
     if (radix_ != 10) return ReadRadixValue(token, radix_, width_);
     std::optional<std::string> number = ListNumber(token);
-    if (!number) return {std::nullopt, "is not a number"};
+    if (!number) return {std::nullopt, std::string(NoNumberReason(token))};
     const std::optional<ParsedInt> integer = ParseInt(*number, false);
     if (integer && width_ && !FitsWidth(integer->value)) {
       return {std::nullopt, "does not fit in " + std::to_string(*width_) + " bits"};
@@ -144,6 +148,7 @@ class CoeReader {
     return value >= -limit && value < limit;
   }
 
+  NonzeroItemBound bound_;
   int radix_ = 10;
   std::optional<int> width_;
   bool vector_read_ = false;
@@ -152,9 +157,9 @@ class CoeReader {
 
 }  // namespace
 
-std::variant<CoefItems, FileError> ListFromCoe(std::string_view content) {
+std::variant<CoefItems, FileError> ListFromCoe(std::string_view content, NonzeroItemBound bound) {
   const std::string text = BlankComments(content);
-  CoeReader reader;
+  CoeReader reader(bound);
   int line = 1;
   size_t start = 0;  // of the statement being collected
   int start_line = 1;

@@ -5,6 +5,7 @@
 
 #include "cli/coef_items.h"
 #include "cli/file_text.h"
+#include "cli/nonzero_item_bound.h"
 
 namespace ventaric {
 
@@ -16,7 +17,9 @@ namespace ventaric {
 /// in the width given, else in the width of its digits ("EDA" is -294); with an explicit sign
 /// it is a magnitude. In radix 10 a value is an integer or a real. A ";" where no statement is
 /// open, "#", "//" and "%" start a comment to the line's end.
-/// Gives the values with their lines, or the line of the first fault.
-std::variant<CoefItems, FileError> ListFromCoe(std::string_view content);
+/// Gives the values with their lines, or the line of the first fault; reading stops with
+/// TooManyTaps once the vector holds more nonzero decimals than `bound` allows.
+std::variant<CoefItems, FileError> ListFromCoe(std::string_view content,
+                                               NonzeroItemBound bound = {});
 
 }  // namespace ventaric

@@ -36,20 +36,22 @@ std::variant<std::string, FileError> ReadPath(const std::string& path) {
 
 }  // namespace
 
-std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content) {
+std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content,
+                                                     NonzeroItemBound bound) {
   std::string text = BlankComments(content);
   const std::variant<bool, WrapperFault> bracketed = BlankBracketWrapper(text);
   const bool list = std::holds_alternative<WrapperFault>(bracketed) || std::get<bool>(bracketed);
-  if (!list && text.find('=') != std::string::npos) return ListFromCoe(content);
-  return ListFromLines(content);
+  if (!list && text.find('=') != std::string::npos) return ListFromCoe(content, bound);
+  return ListFromLines(content, bound);
 }
 
 std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
-                                                 std::istream& standard_input) {
+                                                 std::istream& standard_input,
+                                                 NonzeroItemBound bound) {
   std::variant<std::string, FileError> content =
       path == "-" ? ReadAll(standard_input) : ReadPath(path);
   if (auto* error = std::get_if<FileError>(&content)) return std::move(*error);
-  return CoefsFromFileText(std::get<std::string>(content));
+  return CoefsFromFileText(std::get<std::string>(content), bound);
 }
 
 std::string FileErrorText(const std::string& path, const FileError& error) {

@@ -7,17 +7,20 @@
 
 #include "cli/coef_items.h"
 #include "cli/file_text.h"
+#include "cli/nonzero_item_bound.h"
 
 namespace ventaric {
 
 /// The coefficients a file holds: a bracketed list when it has a "[", the .coe form when it has
 /// a "key = value" statement, else a list (see ListFromLines and ListFromCoe).
-std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content);
+std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content,
+                                                     NonzeroItemBound bound = {});
 
 /// Reads the coefficient file at `path` (at most 64 MiB), or `standard_input` when the path is
 /// "-", and gives its coefficients.
 std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
-                                                 std::istream& standard_input);
+                                                 std::istream& standard_input,
+                                                 NonzeroItemBound bound = {});
 
 /// "<path>:<line>: <message>", or "<path>: <message>" for a fault of the whole file.
 std::string FileErrorText(const std::string& path, const FileError& error);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/column_name.h"
 #include "syntax/bracket_list.h"
 #include "syntax/list_number.h"
 #include "syntax/parse_int.h"
-#include "syntax/parse_real.h"
 
 namespace ventaric {
 namespace {
@@ -69,17 +69,11 @@ std::variant<Row, FileError> SplitLine(std::string_view line, int number,
   return FileError{number, "item " + std::to_string(tokens.size() + 1) + " is empty"};
 }
 
-/// A line of names, such as a CSV header: no value reads as a number and one starts with a
-/// letter.
+/// A line of names, such as a CSV header.
 bool IsHeader(const Rows& split, const Row& row) {
-  bool letter = false;
-  for (size_t i = row.first; i < row.first + row.count; ++i) {
-    const std::string_view text = split.tokens[i].text;
-    if (ParseInt(text, false) || ParseReal(text).status != RealStatus::kInvalid) return false;
-    const char c = text.front();
-    letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '"';
-  }
-  return letter;
+  const auto first = split.tokens.begin() + row.first;
+  return std::all_of(first, first + row.count,
+                     [](const Token& token) { return IsColumnName(token.text); });
 }
 
 /// Whether the first column counts up by one from 0 or from 1 ("0.0" and "1.0" count too).
@@ -133,9 +127,19 @@ std::optional<FileError> TakeValueColumn(Rows& split) {
                        "index column 0, 1, 2, ... and one column of coefficients"};
 }
 
+/// Counts the row's values against the bound; of a row of two, only the second, which is the
+/// value when the first column turns out to be an index.
+bool PassesBound(const Rows& split, const Row& row, NonzeroItemBound& bound) {
+  const size_t first = row.first + (row.count == 2 ? 1 : 0);
+  for (size_t i = first; i < row.first + row.count; ++i) {
+    if (bound.Passed(split.tokens[i].text)) return true;
+  }
+  return false;
+}
+
 // Most lists hold one value per line: room for that is made up front, so that long lists are
 // not copied as they grow.
-std::variant<Rows, FileError> SplitRows(std::string_view text) {
+std::variant<Rows, FileError> SplitRows(std::string_view text, NonzeroItemBound& bound) {
   Rows split;
   const auto lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   split.rows.reserve(lines);
@@ -145,6 +149,7 @@ std::variant<Rows, FileError> SplitRows(std::string_view text) {
     std::variant<Row, FileError> row = SplitLine(text.substr(0, end), number, split.tokens);
     if (auto* error = std::get_if<FileError>(&row)) return std::move(*error);
     if (std::get<Row>(row).count > 0) split.rows.push_back(std::get<Row>(row));
+    if (PassesBound(split, std::get<Row>(row), bound)) return TooManyTaps();
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
   return split;
@@ -175,13 +180,13 @@ std::optional<FileError> TakeMarks(std::vector<Token>& tokens, CoefItems& items)
 
 }  // namespace
 
-std::variant<CoefItems, FileError> ListFromLines(std::string_view content) {
+std::variant<CoefItems, FileError> ListFromLines(std::string_view content, NonzeroItemBound bound) {
   std::string text = BlankComments(content);
   const std::variant<bool, WrapperFault> bracketed = BlankBracketWrapper(text);
   if (const auto* fault = std::get_if<WrapperFault>(&bracketed)) {
     return FileError{LineOf(text, fault->offset), fault->message};
   }
-  std::variant<Rows, FileError> split_or_error = SplitRows(text);
+  std::variant<Rows, FileError> split_or_error = SplitRows(text, bound);
   if (auto* error = std::get_if<FileError>(&split_or_error)) return std::move(*error);
   Rows& split = std::get<Rows>(split_or_error);
   if (split.rows.size() > 1 && IsHeader(split, split.rows.front())) {
@@ -203,7 +208,7 @@ std::variant<CoefItems, FileError> ListFromLines(std::string_view content) {
     std::optional<std::string> number = ListNumber(token.text);
     if (!number) {
       return FileError{token.line,
-                       ItemMessage(items.items.size() + 1, token.text, "is not a number")};
+                       ItemMessage(items.items.size() + 1, token.text, NoNumberReason(token.text))};
     }
     items.items.push_back({std::move(*number), token.line});
   }

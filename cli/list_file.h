@@ -5,6 +5,7 @@
 
 #include "cli/coef_items.h"
 #include "cli/file_text.h"
+#include "cli/nonzero_item_bound.h"
 
 namespace ventaric {
 
@@ -13,7 +14,9 @@ namespace ventaric {
 /// bracketed list as Python, numpy or MATLAB print it, a "*" mirror mark at either end, and a
 /// header line of names. A file of two columns whose first one counts 0, 1, 2, ... (or 1, 2,
 /// 3, ...) gives its second column; other files of several columns are refused. Gives the items
-/// with their lines, or the line of the first fault.
-std::variant<CoefItems, FileError> ListFromLines(std::string_view content);
+/// with their lines, or the line of the first fault; reading stops with TooManyTaps once more
+/// nonzero integers than `bound` allows are read.
+std::variant<CoefItems, FileError> ListFromLines(std::string_view content,
+                                                 NonzeroItemBound bound = {});
 
 }  // namespace ventaric

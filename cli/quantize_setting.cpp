@@ -1,8 +1,8 @@
 #include "cli/quantize_setting.h"
 
-#include <cmath>
-
 #include "cli/field_message.h"
+#include "syntax/blanks.h"
+#include "syntax/list_number.h"
 #include "syntax/parse_int.h"
 #include "syntax/parse_real.h"
 
@@ -13,6 +13,23 @@ std::optional<int> ReadBits(std::string_view text) {
   if (!bits || bits->value < kMinBits || bits->value > kMaxBits) return std::nullopt;
   return static_cast<int>(bits->value);
 }
+
+namespace {
+
+/// A positive real that a double holds, or why the text is none.
+std::variant<double, std::string> ReadScale(std::string_view text) {
+  const ParsedReal value = ParseReal(text);
+  const bool negative = TrimBlanks(text).starts_with('-');
+  if (value.status == RealStatus::kInvalid || negative) {
+    return Quote(text) + " is not a positive number";
+  }
+  if (value.status == RealStatus::kOverflow) return Quote(text) + " is too large for a double";
+  if (UnderflowsToZero(text)) return Quote(text) + " is too small: it underflows to 0";
+  if (!(value.value > 0)) return Quote(text) + " is not a positive number";
+  return value.value;
+}
+
+}  // namespace
 
 std::variant<Quantization, SettingFault> ReadQuantization(const std::optional<std::string>& bits,
                                                           const std::optional<std::string>& scale) {
@@ -29,12 +46,10 @@ std::variant<Quantization, SettingFault> ReadQuantization(const std::optional<st
     q.bits = *value;
   }
   if (scale) {
-    const ParsedReal value = ParseReal(*scale);
-    if (value.status != RealStatus::kValid || !(value.value > 0) || !std::isfinite(value.value)) {
-      return SettingFault{"scale", Quote(*scale) + " is not a positive number"};
-    }
+    const std::variant<double, std::string> value = ReadScale(*scale);
+    if (const auto* fault = std::get_if<std::string>(&value)) return SettingFault{"scale", *fault};
     q.kind = Quantization::Kind::kScale;
-    q.scale = value.value;
+    q.scale = std::get<double>(value);
   }
   return q;
 }

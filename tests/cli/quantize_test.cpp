@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cli/plot_axis.h"
+#include "cli/quantize_setting.h"
 
 namespace ventaric {
 namespace {
@@ -59,6 +60,36 @@ const QuantizeCase kQuantizeCases[] = {
      "",
      0,
      "item 2, \"-1e19\", times the scale does not fit in 64 bits"},
+    {"a largest magnitude near the least double",
+     "0,-1e-300",
+     {Quantization::Kind::kBits, 16, 1},
+     "0,-32767",
+     32767e300,
+     ""},
+    {"a scale beyond the doubles",
+     "0,-1e-310",
+     {Quantization::Kind::kBits, 16, 1},
+     "",
+     0,
+     "the scale 32767/1e-310 overflows a double: the largest magnitude is too small to scale"},
+    {"a real that underflows to 0",
+     "1,1e-400",
+     {Quantization::Kind::kBits, 8, 1},
+     "",
+     0,
+     "item 2, \"1e-400\", is too small: it underflows to 0"},
+    {"a real written as 0 in any exponent",
+     "1,0e-400",
+     {Quantization::Kind::kScale, 0, 2},
+     "2,0",
+     2,
+     ""},
+    {"a real beyond the doubles",
+     "1,-1e400",
+     {Quantization::Kind::kScale, 0, 1},
+     "",
+     0,
+     "item 2, \"-1e400\", is too large for a double"},
 };
 
 TEST(ToIntegersTest, ConvertsEveryTableRow) {
@@ -77,6 +108,35 @@ TEST(ToIntegersTest, ConvertsEveryTableRow) {
     const IntegerCoefs& integers = std::get<IntegerCoefs>(result);
     EXPECT_EQ(integers.text, c.list);
     EXPECT_EQ(integers.scale.value_or(0), c.scale);
+  }
+}
+
+TEST(ReadQuantizationTest, ReadsAScaleThatADoubleHolds) {
+  struct Row {
+    std::string scale;
+    double value;  ///< 0 when a fault is expected
+    std::string message;
+  };
+  const Row rows[] = {{"0,5", 0.5, ""},
+                      {"1e-310", 1e-310, ""},
+                      {"0", 0, "\"0\" is not a positive number"},
+                      {"-2", 0, "\"-2\" is not a positive number"},
+                      {"nan", 0, "\"nan\" is not a positive number"},
+                      {"1e400", 0, "\"1e400\" is too large for a double"},
+                      {"-1e400", 0, "\"-1e400\" is not a positive number"},
+                      {"1e-400", 0, "\"1e-400\" is too small: it underflows to 0"},
+                      {"-1e-400", 0, "\"-1e-400\" is not a positive number"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.scale);
+    const std::variant<Quantization, SettingFault> q = ReadQuantization(std::nullopt, row.scale);
+    if (row.value == 0) {
+      ASSERT_TRUE(std::holds_alternative<SettingFault>(q));
+      EXPECT_EQ(std::get<SettingFault>(q).key, "scale");
+      EXPECT_EQ(std::get<SettingFault>(q).message, row.message);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<Quantization>(q));
+      EXPECT_EQ(std::get<Quantization>(q).scale, row.value);
+    }
   }
 }
 
