@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <future>
 
 namespace ventaric {
 namespace {
@@ -12,17 +11,17 @@ constexpr std::chrono::milliseconds kPollInterval{10};
 
 }  // namespace
 
-EstimateTrace EstimateWithBusyCursor(const FilterParams& params) {
-  std::future<EstimateTrace> trace =
-      std::async(std::launch::async, [&params] { return TraceEstimate(params); });
-  if (trace.wait_for(kBusyCursorDelay) != std::future_status::ready) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    while (trace.wait_for(kPollInterval) != std::future_status::ready) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    QApplication::restoreOverrideCursor();
+void WaitWithBusyCursor(const std::function<bool(std::chrono::milliseconds)>& ready) {
+  if (ready(kBusyCursorDelay)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  while (!ready(kPollInterval)) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
-  return trace.get();
+  QApplication::restoreOverrideCursor();
+}
+
+EstimateTrace EstimateWithBusyCursor(const FilterParams& params) {
+  return RunWithBusyCursor([&params] { return TraceEstimate(params); });
 }
 
 }  // namespace ventaric

@@ -1,19 +1,35 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <future>
+#include <utility>
 
 #include "estimate/estimate_trace.h"
 #include "model/filter_params.h"
 
 namespace ventaric {
 
-/// How long an estimate may run before the window shows a busy cursor.
+/// How long work beside the window may run before the window shows a busy cursor.
 inline constexpr std::chrono::milliseconds kBusyCursorDelay{200};
 
-/// Runs the estimate on a worker thread. While it runs longer than kBusyCursorDelay the
-/// application shows a busy cursor and keeps repainting and running its timers; user input
-/// waits until the estimate has returned, so no other cycle can start in between. Throws what
-/// the estimate throws.
+/// Waits until `ready` (asked with how long it may block) says the work is done. After
+/// kBusyCursorDelay the application shows a busy cursor and keeps repainting and running its
+/// timers; user input waits until the work has returned, so no other cycle can start meanwhile.
+void WaitWithBusyCursor(const std::function<bool(std::chrono::milliseconds)>& ready);
+
+/// Runs `work` on a worker thread, waiting for it as WaitWithBusyCursor does, and gives its
+/// result; throws what it throws.
+template <class Work>
+auto RunWithBusyCursor(Work&& work) {
+  auto pending = std::async(std::launch::async, std::forward<Work>(work));
+  WaitWithBusyCursor([&pending](std::chrono::milliseconds timeout) {
+    return pending.wait_for(timeout) == std::future_status::ready;
+  });
+  return pending.get();
+}
+
+/// Runs the estimate with RunWithBusyCursor. Throws what the estimate throws.
 EstimateTrace EstimateWithBusyCursor(const FilterParams& params);
 
 }  // namespace ventaric

@@ -14,6 +14,7 @@
 #include "app/caption_rotation.h"
 #include "app/coef_paste.h"
 #include "app/monitor_fit.h"
+#include "estimate/structure_bound.h"
 #include "estimate/structure_report.h"
 #include "estimate/structure_text.h"
 #include "netlist/built_report.h"
@@ -236,8 +237,10 @@ void TMain::UpdateStructureView(bool results_visible) {
   if (structure_view_ == nullptr || !structure_view_->isVisible()) return;
   if (results_visible && cycle_.trace()) {
     const EstimateTrace& trace = *cycle_.trace();
-    structure_view_->ShowReport(
-        QString::fromStdString(StructureText(MakeStructureReportWithBuilt(trace))), trace);
+    const std::optional<std::string> refusal = StructureRefusal(trace);
+    const std::string text =
+        refusal ? *refusal + "." : StructureText(MakeStructureReportWithBuilt(trace));
+    structure_view_->ShowReport(QString::fromStdString(text), trace);
   } else {
     structure_view_->ShowNoEstimate(
         QStringLiteral("No estimate: the results are hidden until every box holds a valid "

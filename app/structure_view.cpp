@@ -6,9 +6,13 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <optional>
+#include <ostream>
+#include <streambuf>
 
+#include "app/busy_estimate.h"
+#include "model/estimate_error.h"
 #include "netlist/build_netlist.h"
-#include "netlist/netlist_error.h"
 #include "netlist/verilog_writer.h"
 
 namespace ventaric {
@@ -45,7 +49,7 @@ StructureView::StructureView(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void StructureView::ShowReport(const QString& text, const EstimateTrace& trace) {
-  trace_ = trace;
+  trace_ = std::make_shared<const EstimateTrace>(trace);
   export_->setEnabled(true);
   ShowText(text);
 }
@@ -68,24 +72,55 @@ void StructureView::ExportVerilog() {
   if (!path.isEmpty()) ExportVerilogTo(path);
 }
 
-void StructureView::ExportVerilogTo(const QString& path) {
-  if (!trace_) return;
-  std::string verilog;
+namespace {
+
+// Hands a stream's text on to a device, such as a QSaveFile, in the blocks it is written in.
+class DeviceBuffer : public std::streambuf {
+ public:
+  explicit DeviceBuffer(QIODevice& device) : device_(device) {}
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    return device_.write(text, count) == count ? count : 0;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return device_.write(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  QIODevice& device_;
+};
+
+// Builds the netlist and writes it to `path` whole or not at all; gives what the view says.
+QString ExportedVerilog(const EstimateTrace& trace, const QString& path) {
+  std::optional<Netlist> netlist;
   try {
-    verilog = VerilogFile(BuildNetlist(*trace_));
-  } catch (const NetlistTooWide& e) {
-    message_->setText(QStringLiteral("Not exported: %1").arg(QString::fromUtf8(e.what())));
-    return;
+    netlist = BuildNetlist(trace);
+  } catch (const AbandonedEstimate& e) {  // too large or too wide to build
+    return QStringLiteral("Not exported: %1").arg(QString::fromUtf8(e.what()));
   }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(verilog.data(), static_cast<qint64>(verilog.size())) !=
-          static_cast<qint64>(verilog.size()) ||
-      !file.commit()) {
-    message_->setText(QStringLiteral("Not exported: %1: %2").arg(path, file.errorString()));
-    return;
+  if (file.open(QIODevice::WriteOnly)) {
+    DeviceBuffer buffer(file);
+    std::ostream stream(&buffer);
+    VerilogStyle style;
+    style.generator = "Ventaric " VENTARIC_VERSION;
+    WriteVerilogFile(*netlist, trace, style, stream);
+    stream.flush();
+    if (stream && file.commit()) return QStringLiteral("Verilog written to %1").arg(path);
   }
-  message_->setText(QStringLiteral("Verilog written to %1").arg(path));
+  return QStringLiteral("Not exported: %1: %2").arg(path, file.errorString());
+}
+
+}  // namespace
+
+// A large netlist takes seconds: it is built and written beside the window.
+void StructureView::ExportVerilogTo(const QString& path) {
+  if (!trace_) return;
+  const std::shared_ptr<const EstimateTrace> trace = trace_;
+  message_->setText(RunWithBusyCursor([trace, path] { return ExportedVerilog(*trace, path); }));
 }
 
 }  // namespace ventaric

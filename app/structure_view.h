@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "estimate/estimate_trace.h"
 
@@ -27,8 +27,8 @@ class StructureView : public QWidget {
   /// Says that there is no estimate to show, and why; nothing can be exported.
   void ShowNoEstimate(const QString& reason);
 
-  /// Writes the netlist of the estimate shown to `path`, whole or not at all; the view says
-  /// how it went.
+  /// Writes the netlist of the estimate shown to `path`, whole or not at all, on a worker
+  /// thread with the busy cursor; the view says how it went.
   void ExportVerilogTo(const QString& path);
 
   /// Replaces the save dialog that asks where to export; an empty answer cancels.
@@ -44,7 +44,7 @@ class StructureView : public QWidget {
   QPlainTextEdit* text_;
   QPushButton* export_;
   QLabel* message_;
-  std::optional<EstimateTrace> trace_;
+  std::shared_ptr<const EstimateTrace> trace_;  ///< shared with an export that runs
   std::function<QString()> path_dialog_;
 };
 

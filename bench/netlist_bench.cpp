@@ -1,6 +1,8 @@
 // Netlist speed: building the circuit of an estimated filter and writing its Verilog text.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "bench/bench_filters.h"
 #include "estimate/estimate_trace.h"
 #include "estimate/heap_reuse.h"
@@ -15,9 +17,10 @@ void BM_BuildAndWriteVerilog(benchmark::State& state) {
   const EstimateTrace trace = TraceEstimate(BenchFilter(state.range(0), state.range(1)));
   size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = VerilogFile(BuildNetlist(trace));
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
+    std::ostringstream text;
+    WriteVerilogFile(BuildNetlist(trace), trace, {}, text);
+    bytes = text.view().size();
+    benchmark::DoNotOptimize(text.view().data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -26,8 +29,10 @@ void BM_BuildAndWriteVerilog(benchmark::State& state) {
 void BM_EstimateAndWriteVerilog(benchmark::State& state) {
   const FilterParams params = BenchFilter(state.range(0), state.range(1));
   for (auto _ : state) {
-    const std::string text = VerilogFile(BuildNetlist(TraceEstimate(params)));
-    benchmark::DoNotOptimize(text.data());
+    std::ostringstream text;
+    const EstimateTrace trace = TraceEstimate(params);
+    WriteVerilogFile(BuildNetlist(trace), trace, {}, text);
+    benchmark::DoNotOptimize(text.view().data());
   }
 }
 

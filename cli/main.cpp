@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "cli/run_cli.h"
@@ -5,5 +6,8 @@
 
 int main(int argc, char** argv) {
   ventaric::KeepFreedMemoryForNextEstimate();
+  // Past a file size limit a write then fails with an error, which leaves the target as it was,
+  // instead of ending the program halfway through a file.
+  std::signal(SIGXFSZ, SIG_IGN);
   return ventaric::RunCli(argc, argv, std::cin, std::cout, std::cerr);
 }

@@ -96,6 +96,21 @@ void AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* coefs) {
       ->needs(sweep);
 }
 
+void AddNetlistOptions(CLI::App& app, CliOptions& options, CLI::Option* verilog) {
+  AddText(app, "--module", options.module,
+          "with --verilog, name the filter module NAME (default fir) and the cell modules "
+          "NAME_INV, NAME_HA, NAME_FA, NAME_FF (default INV, HA, FA, FF)")
+      ->type_name("NAME")
+      ->needs(verilog);
+  app.add_flag("--reset", options.reset,
+               "with --verilog, add an input rst that clears every register at a clock edge")
+      ->needs(verilog);
+  app.add_flag("--register-output", options.register_output,
+               "with --verilog, put a register clocked every cycle on y, so that no path from "
+               "x to y is combinational (y comes one cycle later)")
+      ->needs(verilog);
+}
+
 }  // namespace
 
 std::string OptionName(Field field) {
@@ -118,17 +133,27 @@ void AddOptions(CLI::App& app, CliOptions& options) {
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "
                "registers, adder count and depth (with --json: a \"structure\" object)");
-  app.add_option("--dot", options.dot_file,
-                 "write the adder graph to FILE in Graphviz's dot language")
+  AddText(app, "--dot", options.dot_file,
+          "write the adder graph to FILE in Graphviz's dot language")
       ->type_name("FILE");
-  app.add_option("--verilog", options.verilog_file,
-                 "also write the filter's bit-level netlist to FILE as Verilog-2001")
-      ->type_name("FILE");
-  app.add_flag("--batch", options.batch,
-               "read JSON Lines from standard input, one object per line: keys as the options, "
-               "with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), values as "
-               "strings or numbers, \"id\" echoed, \"structure\": true adds the structure "
-               "report; the options give the defaults; writes one JSON result per line");
+  CLI::Option* verilog = AddText(app, "--verilog", options.verilog_file,
+                                 "also write the filter's bit-level netlist to FILE as "
+                                 "Verilog-2001")
+                             ->type_name("FILE");
+  AddNetlistOptions(app, options, verilog);
+  CLI::Option* batch =
+      app.add_flag("--batch", options.batch,
+                   "read JSON Lines from standard input, one object per line: keys as the "
+                   "options, with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), "
+                   "values as strings or numbers, \"id\" echoed, \"structure\": true adds the "
+                   "structure report; the options give the defaults; writes one JSON result per "
+                   "line");
+  AddText(app, "--batch-files", options.batch_files,
+          "with --batch, read a line's \"coefs_file\" only inside DIR (a relative path is taken "
+          "there; symbolic links that lead out are refused)")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory)
+      ->needs(batch);
 }
 
 std::string ConflictWithBatch(const CLI::App& app) {

@@ -21,9 +21,13 @@ struct CliOptions {
   std::optional<std::string> plot;        ///< the file --plot names
   bool json = false;
   bool batch = false;
-  bool structure = false;    ///< also report how the estimate is built
-  std::string dot_file;      ///< empty unless --dot names a file for the adder graph
-  std::string verilog_file;  ///< empty unless --verilog names a file for the netlist
+  std::optional<std::string> batch_files;   ///< the folder --batch-files names
+  bool structure = false;                   ///< also report how the estimate is built
+  std::optional<std::string> dot_file;      ///< the file --dot names for the adder graph
+  std::optional<std::string> verilog_file;  ///< the file --verilog names for the netlist
+  std::optional<std::string> module;        ///< --module: the netlist's module and cell prefix
+  bool reset = false;                       ///< --reset: a synchronous reset of every register
+  bool register_output = false;             ///< --register-output: y from a register
 };
 
 /// The option name of a field: "--" and its key with "-" for "_".

@@ -85,6 +85,13 @@ std::string ErrorJson(std::string_view message, std::optional<std::string_view> 
   return Dump(json);
 }
 
+std::string SweepErrorJson(int bits, std::string_view message) {
+  Json json;
+  json["bits"] = bits;
+  json["error"] = message;
+  return Dump(json);
+}
+
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) {
   const Tallies& t = result.tallies;
   size_t width = 4;

@@ -29,6 +29,10 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes = 
 std::string ErrorJson(std::string_view message, std::optional<std::string_view> field,
                       const std::optional<nlohmann::ordered_json>& id = std::nullopt);
 
+/// One JSON object on one line for a word length of a sweep that failed:
+/// {"bits":<n>,"error":"<message>"}.
+std::string SweepErrorJson(int bits, std::string_view message);
+
 /// The counts, the clock-weighted counts, area, power, taps and widths as a small table; with
 /// a scale, also the scale and the integer coefficients.
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes = {});

@@ -12,6 +12,7 @@
 #include "cli/coef_source.h"
 #include "cli/coefs_file.h"
 #include "cli/estimate.h"
+#include "cli/estimate_files.h"
 #include "cli/field_message.h"
 #include "cli/help_formatter.h"
 #include "cli/options.h"
@@ -19,9 +20,7 @@
 #include "cli/quantize_setting.h"
 #include "cli/sweep.h"
 #include "cli/sweep_plot.h"
-#include "cli/text_file_writer.h"
-#include "cli/verilog_export.h"
-#include "estimate/adder_graph_dot.h"
+#include "estimate/structure_bound.h"
 #include "estimate/structure_text.h"
 #include "netlist/built_report.h"
 
@@ -56,8 +55,19 @@ std::string ErrorLine(const EstimateError& error, const CliOptions& options) {
   return option + ": " + Quote(text) + ": " + error.message;
 }
 
+/// Whether the structure of the estimate may be reported, and why not.
+std::optional<std::string> ReportRefusal(const CliOptions& options, const EstimateTrace& trace) {
+  if (!options.structure && !options.dot_file) return std::nullopt;
+  const std::optional<std::string> refusal = StructureRefusal(trace);
+  if (!refusal) return std::nullopt;
+  return (options.structure ? "--structure: " : "--dot: ") + *refusal;
+}
+
+/// The estimate is printed even when a file it should also give is refused; nothing is written
+/// then, and the status tells the refusal.
 int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in, std::ostream& out,
                  std::ostream& err) {
+  if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
   std::variant<IntegerCoefs, CoefFault> coefs = ResolveCoefs(source, in);
   if (const auto* fault = std::get_if<CoefFault>(&coefs)) return Fail(err, FaultLine(*fault));
   IntegerCoefs& integers = std::get<IntegerCoefs>(coefs);
@@ -67,24 +77,31 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
     return Fail(err, ErrorLine(*error, options));
   }
   const EstimateResult& result = std::get<EstimateResult>(estimate);
-  if (!options.dot_file.empty()) {
-    const std::string dot = AdderGraphDot(MakeStructureReport(result.trace));
-    if (!WriteTextFile(options.dot_file, dot)) {
-      return Fail(err, "--dot: " + Quote(options.dot_file) + " cannot be written");
+  std::optional<std::string> refusal = ReportRefusal(options, result.trace);
+  const bool structure = options.structure && !refusal;
+  std::optional<Netlist> netlist;
+  if (!refusal && options.verilog_file) {
+    std::variant<Netlist, std::string> built = NetlistToExport(options, result.trace);
+    if (auto* reason = std::get_if<std::string>(&built)) {
+      refusal = "--verilog: " + *reason;
+    } else {
+      netlist = std::move(std::get<Netlist>(built));
     }
   }
-  if (!options.verilog_file.empty()) {
-    const std::string error = ExportVerilog(result.trace, options.verilog_file);
-    if (!error.empty()) return Fail(err, "--verilog: " + error);
+  if (!refusal) {
+    if (std::optional<std::string> fault = WriteEstimateFiles(options, result.trace, netlist)) {
+      return Fail(err, *fault);
+    }
   }
-  const ResultNotes notes{std::nullopt, integers.scale, std::nullopt, options.structure};
+  const ResultNotes notes{std::nullopt, integers.scale, std::nullopt, structure};
   if (options.json) {
     out << ResultJson(result, notes) << '\n';
   } else {
     out << ResultTable(result, notes);
-    if (options.structure) out << '\n' << StructureText(MakeStructureReportWithBuilt(result.trace));
+    if (structure) out << '\n' << StructureText(MakeStructureReportWithBuilt(result.trace));
   }
-  return Finish(out, err);
+  const int status = Finish(out, err);
+  return refusal && status == 0 ? Fail(err, *refusal) : status;
 }
 
 int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
@@ -94,14 +111,14 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
     return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
                          std::to_string(kMinBits) + " <= A <= B <= " + std::to_string(kMaxBits));
   }
+  if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
   std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
   if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
-  std::variant<std::vector<SweepRow>, std::string> rows =
-      Sweep(std::get<CoefItems>(items), options.texts, *range);
-  if (const auto* error = std::get_if<std::string>(&rows)) {
-    return Fail(err, "--sweep-bits: " + *error);
+  const std::vector<SweepRow> sweep = Sweep(std::get<CoefItems>(items), options.texts, *range);
+  if (FirstEstimated(sweep) == nullptr) {
+    const SweepRow& first = sweep.front();
+    return Fail(err, "--sweep-bits: at " + std::to_string(first.bits) + " bits: " + first.fault);
   }
-  const std::vector<SweepRow>& sweep = std::get<std::vector<SweepRow>>(rows);
   if (options.plot) {
     if (std::optional<std::string> error = PlotSweep(sweep, *options.plot)) {
       return Fail(err, "--plot: " + Escape(*options.plot) + ": " + *error);
@@ -112,7 +129,11 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
     return Finish(out, err);
   }
   for (const SweepRow& row : sweep) {
-    out << ResultJson(row.result, {std::nullopt, row.scale, row.bits}) << '\n';
+    if (row.result) {
+      out << ResultJson(*row.result, {std::nullopt, row.scale, row.bits}) << '\n';
+    } else {
+      out << SweepErrorJson(row.bits, row.fault) << '\n';
+    }
   }
   return Finish(out, err);
 }
@@ -171,10 +192,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return BatchOnce(options, source, in, out, err);
   }
   if (options.sweep_bits) {
-    const char* conflict = options.structure               ? "--structure"
-                           : !options.dot_file.empty()     ? "--dot"
-                           : !options.verilog_file.empty() ? "--verilog"
-                                                           : nullptr;
+    const char* conflict = options.structure      ? "--structure"
+                           : options.dot_file     ? "--dot"
+                           : options.verilog_file ? "--verilog"
+                                                  : nullptr;
     if (conflict != nullptr) {
       return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }

@@ -21,20 +21,24 @@ struct BitsRange {
 /// Reads "A:B" with kMinBits <= A <= B <= kMaxBits; nullopt otherwise.
 std::optional<BitsRange> ReadBitsRange(std::string_view text);
 
-/// The estimate of the filter quantized to one word length.
+/// The estimate of the filter quantized to one word length, or why there is none.
 struct SweepRow {
   int bits;
-  double scale;  ///< the factor that made the integers
-  EstimateResult result;
+  double scale = 0.0;                    ///< the factor that made the integers
+  std::optional<EstimateResult> result;  ///< absent when this word length failed
+  std::string fault;                     ///< why it failed ("Filter too large to estimate")
 };
 
 /// Quantizes `items` to every word length of `range` and estimates each with the other field
-/// texts of `texts`. Gives the rows in ascending word length, or the first fault, prefixed
-/// with its word length ("at 12 bits: ...").
-std::variant<std::vector<SweepRow>, std::string> Sweep(const CoefItems& items, FieldTexts texts,
-                                                       BitsRange range);
+/// texts of `texts`. Gives one row per word length, ascending; a word length that fails does
+/// not stop the others.
+std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range);
 
-/// The rows as a table: bits, the cells INV, HA, FA, FF, area in sqmm and power in uW.
+/// The first row that holds an estimate, or nullptr when every word length failed.
+const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows);
+
+/// The rows as a table: bits, the cells INV, HA, FA, FF, area in sqmm and power in uW; a
+/// failed row gives its fault after the bits.
 std::string SweepTable(const std::vector<SweepRow>& rows);
 
 }  // namespace ventaric

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <memory>
 #include <numbers>
+#include <ostream>
 
+#include "cli/output_file.h"
 #include "cli/plot_axis.h"
 
 namespace ventaric {
@@ -130,9 +132,10 @@ void Draw(cairo_t* cr, const std::vector<SweepRow>& rows) {
   Panel area{"Area (sqmm)", {}, kAreaColour, kTop, 0};
   Panel power{"Power (uW)", {}, kPowerColour, 0, 0};
   for (const SweepRow& row : rows) {
+    if (!row.result) continue;  // a word length that failed has no point
     bits.push_back(row.bits);
-    area.values.push_back(row.result.area_sqmm);
-    power.values.push_back(row.result.power_uw);
+    area.values.push_back(row.result->area_sqmm);
+    power.values.push_back(row.result->power_uw);
   }
   const double height = (kHeight - kTop - kGap - kBottom) / 2;
   area.height = height;
@@ -171,28 +174,44 @@ bool DrawOn(cairo_surface_t* surface, const std::vector<SweepRow>& rows) {
   return ok;
 }
 
+cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned int length) {
+  auto& stream = *static_cast<std::ostream*>(closure);
+  stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
+  return stream ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+std::optional<std::string> DrawSvg(const std::vector<SweepRow>& rows, std::ostream& stream) {
+  Surface surface(cairo_svg_surface_create_for_stream(WriteToStream, &stream, kWidth, kHeight),
+                  cairo_surface_destroy);
+  const bool drawn = DrawOn(surface.get(), rows);
+  cairo_surface_finish(surface.get());
+  if (!drawn || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    return "cannot be drawn";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> DrawPng(const std::vector<SweepRow>& rows, std::ostream& stream) {
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
+                                             static_cast<int>(kHeight)),
+                  cairo_surface_destroy);
+  if (!DrawOn(surface.get(), rows) ||
+      cairo_surface_write_to_png_stream(surface.get(), WriteToStream, &stream) !=
+          CAIRO_STATUS_SUCCESS) {
+    return "cannot be drawn";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path) {
   const bool svg = EndsWith(path, ".svg");
   if (!svg && !EndsWith(path, ".png")) return "the file name does not end in .svg or .png";
-  if (rows.empty()) return "no word length to draw";
-  const std::string cannot = "cannot be written";
-  if (svg) {
-    Surface surface(cairo_svg_surface_create(path.c_str(), kWidth, kHeight), cairo_surface_destroy);
-    if (!DrawOn(surface.get(), rows)) return cannot;
-    cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return cannot;
-    return std::nullopt;
-  }
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
-                                             static_cast<int>(kHeight)),
-                  cairo_surface_destroy);
-  if (!DrawOn(surface.get(), rows)) return cannot;
-  if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    return cannot;
-  }
-  return std::nullopt;
+  if (FirstEstimated(rows) == nullptr) return "no word length to draw";
+  return WriteFileWhole(path, [&rows, svg](std::ostream& stream) {
+    return svg ? DrawSvg(rows, stream) : DrawPng(rows, stream);
+  });
 }
 
 }  // namespace ventaric

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "cost/place_term.h"
+#include "netlist/build_bound.h"
 #include "netlist/netlist_accumulator.h"
+#include "netlist/netlist_error.h"
 #include "netlist/register_builder.h"
 
 namespace ventaric {
@@ -82,7 +84,10 @@ void BuildOutput(const AdderPlan& plan, const std::vector<BuiltAdder>& built, ui
 
 }  // namespace
 
-Netlist BuildNetlist(const EstimateTrace& trace) {
+Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) {
+  if (const uint64_t cells = CellsToBuild(trace); cells > kMaxBuiltCells) {
+    throw NetlistTooLarge(cells);
+  }
   Netlist netlist;
   netlist.nets = {{NetKind::kConstant, 0, 0}, {NetKind::kConstant, 1, 0}};
   const std::vector<std::vector<NetId>> tap_bits =
@@ -91,6 +96,7 @@ Netlist BuildNetlist(const EstimateTrace& trace) {
   NetlistAccumulator columns(trace.word, tap_bits, netlist);
   const std::vector<BuiltAdder> built = BuildSubexpressions(trace.plan, columns, netlist);
   BuildOutput(trace.plan, built, trace.word.out_offset, columns, netlist);
+  if (options.register_output) RegisterOutput(netlist);
   return netlist;
 }
 

@@ -33,6 +33,14 @@ int32_t InputInverters(const Netlist& netlist) {
                                             [](const Cell& c) { return c.adder == kInputStage; }));
 }
 
+// The flip-flops of the output register, which the estimate does not count.
+int32_t OutputRegisterFlops(const Netlist& netlist) {
+  return static_cast<int32_t>(
+      std::count_if(netlist.flops.begin(), netlist.flops.end(), [&netlist](const Flop& flop) {
+        return netlist.words[static_cast<size_t>(flop.word)].name == kOutputRegisterWord;
+      }));
+}
+
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
@@ -59,8 +67,12 @@ std::string BuiltDifference(const Netlist& netlist, const EstimateTrace& trace) 
   if (InputInverters(netlist) != trace.registers.area_cnt[kInv]) {
     reasons.push_back("no tap reads the input, so it has no inverter");
   }
-  if (static_cast<int32_t>(netlist.flops.size()) != trace.registers.area_cnt[kFf]) {
-    reasons.push_back("the decimator keeps only the samples that taps read");
+  const int32_t output_flops = OutputRegisterFlops(netlist);
+  if (static_cast<int32_t>(netlist.flops.size()) - output_flops != trace.registers.area_cnt[kFf]) {
+    reasons.push_back("decimator words that no tap reads are not built");
+  }
+  if (output_flops > 0) {
+    reasons.push_back("the output register adds " + std::to_string(output_flops) + " flip-flops");
   }
   return Join(reasons, "; ");
 }

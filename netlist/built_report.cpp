@@ -15,7 +15,7 @@ BuiltReport MakeBuiltReport(const EstimateTrace& trace) {
     built.totals = BuiltCounts(netlist);
     for (const AdderCells& adder : netlist.adders) built.adders.push_back(adder.cells);
     built.reason = BuiltDifference(netlist, trace);
-  } catch (const NetlistTooWide& e) {
+  } catch (const AbandonedEstimate& e) {  // too wide or too large to build
     built.error = e.what();
   }
   return built;

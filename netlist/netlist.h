@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/tallies.h"
@@ -86,6 +87,15 @@ struct Netlist {
   std::vector<AdderCells> adders;  ///< subexpressions in index order, then the output
   std::vector<NetId> output;       ///< output port bits, least significant first
   bool output_signed = false;
+  bool output_registered = false;  ///< the output bits that change come from a register word
+};
+
+/// The name of the register word behind the output port, when there is one.
+inline constexpr std::string_view kOutputRegisterWord = "y_reg";
+
+/// Choices a netlist is built with beyond what the estimate counts.
+struct NetlistOptions {
+  bool register_output = false;  ///< y from a register word clocked every cycle: one cycle later
 };
 
 }  // namespace ventaric

@@ -81,6 +81,20 @@ std::vector<Bits> PolyphaseDelayLine(const Bits& input, int32_t tap_cnt, int64_t
 
 }  // namespace
 
+void RegisterOutput(Netlist& netlist) {
+  Bits changing;
+  for (const NetId bit : netlist.output) {
+    if (bit != kZeroNet && bit != kOneNet) changing.push_back(bit);
+  }
+  netlist.output_registered = true;
+  if (changing.empty()) return;
+  const Bits registered = RegisterWord(std::string(kOutputRegisterWord), changing, false, netlist);
+  size_t next = 0;
+  for (NetId& bit : netlist.output) {
+    if (bit != kZeroNet && bit != kOneNet) bit = registered[next++];
+  }
+}
+
 std::vector<std::vector<NetId>> BuildRegisters(const InputWord& word, int64_t in_min,
                                                int64_t in_max, int32_t tap_cnt, int64_t decim,
                                                Netlist& netlist) {

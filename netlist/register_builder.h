@@ -21,4 +21,8 @@ std::vector<std::vector<NetId>> BuildRegisters(const InputWord& word, int64_t in
                                                int64_t in_max, int32_t tap_cnt, int64_t decim,
                                                Netlist& netlist);
 
+/// Puts a register word "y_reg", clocked every cycle, behind the output bits that change; bits
+/// tied to constants stay tied.
+void RegisterOutput(Netlist& netlist);
+
 }  // namespace ventaric

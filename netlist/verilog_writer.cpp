@@ -1,10 +1,40 @@
 #include "netlist/verilog_writer.h"
 
+#include <ostream>
+
 #include "netlist/built_cells.h"
+#include "netlist/verilog_header.h"
 
 namespace ventaric {
 
 namespace {
+
+// Text bound for a stream, handed on in blocks, so that a file of any size takes no more
+// memory than one block.
+class VerilogOut {
+ public:
+  explicit VerilogOut(std::ostream& stream) : stream_(stream) { block_.reserve(2 * kBlock); }
+  ~VerilogOut() { Flush(); }
+  VerilogOut(const VerilogOut&) = delete;
+  VerilogOut& operator=(const VerilogOut&) = delete;
+
+  VerilogOut& operator+=(std::string_view text) {
+    block_ += text;
+    if (block_.size() >= kBlock) Flush();
+    return *this;
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t{64} << 10;
+
+  void Flush() {
+    stream_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    block_.clear();
+  }
+
+  std::ostream& stream_;
+  std::string block_;
+};
 
 constexpr const char* kCellKindName[] = {"inv", "ha", "fa"};
 
@@ -51,48 +81,55 @@ class VerilogNames {
   const Netlist& netlist_;
 };
 
-void AppendPorts(const Netlist& netlist, std::string_view name, std::string& out) {
-  out += "module ";
-  out += name;
-  out += " (\n  input clk,\n";
-  if (netlist.decim > 1) out += "  input ce_out,\n";
+void AppendPorts(const Netlist& netlist, const VerilogStyle& style, VerilogOut& out) {
+  out += "module " + style.module + " (\n  input clk,\n";
+  if (style.reset) out += "  input rst,\n";
+  if (netlist.decim > 1) out += "  input ce,\n";
   out += "  input " + std::string(netlist.input_signed ? "signed " : "") +
          Range(netlist.input_width) + " x,\n";
   out += "  output " + std::string(netlist.output_signed ? "signed " : "") +
          Range(static_cast<int>(netlist.output.size())) + " y\n);\n";
 }
 
-void AppendWords(const Netlist& netlist, std::string& out) {
+void AppendWords(const Netlist& netlist, VerilogOut& out) {
   for (const Word& word : netlist.words) {
     out += "  wire " + Range(word.width) + " " + word.name + ";\n";
   }
 }
 
-void AppendFlops(const Netlist& netlist, const VerilogNames& names, std::string& out) {
+// The flip-flops of the delay line and decimator, or those of the output register, which read
+// adder outputs and so follow the adders' declarations.
+void AppendFlops(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
+                 bool output_register, VerilogOut& out) {
+  const std::string reset = style.reset ? ".rst(rst), " : "";
   for (const Flop& flop : netlist.flops) {
     const std::string& word = netlist.words[static_cast<size_t>(flop.word)].name;
+    if ((word == kOutputRegisterWord) != output_register) continue;
     const std::string bit = std::to_string(flop.bit);
-    out += "  FF " + word + "_b" + bit + " (.clk(clk), .en(" +
-           (flop.output_rate ? "ce_out" : "1'b1") + "), .d(" + names.Net(flop.d) + "), .q(" + word +
-           "[" + bit + "]));\n";
+    out += "  " + style.CellModule(kFf) + " " + word + "_b" + bit + " (.clk(clk), " + reset +
+           ".en(" + (flop.output_rate ? "ce" : "1'b1") + "), .d(" + names.Net(flop.d) + "), .q(" +
+           word + "[" + bit + "]));\n";
   }
 }
 
-void AppendCell(const Cell& cell, const VerilogNames& names, std::string& out) {
+void AppendCell(const Cell& cell, const VerilogStyle& style, const VerilogNames& names,
+                VerilogOut& out) {
   const std::string name = names.Cell(cell);
+  const std::string module = style.CellModule(cell.kind);
   if (cell.kind == kInv) {
     out += "  wire " + name + "_y;\n";
-    out += "  INV " + name + " (.a(" + names.Net(cell.in[0]) + "), .y(" + name + "_y));\n";
+    out +=
+        "  " + module + " " + name + " (.a(" + names.Net(cell.in[0]) + "), .y(" + name + "_y));\n";
     return;
   }
   out += "  wire " + name + "_s, " + name + "_c;\n";
-  out += std::string(cell.kind == kHa ? "  HA " : "  FA ") + name + " (.a(" +
-         names.Net(cell.in[0]) + "), .b(" + names.Net(cell.in[1]) + "), ";
+  out += "  " + module + " " + name + " (.a(" + names.Net(cell.in[0]) + "), .b(" +
+         names.Net(cell.in[1]) + "), ";
   if (cell.kind == kFa) out += ".ci(" + names.Net(cell.in[2]) + "), ";
   out += ".s(" + name + "_s), .c(" + name + "_c));\n";
 }
 
-void AppendWordDrivers(const Word& word, const VerilogNames& names, std::string& out) {
+void AppendWordDrivers(const Word& word, const VerilogNames& names, VerilogOut& out) {
   for (size_t b = 0; b < word.drivers.size(); ++b) {
     out += "  assign " + word.name + "[" + std::to_string(b) + "] = " + names.Net(word.drivers[b]) +
            ";\n";
@@ -100,22 +137,38 @@ void AppendWordDrivers(const Word& word, const VerilogNames& names, std::string&
 }
 
 // The cells before the first adder's: the input inverter.
-void AppendInputStage(const Netlist& netlist, const VerilogNames& names, std::string& out) {
+void AppendInputStage(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
+                      VerilogOut& out) {
   const auto end = netlist.adders.empty() ? static_cast<int32_t>(netlist.cells.size())
                                           : netlist.adders[0].first_cell;
-  for (int32_t c = 0; c < end; ++c) AppendCell(netlist.cells[static_cast<size_t>(c)], names, out);
+  for (int32_t c = 0; c < end; ++c) {
+    AppendCell(netlist.cells[static_cast<size_t>(c)], style, names, out);
+  }
+}
+
+// What an adder's output is: the output adder's word gives the low bits of y, and the bits above
+// it never change.
+std::string AdderComment(const Netlist& netlist, const AdderCells& adder) {
+  const std::string name = VerilogNames::Adder(adder.adder);
+  const std::string width = std::to_string(adder.width) + "-bit";
+  if (adder.adder != kOutputAdder) return "  // adder " + name + ", " + width + " output\n";
+  const size_t port = netlist.output.size();
+  if (adder.width == 0) return "  // adder out: no bit of y changes, y is a constant\n";
+  if (adder.width >= port) return "  // adder out, " + width + " output y\n";
+  return "  // adder out, " + width + " output y[" + std::to_string(adder.width - 1) + ":0]; y[" +
+         std::to_string(port - 1) + ":" + std::to_string(adder.width) + "] are constant\n";
 }
 
 // Every adder's cells in the order they were built, its output word after its last cell.
-void AppendAdders(const Netlist& netlist, const VerilogNames& names, std::string& out) {
+void AppendAdders(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
+                  VerilogOut& out) {
   for (size_t i = 0; i < netlist.adders.size(); ++i) {
     const AdderCells& adder = netlist.adders[i];
     const auto last = i + 1 < netlist.adders.size() ? netlist.adders[i + 1].first_cell
                                                     : static_cast<int32_t>(netlist.cells.size());
-    out += "  // adder " + names.Adder(adder.adder) + ", " + std::to_string(adder.width) +
-           "-bit output\n";
+    out += AdderComment(netlist, adder);
     for (int32_t c = adder.first_cell; c < last; ++c) {
-      AppendCell(netlist.cells[static_cast<size_t>(c)], names, out);
+      AppendCell(netlist.cells[static_cast<size_t>(c)], style, names, out);
     }
     if (adder.word >= 0) {
       AppendWordDrivers(netlist.words[static_cast<size_t>(adder.word)], names, out);
@@ -123,7 +176,7 @@ void AppendAdders(const Netlist& netlist, const VerilogNames& names, std::string
   }
 }
 
-void AppendOutput(const Netlist& netlist, const VerilogNames& names, std::string& out) {
+void AppendOutput(const Netlist& netlist, const VerilogNames& names, VerilogOut& out) {
   for (size_t b = 0; b < netlist.output.size(); ++b) {
     out += "  assign y[" + std::to_string(b) + "] = " + names.Net(netlist.output[b]) + ";\n";
   }
@@ -131,55 +184,60 @@ void AppendOutput(const Netlist& netlist, const VerilogNames& names, std::string
 
 }  // namespace
 
-std::string VerilogCells() {
-  return "module INV (input a, output y);\n"
+std::string VerilogStyle::CellModule(CellKind kind) const {
+  static constexpr const char* kModules[] = {"INV", "HA", "FA", "FF"};
+  return cell_prefix + kModules[kind];
+}
+
+std::string VerilogCells(const VerilogStyle& style) {
+  const std::string flop = style.reset
+                               ? " (input clk, input rst, input en, input d, output reg q);\n"
+                                 "  always @(posedge clk)\n"
+                                 "    if (rst) q <= 1'b0;\n"
+                                 "    else if (en) q <= d;\n"
+                               : " (input clk, input en, input d, output reg q);\n"
+                                 "  always @(posedge clk)\n"
+                                 "    if (en) q <= d;\n";
+  return "module " + style.CellModule(kInv) +
+         " (input a, output y);\n"
          "  assign y = ~a;\n"
          "endmodule\n\n"
-         "module HA (input a, input b, output s, output c);\n"
+         "module " +
+         style.CellModule(kHa) +
+         " (input a, input b, output s, output c);\n"
          "  assign s = a ^ b;\n"
          "  assign c = a & b;\n"
          "endmodule\n\n"
-         "module FA (input a, input b, input ci, output s, output c);\n"
+         "module " +
+         style.CellModule(kFa) +
+         " (input a, input b, input ci, output s, output c);\n"
          "  assign s = a ^ b ^ ci;\n"
          "  assign c = (a & b) | (ci & (a ^ b));\n"
          "endmodule\n\n"
-         "module FF (input clk, input en, input d, output reg q);\n"
-         "  always @(posedge clk)\n"
-         "    if (en) q <= d;\n"
-         "endmodule\n";
+         "module " +
+         style.CellModule(kFf) + flop + "endmodule\n";
 }
 
-std::string VerilogFilter(const Netlist& netlist, std::string_view name) {
+void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::ostream& stream) {
   const VerilogNames names(netlist);
-  std::string out;
-  out.reserve(netlist.cells.size() * 160 + netlist.flops.size() * 80 + 1024);
-  AppendPorts(netlist, name, out);
+  VerilogOut out(stream);
+  AppendPorts(netlist, style, out);
   AppendWords(netlist, out);
-  AppendInputStage(netlist, names, out);
-  AppendFlops(netlist, names, out);
-  AppendAdders(netlist, names, out);
+  AppendInputStage(netlist, style, names, out);
+  AppendFlops(netlist, style, names, false, out);
+  AppendAdders(netlist, style, names, out);
+  AppendFlops(netlist, style, names, true, out);
   AppendOutput(netlist, names, out);
   out += "endmodule\n";
-  return out;
 }
 
-std::string VerilogFile(const Netlist& netlist) {
-  const CellCounts cells = BuiltCounts(netlist);
-  std::string out = "// Multiplierless FIR filter, bit-level netlist generated by Ventaric.\n";
-  out += "// x: input sample, " + std::to_string(netlist.input_width) + "-bit " +
-         (netlist.input_signed ? "signed" : "unsigned") + "; y: filter output, " +
-         std::to_string(netlist.output.size()) + "-bit " +
-         (netlist.output_signed ? "signed" : "unsigned") + ", full precision.\n";
-  if (netlist.decim > 1) {
-    out += "// clk: input sample clock. ce_out: high once every " + std::to_string(netlist.decim) +
-           " cycles, in the cycle whose sample is the newest of an output sample; y shows that "
-           "output from the next cycle on.\n";
-  } else {
-    out += "// clk: sample clock; y follows x combinationally.\n";
-  }
-  out += "// Cells: INV " + std::to_string(cells[kInv]) + ", HA " + std::to_string(cells[kHa]) +
-         ", FA " + std::to_string(cells[kFa]) + ", FF " + std::to_string(cells[kFf]) + ".\n\n";
-  return out + VerilogCells() + "\n" + VerilogFilter(netlist, "fir");
+void WriteVerilogFile(const Netlist& netlist, const EstimateTrace& trace, const VerilogStyle& style,
+                      std::ostream& stream) {
+  stream << VerilogHeader(netlist, trace, style) << "`timescale 1ns / 1ps\n"
+         << "`default_nettype none\n\n"
+         << VerilogCells(style) << "\n";
+  WriteVerilogFilter(netlist, style, stream);
+  stream << "\n`default_nettype wire\n";
 }
 
 }  // namespace ventaric

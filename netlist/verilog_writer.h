@@ -1,24 +1,41 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
-#include <string_view>
 
+#include "estimate/estimate_trace.h"
+#include "model/tallies.h"
 #include "netlist/netlist.h"
 
 namespace ventaric {
 
+/// How the Verilog of a netlist is written.
+struct VerilogStyle {
+  std::string module = "fir";  ///< the filter module
+  std::string cell_prefix;     ///< put before the cell modules' names: "lp_" gives lp_FA
+  bool reset = false;          ///< an input rst that clears every flip-flop at a clock edge
+  std::string generator;       ///< the program that wrote the file, with its version
+
+  /// The name of the cell module of `kind`: INV, HA, FA or FF after the prefix.
+  std::string CellModule(CellKind kind) const;
+};
+
 /// Verilog-2001 modules of the four cells: INV (a, y), HA (a, b, s, c), FA (a, b, ci, s, c)
-/// and FF (clk, en, d, q), a flip-flop that loads d at a rising clock edge while en is high.
-std::string VerilogCells();
+/// and FF (clk, en, d, q), a flip-flop that loads d at a rising clock edge while en is high; with
+/// a reset FF (clk, rst, en, d, q) clears q at a rising edge while rst is high.
+std::string VerilogCells(const VerilogStyle& style);
 
-/// The filter as a Verilog-2001 module `name` built from the cell modules: ports clk, ce_out
-/// (only with decimation), the input sample x and the output y. Instances are named after their
-/// adder, column, kind and number (s12_c3_fa0; s12_n_c3_ha0 in the subtracted sum of s12;
-/// out_c5_inv0 in the output adder), flip-flops after their word and bit (tap3_b0).
-std::string VerilogFilter(const Netlist& netlist, std::string_view name);
+/// The filter as a Verilog-2001 module built from the cell modules: ports clk, rst (only with a
+/// reset), ce (only with decimation), the input sample x and the output y. Instances are named
+/// after their adder, column, kind and number (s12_c3_fa0; s12_n_c3_ha0 in the subtracted sum
+/// of s12; out_c5_inv0 in the output adder), flip-flops after their word and bit (tap3_b0).
+/// Written to `stream` block by block; a stream that fails stays failed.
+void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::ostream& stream);
 
-/// A whole Verilog file: a header comment on the ports and the cell counts, the cell modules
-/// and the filter module "fir".
-std::string VerilogFile(const Netlist& netlist);
+/// A whole Verilog file: a header on the filter (coefficients, input range, constants,
+/// decimation, the ports and the cell counts), `timescale, `default_nettype none (restored to
+/// wire at the end), the cell modules and the filter module, written to `stream` block by block.
+void WriteVerilogFile(const Netlist& netlist, const EstimateTrace& trace, const VerilogStyle& style,
+                      std::ostream& stream);
 
 }  // namespace ventaric

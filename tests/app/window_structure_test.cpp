@@ -109,5 +109,31 @@ TEST_F(WindowStructureTest, ExportsTheVerilogOfTheEstimateShown) {
   EXPECT_FALSE(button->isEnabled());
 }
 
+// A report of more taps than anyone reads is not made; the view says why, and the netlist of
+// too many cells is refused before anything is built.
+TEST_F(WindowStructureTest, RefusesToReportOrExportAFilterTooLarge) {
+  Open();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  TypeAndLeave("MinInp", "-32768");
+  TypeAndLeave("MaxInp", "32767");
+  QString ones = QStringLiteral("1");
+  for (int i = 1; i < 65537; ++i) ones += QStringLiteral(",1");
+  Box("CoefInp")->setText(ones);
+  Box("CoefInp")->setFocus();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_Tab);
+  QTRY_COMPARE(view->text(), QStringLiteral("Filter too large to report: 65537 taps and "
+                                            "subexpressions, more than 65536."));
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("large.v"));
+  view->ExportVerilogTo(path);
+  EXPECT_TRUE(
+      view->message().startsWith(QStringLiteral("Not exported: Filter too large to build: ")))
+      << view->message().toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+}
+
 }  // namespace
 }  // namespace ventaric

@@ -222,6 +222,34 @@ TEST(RunCliTest, SweepsTheWordLengthAsATableOrJsonLines) {
   EXPECT_NE(json.out.find(R"("scale":127.0,"coefs":[6,-25,127,-25,6]})"), std::string::npos);
 }
 
+// A word length that fails is marked and the others stand; only a sweep without any estimate
+// is an error.
+TEST(RunCliTest, ASweepKeepsTheWordLengthsThatSucceed) {
+  const std::vector<std::string> args = {"--coefs=0.05,-0.2,1*", "--min=-32768", "--max=32767",
+                                         "--sweep-bits=47:48"};
+  const CliRun table = RunWith(args);
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.out,
+            "bits  INV  HA   FA  FF  area/sqmm  power/uW\n"
+            "  47   64  55  480  96   0.057771     477.8\n"
+            "  48  failed: Filter too wide to estimate: a sum needs 64 bits or more\n");
+  std::vector<std::string> json_args = args;
+  json_args.push_back("--json");
+  const CliRun json = RunWith(json_args);
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_TRUE(json.out.starts_with(R"({"bits":47,"cells":[64,55,480,96],)")) << json.out;
+  EXPECT_TRUE(json.out.ends_with(
+      "}\n{\"bits\":48,\"error\":\"Filter too wide to estimate: a sum needs 64 bits or more\"}\n"))
+      << json.out;
+  const CliRun none =
+      RunWith({"--coefs=0.05,-0.2,1*", "--min=-32768", "--max=32767", "--sweep-bits=48:49"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err,
+            "ventaric-cli: --sweep-bits: at 48 bits: Filter too wide to estimate: a sum needs 64 "
+            "bits or more\n");
+}
+
 TEST(RunCliTest, TakesTheBatchDefaultsFromTheOptions) {
   const CliRun run = RunWith({"--batch", "--decim=1", "--coefs=1,0.5", "--scale=2"},
                              "{\"id\":1}\n{\"coefs\":\"1,1\",\"scale\":3}\n");

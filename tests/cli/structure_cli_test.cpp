@@ -75,7 +75,9 @@ TEST(DotOption, AnUnwritablePathIsAnError) {
   const CliRun run = RunWith({"--dot", "/nonexistent-folder/adders.dot"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "ventaric-cli: --dot: \"/nonexistent-folder/adders.dot\" cannot be written\n");
+  EXPECT_EQ(run.err,
+            "ventaric-cli: --dot: \"/nonexistent-folder/adders.dot\" cannot be written: No such "
+            "file or directory\n");
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ class SweepPlotTest : public testing::TempDirTest {
       result.area_sqmm = 0.001 * bits;
       result.power_uw = bits == 8 ? std::numeric_limits<double>::infinity()
                                   : 2.5 * bits;  // an overflowed score is left out
-      rows.push_back({bits, 1.0, result});
+      rows.push_back({bits, 1.0, result, ""});
     }
+    rows.push_back({10, 0.0, std::nullopt, "Filter too large to estimate"});  // left out
     return rows;
   }
 };
@@ -48,8 +49,12 @@ TEST_F(SweepPlotTest, SaysWhyItCannotDraw) {
   EXPECT_EQ(PlotSweep(Rows(), (dir_ / "sweep.jpg").string()),
             "the file name does not end in .svg or .png");
   EXPECT_EQ(PlotSweep({}, (dir_ / "sweep.png").string()), "no word length to draw");
-  EXPECT_EQ(PlotSweep(Rows(), (dir_ / "missing" / "sweep.png").string()), "cannot be written");
-  EXPECT_EQ(PlotSweep(Rows(), (dir_ / "missing" / "sweep.svg").string()), "cannot be written");
+  const std::vector<SweepRow> failed = {{9, 0.0, std::nullopt, "Filter too large to estimate"}};
+  EXPECT_EQ(PlotSweep(failed, (dir_ / "sweep.png").string()), "no word length to draw");
+  for (const char* name : {"sweep.png", "sweep.svg"}) {
+    EXPECT_EQ(PlotSweep(Rows(), (dir_ / "missing" / name).string()),
+              "cannot be written: No such file or directory");
+  }
 }
 
 }  // namespace

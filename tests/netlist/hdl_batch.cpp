@@ -26,7 +26,17 @@ struct BuiltCase {
   Netlist netlist;
   Stimulus stimulus;
   size_t x_base = 0;  // the first cycle's entry in the sample and expectation memories
+  bool reset = false;
 };
+
+// Filters with a reset use cells of their own, with a prefix, beside the plain ones.
+VerilogStyle StyleOf(const std::string& module, bool reset) {
+  VerilogStyle style;
+  style.module = module;
+  style.reset = reset;
+  if (reset) style.cell_prefix = "r_";
+  return style;
+}
 
 fs::path MakeTempFolder() {
   std::string pattern = (fs::temp_directory_path() / "ventaric-hdl-XXXXXX").string();
@@ -65,15 +75,16 @@ std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t 
       << Decl(n.output_signed, n.output.size()) << " y_" << m << ";\n  wire signed [63:0] y64_" << m
       << " = y_" << m << ";\n";
     if (n.decim > 1) v << "  reg ce_" << m << " = 0;\n";
-    v << "  " << m << " u_" << m << " (.clk(clk), "
-      << (n.decim > 1 ? ".ce_out(ce_" + m + "), " : "") << ".x(x_" << m << "), .y(y_" << m
-      << "));\n";
+    if (c.reset) v << "  reg rst_" << m << " = 1;\n";
+    v << "  " << m << " u_" << m << " (.clk(clk), " << (c.reset ? ".rst(rst_" + m + "), " : "")
+      << (n.decim > 1 ? ".ce(ce_" + m + "), " : "") << ".x(x_" << m << "), .y(y_" << m << "));\n";
   }
   v << "  initial begin\n    $readmemh(\"x.hex\", xm);\n    $readmemh(\"y.hex\", ym);\n"
     << "    for (j = 0; j < " << cycles << "; j = j + 1) begin\n";
   for (const BuiltCase& c : built) {
     const size_t n = c.stimulus.x.size();
     v << "      if (j < " << n << ") x_" << c.module << " = xm[" << c.x_base << " + j];\n";
+    if (c.reset) v << "      if (j == 1) rst_" << c.module << " = 0;\n";
     if (c.netlist.decim > 1) {
       v << "      ce_" << c.module << " = j % " << c.netlist.decim << " == " << c.netlist.decim - 1
         << ";\n";
@@ -82,11 +93,20 @@ std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t 
   v << "      #4;\n";
   for (const BuiltCase& c : built) {
     const std::string& m = c.module;
-    v << "      if (j >= " << c.stimulus.first_checked << " && j < " << c.stimulus.x.size()
-      << ") begin\n        checked = checked + 1;\n        if (y64_" << m << " !== ym[" << c.x_base
-      << " + j]) begin\n          errors = errors + 1;\n"
+    // A registered output shows the cycle before's value.
+    const size_t late = c.netlist.output_registered ? 1 : 0;
+    const std::string expected =
+        "ym[" + std::to_string(c.x_base) + " + j - " + std::to_string(late) + "]";
+    v << "      if (j >= " << c.stimulus.first_checked + late << " && j < "
+      << c.stimulus.x.size() + late << ") begin\n        checked = checked + 1;\n        if (y64_"
+      << m << " !== " << expected << ") begin\n          errors = errors + 1;\n"
       << "          $display(\"MISMATCH " << m << " cycle %0d y %h expected %h\", j, y64_" << m
-      << ", ym[" << c.x_base << " + j]);\n        end\n      end\n";
+      << ", " << expected << ");\n        end\n      end\n";
+    if (c.reset) {
+      v << "      if (j >= 1 && ^y_" << m << " === 1'bx) begin\n        errors = errors + 1;\n"
+        << "        $display(\"MISMATCH " << m << " cycle %0d y %b after the reset\", j, y_" << m
+        << ");\n      end\n";
+    }
   }
   v << "      #1 clk = 1;\n      #5 clk = 0;\n    end\n"
     << "    $display(\"CHECKED %0d ERRORS %0d\", checked, errors);\n    $finish;\n  end\n"
@@ -129,7 +149,7 @@ void Synthesise(const fs::path& dir, HdlBatchResult& result) {
   }
   std::istringstream log(ReadAll(dir / "yosys.log"));
   const std::regex module_line(R"(^=== (\S+) ===$)");
-  const std::regex cell_line(R"(^\s+(INV|HA|FA|FF)\s+(\d+)$)");
+  const std::regex cell_line(R"(^\s+(?:r_)?(INV|HA|FA|FF)\s+(\d+)$)");
   std::string module;
   std::smatch m;
   for (std::string line; std::getline(log, line);) {
@@ -155,19 +175,21 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed) {
   }
   std::mt19937_64 rng(seed);
   std::vector<BuiltCase> built;
-  std::string netlists = VerilogCells();
+  std::string netlists = VerilogCells({}) + "\n" + VerilogCells(StyleOf("", true));
   std::ofstream xs(dir / "x.hex");
   std::ofstream ys(dir / "y.hex");
   size_t total = 0;
   size_t cycles = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     const EstimateTrace trace = TraceEstimate(cases[i].params);
-    BuiltCase c{"f" + std::to_string(i), BuildNetlist(trace), MakeStimulus(cases[i].params, rng),
-                total};
+    BuiltCase c{"f" + std::to_string(i), BuildNetlist(trace, cases[i].options),
+                MakeStimulus(cases[i].params, rng), total, cases[i].reset};
     result.built[c.module] = BuiltCounts(c.netlist);
     result.estimated[c.module] = trace.counts.tallies.area_cnt;
     result.stat[c.module] = {};
-    netlists += "\n" + VerilogFilter(c.netlist, c.module);
+    std::ostringstream module;
+    WriteVerilogFilter(c.netlist, StyleOf(c.module, c.reset), module);
+    netlists += "\n" + module.str();
     for (size_t j = 0; j < c.stimulus.x.size(); ++j) {
       xs << Hex(static_cast<uint64_t>(c.stimulus.x[j])) << "\n";
       ys << Hex(c.stimulus.expected[j]) << "\n";

@@ -6,6 +6,7 @@
 
 #include "model/filter_params.h"
 #include "model/tallies.h"
+#include "netlist/netlist.h"
 
 namespace ventaric {
 
@@ -13,6 +14,8 @@ namespace ventaric {
 struct HdlCase {
   std::string name;
   FilterParams params;
+  NetlistOptions options{};  ///< a registered output is checked one cycle later
+  bool reset = false;        ///< built with a reset, pulsed in the first cycle; no X after it
 };
 
 /// What the tools reported for a batch of filters.

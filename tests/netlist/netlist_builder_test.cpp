@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "estimate/estimate_trace.h"
+#include "netlist/build_bound.h"
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
 #include "netlist/netlist_error.h"
@@ -106,7 +108,7 @@ TEST(BuildNetlist, BuildsTheDelayLineAndThePolyphaseDecimator) {
        ""},
       {Params({5, -3}, 0, 15, 0, 4),
        {"dec1/4/in", "tap0/4/out", "tap1/4/out"},
-       "the decimator keeps only the samples that taps read"},
+       "decimator words that no tap reads are not built"},
       {Params({1, 2, 3}, 5, 5, 0, 2), {}, ""},
   };
   for (const Row& row : rows) {
@@ -149,6 +151,34 @@ TEST(BuildNetlist, TiesTheConstantUpperOutputBitsOff) {
     EXPECT_EQ(netlist.nets[static_cast<size_t>(netlist.output[b])].kind, NetKind::kInputBit);
 }
 
+// The bound is taken before anything is built: it must count the register words the builder
+// makes (with decimation beyond the taps, only those that taps read).
+TEST(BuildNetlist, CountsTheCellsItWouldBuildAndRefusesTooManyBeforeBuilding) {
+  for (const int64_t decim : {1, 2, 3, 5, 9}) {
+    for (const auto& [lo, hi] : {std::pair<int64_t, int64_t>{0, 255}, {-128, 127}}) {
+      const FilterParams params = Params({3, 5, 7, 9, 11}, lo, hi, 0, decim, 0);
+      SCOPED_TRACE(Describe(params));
+      const EstimateTrace trace = TraceEstimate(params);
+      const CellCounts built = BuiltCounts(BuildNetlist(trace));
+      const CellCounts& estimated = trace.counts.tallies.area_cnt;
+      // The adders are bounded by their estimated cells, the registers by the built ones.
+      const auto adders = static_cast<uint64_t>(estimated[kInv] + estimated[kHa] + estimated[kFa]);
+      EXPECT_EQ(CellsToBuild(trace), adders + static_cast<uint64_t>(built[kFf]));
+    }
+  }
+  const std::vector<int64_t> ones(65536, 1);  // 16 flip-flops a tap
+  const EstimateTrace large = TraceEstimate(Params(ones, -32768, 32767, 0, 1, 0));
+  int64_t cells = 0;  // without decimation the estimate counts the registers that are built
+  for (const int32_t count : large.counts.tallies.area_cnt) cells += count;
+  try {
+    BuildNetlist(large);
+    ADD_FAILURE() << "the netlist was built";
+  } catch (const NetlistTooLarge& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Filter too large to build: " + std::to_string(cells) + " cells, more than 1048576");
+  }
+}
+
 TEST(BuildNetlist, RefusesASumWiderThan62Bits) {
   EXPECT_THROW(BuildNetlist(TraceEstimate(Params({1}, 0, int64_t{1} << 62))), NetlistTooWide);
   EXPECT_THROW(BuildNetlist(TraceEstimate(Params({int64_t{1} << 60, 7}, 0, 255))), NetlistTooWide);
@@ -156,11 +186,13 @@ TEST(BuildNetlist, RefusesASumWiderThan62Bits) {
 
 TEST(VerilogFilter, NamesEveryCellAfterItsAdderAndColumn) {
   const Netlist netlist = BuildNetlist(TraceEstimate(Params(kDefaultCoefs, 0, 1, 0, 2, -0.5)));
-  const std::string text = VerilogFilter(netlist, "fir");
+  std::ostringstream module;
+  WriteVerilogFilter(netlist, {}, module);
+  const std::string text = module.str();
   const std::string lines[] = {
-      "module fir (\n  input clk,\n  input ce_out,\n  input [0:0] x,\n  output signed [9:0] y\n);",
+      "module fir (\n  input clk,\n  input ce,\n  input [0:0] x,\n  output signed [9:0] y\n);",
       "  FF dec1_b0 (.clk(clk), .en(1'b1), .d(x[0]), .q(dec1[0]));",
-      "  FF tap2_b0 (.clk(clk), .en(ce_out), .d(tap0[0]), .q(tap2[0]));",
+      "  FF tap2_b0 (.clk(clk), .en(ce), .d(tap0[0]), .q(tap2[0]));",
       "  HA s11_c0_ha0 (.a(tap6[0]), .b(tap4[0]), .s(s11_c0_ha0_s), .c(s11_c0_ha0_c));",
       "  HA s12_n_c0_ha0 (.a(tap8[0]), .b(tap2[0]), .s(s12_n_c0_ha0_s), .c(s12_n_c0_ha0_c));",
       "  INV s12_c1_inv0 (.a(s12_n_c0_ha0_c), .y(s12_c1_inv0_y));",

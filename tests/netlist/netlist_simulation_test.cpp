@@ -63,6 +63,10 @@ TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
       {"more decimation than taps", Params({5, -3}, 0, 15, 0, 4)},
       {"3 << 40", Params({3LL << 40}, 0, 255)},
       {"a subexpression with an exact constant", Params({-25, -13, 13}, 0, 5)},
+      {"registered output", Params(kDefault, -128, 127), {true}},
+      {"reset, decimation 3", Params(kDefault, -128, 127, 0, 3), {}, true},
+      {"reset and registered output", Params({-25, -13, 13}, 0, 5, 0, 2), {true}, true},
+      {"no tap, reset and registered output", Params({0, 0}, -128, 127, 9), {true}, true},
   };
   ExpectBatchPasses(cases, 1);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "cli/options.h"
+#include "estimate/estimate_trace.h"
+#include "netlist/netlist.h"
+
+namespace ventaric {
+
+/// Why the files the options name cannot be written, checked before anything is read: a name
+/// that is empty, that is not a regular file, that is the coefficient file, or that two options
+/// share, and a --module name that is no Verilog identifier. One line beginning with the
+/// option, or nullopt.
+std::optional<std::string> OutputPathsFault(const CliOptions& options);
+
+/// The netlist of an estimated filter as the options ask for it, or why it is not built (too
+/// large or too wide).
+std::variant<Netlist, std::string> NetlistToExport(const CliOptions& options,
+                                                   const EstimateTrace& trace);
+
+/// Writes the adder graph (--dot) and the netlist (--verilog, built already) of the estimate,
+/// each whole, and renames them into place only when every one was written: a fault leaves
+/// every target as it was. One line beginning with the option, or nullopt.
+std::optional<std::string> WriteEstimateFiles(const CliOptions& options, const EstimateTrace& trace,
+                                              const std::optional<Netlist>& netlist);
+
+}  // namespace ventaric
