@@ -11,6 +11,7 @@
 #include "cli/batch_value.h"
 #include "cli/estimate.h"
 #include "cli/field_message.h"
+#include "cli/json_depth.h"
 #include "cli/output.h"
 #include "cli/quantize_setting.h"
 #include "syntax/read_inputs.h"
@@ -38,7 +39,6 @@ struct LineRequest {
   CoefSource coefs;
   std::optional<std::string> quantize;
   std::optional<std::string> scale;
-  bool coefs_given = false;
   bool structure = false;
 };
 
@@ -55,26 +55,39 @@ std::optional<LineFault> ReadKey(const std::string& key, const Json& value, Line
     request.structure = value.get<bool>();
     return std::nullopt;
   }
-  const bool coefs = key == "coefs";
-  std::optional<std::string> text = BatchValueText(value, coefs);
-  if (!text) {
-    return LineFault{coefs ? "value is not a string, a number or a list of numbers"
-                           : "value is not a string or a number",
-                     key};
-  }
+  const FieldInfo* info = FindField(key);
+  const bool setting = key == "coefs_file" || key == "quantize" || key == "scale";
+  if (info == nullptr && !setting) return LineFault{"unknown key " + Quote(key), key};
+  const bool integer = info != nullptr && (info->kind == FieldKind::kInteger ||
+                                           info->kind == FieldKind::kPositiveInteger);
+  std::variant<std::string, ValueFault> text =
+      BatchValueText(value, integer ? ValueUse::kInteger : ValueUse::kScalar);
+  if (const auto* fault = std::get_if<ValueFault>(&text)) return LineFault{fault->message, key};
+  std::string& given = std::get<std::string>(text);
   if (key == "coefs_file") {
-    if (*text == "-") return LineFault{"standard input holds the batch", key};
-    request.coefs.file = std::move(*text);
+    if (given == "-") return LineFault{"standard input holds the batch", key};
+    request.coefs.file = std::move(given);
   } else if (key == "quantize") {
-    request.quantize = std::move(*text);
+    request.quantize = std::move(given);
   } else if (key == "scale") {
-    request.scale = std::move(*text);
-  } else if (const FieldInfo* info = FindField(key)) {
-    request.coefs_given = request.coefs_given || coefs;
-    request.texts[static_cast<size_t>(info->field)] = std::move(*text);
+    request.scale = std::move(given);
   } else {
-    return LineFault{"unknown key " + Quote(key), key};
+    request.texts[static_cast<size_t>(info->field)] = std::move(given);
   }
+  return std::nullopt;
+}
+
+/// A line's "coefs" are read once its quantization is known: without one, a JSON integer must
+/// be a 64-bit integer.
+std::optional<LineFault> ReadCoefs(const Json& value, LineRequest& request) {
+  const bool integers = request.coefs.quantization.kind == Quantization::Kind::kNone;
+  std::variant<std::string, ValueFault> text =
+      BatchValueText(value, integers ? ValueUse::kIntegerList : ValueUse::kList);
+  if (const auto* fault = std::get_if<ValueFault>(&text)) {
+    return LineFault{fault->message, "coefs"};
+  }
+  request.coefs.file.reset();
+  request.texts[static_cast<size_t>(Field::kCoefs)] = std::get<std::string>(std::move(text));
   return std::nullopt;
 }
 
@@ -83,14 +96,15 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
                                      LineRequest& request) {
   request.texts = defaults.texts;
   request.coefs = defaults.coefs;
+  request.coefs.batch = defaults.files;
   for (const auto& [key, value] : json.items()) {
+    if (key == "coefs") continue;
     if (std::optional<LineFault> fault = ReadKey(key, value, request)) return fault;
   }
-  if (request.coefs_given && json.contains("coefs_file")) {
+  const auto coefs = json.find("coefs");
+  if (coefs != json.end() && json.contains("coefs_file")) {
     return LineFault{"cannot be combined with coefs", "coefs_file"};
   }
-  if (request.coefs_given) request.coefs.file.reset();
-  request.coefs.text = request.texts[static_cast<size_t>(Field::kCoefs)];
   if (request.quantize || request.scale) {
     std::variant<Quantization, SettingFault> q = ReadQuantization(request.quantize, request.scale);
     if (const auto* fault = std::get_if<SettingFault>(&q)) {
@@ -98,10 +112,21 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
     }
     request.coefs.quantization = std::get<Quantization>(q);
   }
+  if (coefs != json.end()) {
+    if (std::optional<LineFault> fault = ReadCoefs(*coefs, request)) return fault;
+  }
+  request.coefs.text = request.texts[static_cast<size_t>(Field::kCoefs)];
   return std::nullopt;
 }
 
 std::string AnswerLine(std::string_view line, const BatchDefaults& defaults) {
+  // Checked before parsing: copying and printing an id nested without bound would overflow the
+  // stack.
+  if (NestsDeeperThan(line, kMaxBatchDepth)) {
+    return ErrorJson(
+        "line nests arrays and objects deeper than " + std::to_string(kMaxBatchDepth) + " levels",
+        std::nullopt);
+  }
   const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
   if (json.is_discarded()) return ErrorJson("line is not valid JSON", std::nullopt);
   if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
@@ -144,7 +169,7 @@ std::string Answer(LineRead read, std::string_view line, const BatchDefaults& de
 }  // namespace
 
 BatchDefaults WindowDefaults() {
-  BatchDefaults defaults{DefaultTexts(), {}};
+  BatchDefaults defaults{DefaultTexts(), {}, {}};
   defaults.coefs.text = defaults.texts[static_cast<size_t>(Field::kCoefs)];
   return defaults;
 }

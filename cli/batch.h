@@ -4,15 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "cli/batch_file.h"
 #include "cli/coef_source.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {
 
-/// What a batch line starts from: the command line's field texts and coefficient source.
+/// The deepest arrays and objects inside one another that a batch line may hold: far more than
+/// any id needs, and little enough for every recursive walk of the parsed line.
+inline constexpr size_t kMaxBatchDepth = 256;
+
+/// What a batch line starts from: the command line's field texts and coefficient source, and
+/// where the files its "coefs_file" names may lie.
 struct BatchDefaults {
   FieldTexts texts;
   CoefSource coefs;
+  BatchFiles files{};
 };
 
 /// A fresh window's texts, and its coefficient text as the coefficient source.
@@ -22,7 +29,8 @@ BatchDefaults WindowDefaults();
 /// "quantize", "scale", "structure" and "id", with strings or numbers as values (missing keys
 /// take the defaults), gives the result object or {"error":…,"field":…}; "id" is echoed first
 /// in either. A line that is no such object gives an error object too, and so does a line that
-/// runs out of memory. No state carries from one line to the next.
+/// nests deeper than kMaxBatchDepth or runs out of memory. A named file is read as
+/// ReadBatchCoefsFile reads it. No state carries from one line to the next.
 std::string BatchLine(std::string_view line, const BatchDefaults& defaults);
 
 /// Answers every line of `in` on `out`, in order, one line each, flushed line by line; a line

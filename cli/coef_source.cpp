@@ -11,18 +11,24 @@ CoefFault Placed(const CoefSource& source, const FileError& error) {
   return {true, FileErrorText(*source.file, error)};
 }
 
+std::variant<CoefItems, FileError> ReadItems(const CoefSource& source, std::istream& in) {
+  if (!source.file) return ItemsFromText(source.text);
+  if (source.batch) return ReadBatchCoefsFile(*source.file, *source.batch);
+  return ReadCoefsFile(*source.file, in);
+}
+
 }  // namespace
 
 std::variant<CoefItems, CoefFault> LoadCoefItems(const CoefSource& source, std::istream& in) {
-  std::variant<CoefItems, FileError> items =
-      source.file ? ReadCoefsFile(*source.file, in) : ItemsFromText(source.text);
+  std::variant<CoefItems, FileError> items = ReadItems(source, in);
   if (const auto* error = std::get_if<FileError>(&items)) return Placed(source, *error);
   return std::get<CoefItems>(std::move(items));
 }
 
 std::variant<IntegerCoefs, CoefFault> QuantizeItems(const CoefItems& items,
                                                     const CoefSource& source) {
-  std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, source.quantization);
+  std::variant<IntegerCoefs, FileError> integers = ToIntegers(
+      items, source.quantization, source.batch ? SettingNames::kBatchKeys : SettingNames::kOptions);
   if (const auto* error = std::get_if<FileError>(&integers)) return Placed(source, *error);
   return std::get<IntegerCoefs>(std::move(integers));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/batch_file.h"
 #include "cli/coef_items.h"
 #include "cli/quantize.h"
 
@@ -15,6 +16,9 @@ struct CoefSource {
   std::string text;                 ///< the coefficient text, read when no file is named
   std::optional<std::string> file;  ///< a file path, "-" for standard input
   Quantization quantization;
+  /// Set for a batch line: its file is read as ReadBatchCoefsFile reads it, and its faults name
+  /// the line's keys rather than the options.
+  std::optional<BatchFiles> batch{};
 };
 
 /// Why the coefficients could not be read: in the text, or in the file (the message then

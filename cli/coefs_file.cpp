@@ -34,6 +34,24 @@ std::variant<std::string, FileError> ReadPath(const std::string& path) {
   return ReadAll(file);
 }
 
+size_t StartOfLine(std::string_view text, int line) {
+  size_t offset = 0;
+  for (int at = 1; at < line && offset != std::string_view::npos; ++at) {
+    offset = text.find('\n', offset);
+    if (offset != std::string_view::npos) ++offset;
+  }
+  return offset == std::string_view::npos ? text.size() : offset;
+}
+
+/// Whether the lines before `line` read as coefficients on their own, or as a .coe file whose
+/// vector the line at fault continues (closed there with its ";").
+bool ReadsAsCoefsBefore(std::string_view content, int line) {
+  if (line <= 1) return false;
+  const std::string before(content.substr(0, StartOfLine(content, line)));
+  return std::holds_alternative<CoefItems>(CoefsFromFileText(before)) ||
+         std::holds_alternative<CoefItems>(CoefsFromFileText(before + ";"));
+}
+
 }  // namespace
 
 std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content,
@@ -52,6 +70,17 @@ std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
       path == "-" ? ReadAll(standard_input) : ReadPath(path);
   if (auto* error = std::get_if<FileError>(&content)) return std::move(*error);
   return CoefsFromFileText(std::get<std::string>(content), bound);
+}
+
+std::variant<CoefItems, FileError> ReadBatchCoefsFile(const std::string& path,
+                                                      const BatchFiles& files) {
+  std::variant<std::string, FileError> content = ReadBatchFile(path, files, kMaxFileSize);
+  if (auto* error = std::get_if<FileError>(&content)) return std::move(*error);
+  const std::string& text = std::get<std::string>(content);
+  std::variant<CoefItems, FileError> items = CoefsFromFileText(text);
+  const auto* error = std::get_if<FileError>(&items);
+  if (error == nullptr || ReadsAsCoefsBefore(text, error->line)) return items;
+  return FileError{error->line, "is not a coefficient list"};
 }
 
 std::string FileErrorText(const std::string& path, const FileError& error) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/batch_file.h"
 #include "cli/coef_items.h"
 #include "cli/file_text.h"
 #include "cli/nonzero_item_bound.h"
@@ -21,6 +22,13 @@ std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content,
 std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
                                                  std::istream& standard_input,
                                                  NonzeroItemBound bound = {});
+
+/// Reads the coefficient file a batch line names (see ReadBatchFile; at most 64 MiB). A fault
+/// keeps its message, which may quote the file, only when the lines before it read as
+/// coefficients; otherwise it says no more than that the file is not a coefficient list, so
+/// that no text of another kind of file is shown.
+std::variant<CoefItems, FileError> ReadBatchCoefsFile(const std::string& path,
+                                                      const BatchFiles& files);
 
 /// "<path>:<line>: <message>", or "<path>: <message>" for a fault of the whole file.
 std::string FileErrorText(const std::string& path, const FileError& error);

@@ -15,18 +15,21 @@ namespace {
 
 constexpr std::string_view kRealHint =
     "is not an integer (real values need --quantize BITS or --scale S)";
+constexpr std::string_view kBatchRealHint =
+    "is not an integer (real values need \"quantize\" or \"scale\")";
 
 FileError ItemFault(const CoefItems& items, size_t k, std::string_view what) {
   return {items.items[k].line, ItemMessage(k + 1, items.items[k].text, what)};
 }
 
-std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items) {
+std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items, SettingNames names) {
   ListTextBuilder list(ListSize(items));
   for (size_t k = 0; k < items.items.size(); ++k) {
     std::optional<ParsedInt> parsed = ParseInt(items.items[k].text, false);
     if (!parsed) {
       const bool real = ParseReal(items.items[k].text).status == RealStatus::kValid;
-      return ItemFault(items, k, real ? kRealHint : "is not an integer");
+      const std::string_view hint = names == SettingNames::kOptions ? kRealHint : kBatchRealHint;
+      return ItemFault(items, k, real ? hint : "is not an integer");
     }
     list.Add(parsed->text);
   }
@@ -85,8 +88,9 @@ std::variant<double, FileError> ScaleToBits(const CoefItems& items,
 
 }  // namespace
 
-std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q) {
-  if (q.kind == Quantization::Kind::kNone) return AsWritten(items);
+std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q,
+                                                 SettingNames names) {
+  if (q.kind == Quantization::Kind::kNone) return AsWritten(items, names);
   std::variant<std::vector<double>, FileError> read = RealValues(items);
   if (auto* error = std::get_if<FileError>(&read)) return std::move(*error);
   const std::vector<double>& values = std::get<std::vector<double>>(read);

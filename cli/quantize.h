@@ -28,9 +28,13 @@ struct IntegerCoefs {
   std::optional<double> scale;  ///< only when the values were scaled
 };
 
+/// Which names a fault gives the settings that quantize: the options, or a batch line's keys.
+enum class SettingNames { kOptions, kBatchKeys };
+
 /// The items as an integer list. Without quantization every item must be an integer; with it,
 /// every item is read as a real, multiplied by the scale and rounded to the nearest integer
 /// (halves away from zero). A fault names the item's position (and line in a file).
-std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q);
+std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q,
+                                                 SettingNames names = SettingNames::kOptions);
 
 }  // namespace ventaric

@@ -1,12 +1,18 @@
 #include "cli/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "cli/batch_line_reader.h"
 #include "syntax/read_inputs.h"
+#include "tests/fixtures/cli_run.h"
+#include "tests/fixtures/temp_dir_test.h"
 
 namespace ventaric {
 namespace {
@@ -25,6 +31,11 @@ std::string HugeList() {
   for (int i = 1; i < 129; ++i) list += ",0x55555555";
   return list;
 }
+
+// `depth` arrays inside one another.
+std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+const std::string kTooDeep = R"({"error":"line nests arrays and objects deeper than 256 levels"})";
 
 struct BatchCase {
   std::string line;
@@ -72,9 +83,35 @@ const BatchCase kBatchCases[] = {
     {R"({"decim":"-2","min":"x","id":null})",
      R"({"id":null,"error":"\"x\" is not an integer","field":"min"})"},
     {R"({"coefs":"1,,2","fs":"1e400"})", R"({"error":"item 2 is empty","field":"coefs"})"},
+    // A batch line names its own keys for quantizing.
     {R"({"coefs":"1,2,0.5"})",
-     R"({"error":"item 3, \"0.5\", is not an integer (real values need --quantize BITS or )"
-     R"j(--scale S)","field":"coefs"})j"},
+     R"({"error":"item 3, \"0.5\", is not an integer (real values need \"quantize\" or )"
+     R"j(\"scale\")","field":"coefs"})j"},
+    {R"({"coefs":[1,0.5]})",
+     R"({"error":"item 2, \"0.5\", is not an integer (real values need \"quantize\" or )"
+     R"j(\"scale\")","field":"coefs"})j"},
+    // JSON integers beyond 64 bits, where an integer is read; a real field reads them as reals.
+    {R"({"coefs":[18446744073709551615]})",
+     R"({"error":"item 1, \"18446744073709551615\", does not fit in 64 bits","field":"coefs"})"},
+    {R"({"coefs":18446744073709551615})",
+     R"({"error":"item 1, \"18446744073709551615\", does not fit in 64 bits","field":"coefs"})"},
+    {R"({"coefs":[1,-2,9223372036854775808]})",
+     R"({"error":"item 3, \"9223372036854775808\", does not fit in 64 bits","field":"coefs"})"},
+    {R"({"coefs":[1,-9223372036854775808]})",
+     R"({"error":"item 2, \"-9223372036854775808\", is -2^63, which no integer can be",)"
+     R"("field":"coefs"})"},
+    {R"({"max":18446744073709551615})",
+     R"({"error":"\"18446744073709551615\" does not fit in 64 bits","field":"max"})"},
+    {R"({"decim":9223372036854775808})",
+     R"({"error":"\"9223372036854775808\" does not fit in 64 bits","field":"decim"})"},
+    {R"({"min":-9223372036854775808})",
+     R"({"error":"\"-9223372036854775808\" is -2^63, which no integer can be","field":"min"})"},
+    {R"({"coefs":[18446744073709551615,1],"quantize":4})",
+     R"({"cells":[3,0,0,2],"weighted":[3,0,0,3],"area":"0.000267","power":"3.3",)"
+     R"("area_sqmm":0.000267,"power_uw":3.3000000000000003,"taps":1,"input_width":1,)"
+     R"("output_width":3,"scale":3.7947076036992655e-19,"coefs":[7,0]})"},
+    {R"({"gain":18446744073709551615})",
+     R"({"error":"Invalid floating point operation","field":"gain"})"},
     {R"({"coefs":"1,x*","quantize":8})",
      R"({"error":"item 2, \"x\", is not a number","field":"coefs"})"},
     {R"({"quantize":"1"})",
@@ -109,6 +146,18 @@ const BatchCase kBatchCases[] = {
     {R"({"coefs":[1,"2"]})",
      R"({"error":"value is not a string, a number or a list of numbers","field":"coefs"})"},
     {"\xff", R"({"error":"line is not valid JSON"})"},
+    // Nesting: the line's object and 255 arrays inside it are echoed, one more is refused
+    // before parsing, brackets inside strings do not count, and closers cannot make room.
+    {R"({"id":)" + Nested(255) + "}", R"({"id":)" + Nested(255) + "," + kDefaultResult.substr(1)},
+    {R"({"id":)" + Nested(256) + "}", kTooDeep},
+    {R"({"id":)" + Nested(60000) + "}", kTooDeep},
+    {R"({"coefs":)" + std::string(300, '{') + "}", kTooDeep},
+    {R"({"id":")" + std::string(300, '[') + R"("})",
+     R"({"id":")" + std::string(300, '[') + "\"," + kDefaultResult.substr(1)},
+    {R"({"id":"\")" + std::string(300, '[') + R"("})",
+     R"({"id":"\")" + std::string(300, '[') + "\"," + kDefaultResult.substr(1)},
+    {R"({"id":"\\","coefs":)" + Nested(300) + "}", kTooDeep},
+    {"]" + std::string(257, '['), kTooDeep},
 };
 
 TEST(BatchLineTest, AnswersEveryTableRow) {
@@ -128,6 +177,13 @@ TEST(RunBatchTest, AnswersALineLongerThanTheCapWithAnErrorAndGoesOn) {
   EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
   EXPECT_EQ(out.str(), kDefaultResult + "\n" + R"({"error":"line is longer than 16 MiB"})" + "\n" +
                            kDefaultResult + "\n");
+}
+
+TEST(RunBatchTest, AnswersTheLineAfterOneNestedTooDeep) {
+  std::istringstream in(R"({"id":)" + Nested(60000) + "}\n" + R"({"id":2})" + "\n");
+  std::ostringstream out;
+  EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
+  EXPECT_EQ(out.str(), kTooDeep + "\n" + R"({"id":2,)" + kDefaultResult.substr(1) + "\n");
 }
 
 // Accepts `room` bytes, then fails every write, as a full disk or a closed pipe does.
@@ -193,6 +249,140 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
                 R"("power":"58.8","area_sqmm":0.003204,"power_uw":58.8)" +
                 kDefaultSizes + "\n");
 }
+
+// Files in a folder of their own: "inside" is the folder of batch files, with a list, a
+// subfolder and links that lead in and out of it; beside it lie a list and a FIFO.
+class BatchFileTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    inside_ = dir_ / "inside";
+    std::filesystem::create_directories(inside_ / "sub");
+    std::ofstream(inside_ / "taps.txt") << "1\n2\n1\n";
+    std::ofstream(dir_ / "outside.txt") << "1\n2\n1\n";
+    std::ofstream(dir_ / "secret.txt") << "user: alice\npassword: s3cret\n";
+    std::ofstream(dir_ / "reals.txt") << "# taps\n0.5\n0.25\n";
+    std::filesystem::create_symlink("taps.txt", inside_ / "link-in");
+    std::filesystem::create_symlink("../outside.txt", inside_ / "link-out");
+    ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  }
+
+  // The line with every "@" replaced by the test's folder.
+  std::string At(std::string text) const {
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+      text.replace(at, 1, dir_.string());
+    }
+    return text;
+  }
+
+  std::filesystem::path inside_;
+};
+
+TEST_F(BatchFileTest, ReadsOnlyRegularFilesAndQuotesOnlyCoefficientLists) {
+  const BatchDefaults defaults = WindowDefaults();
+  const std::string taps = BatchLine(R"({"coefs":[1,2,1]})", defaults);
+  ASSERT_NE(taps.find("cells"), std::string::npos) << taps;
+  const BatchCase rows[] = {
+      {R"({"coefs_file":"@/outside.txt"})", taps},
+      {R"({"coefs_file":"@/inside/link-out"})", taps},
+      {R"({"coefs_file":"@/fifo"})",
+       R"({"error":"@/fifo: is a pipe, not a regular file","field":"coefs_file"})"},
+      {R"({"coefs_file":"/dev/zero"})",
+       R"({"error":"/dev/zero: is a device, not a regular file","field":"coefs_file"})"},
+      {R"({"coefs_file":"@/secret.txt"})",
+       R"({"error":"@/secret.txt:2: is not a coefficient list","field":"coefs_file"})"},
+      {R"({"coefs_file":"@/reals.txt"})",
+       R"({"error":"@/reals.txt:2: item 1, \"0.5\", is not an integer (real values need )"
+       R"j(\"quantize\" or \"scale\")","field":"coefs_file"})j"},
+  };
+  for (const BatchCase& row : rows) {
+    EXPECT_EQ(BatchLine(At(row.line), defaults), At(row.answer)) << row.line;
+  }
+}
+
+TEST_F(BatchFileTest, ReadsOnlyInsideTheFolderOfBatchFiles) {
+  BatchDefaults defaults = WindowDefaults();
+  defaults.files.folder = inside_.string();
+  const std::string taps = BatchLine(R"({"coefs":[1,2,1]})", defaults);
+  const auto outside = [](const std::string& path) {
+    return R"({"error":")" + path +
+           R"(: lies outside the folder of batch files",)"
+           R"("field":"coefs_file"})";
+  };
+  const BatchCase rows[] = {
+      {R"({"coefs_file":"taps.txt"})", taps},
+      {R"({"coefs_file":"sub/../taps.txt"})", taps},
+      {R"({"coefs_file":"link-in"})", taps},
+      {R"({"coefs_file":"@/inside/taps.txt"})", taps},
+      {R"({"coefs_file":"../outside.txt"})", outside("../outside.txt")},
+      {R"({"coefs_file":"sub/../../outside.txt"})", outside("sub/../../outside.txt")},
+      {R"({"coefs_file":"link-out"})", outside("link-out")},
+      {R"({"coefs_file":"@/outside.txt"})", outside("@/outside.txt")},
+      {R"({"coefs_file":"/etc/passwd"})", outside("/etc/passwd")},
+      {R"({"coefs_file":"../fifo"})", outside("../fifo")},
+      {R"({"coefs_file":"missing.txt"})",
+       R"({"error":"missing.txt: cannot be opened","field":"coefs_file"})"},
+      {R"({"coefs_file":"sub"})", R"({"error":"sub: is a directory","field":"coefs_file"})"},
+      {R"({"coefs_file":"taps.txt\u0000/../../outside.txt"})",
+       R"({"error":"taps.txt\\x00/../../outside.txt: cannot be opened","field":"coefs_file"})"},
+  };
+  for (const BatchCase& row : rows) {
+    EXPECT_EQ(BatchLine(At(row.line), defaults), At(row.answer)) << row.line;
+  }
+}
+
+TEST_F(BatchFileTest, TakesTheFolderOfBatchFilesFromTheCommandLine) {
+  const std::string folder = "--batch-files=" + inside_.string();
+  const testing::CliRun run = testing::RunWith(
+      {"--batch", folder}, "{\"coefs_file\":\"taps.txt\"}\n{\"coefs_file\":\"../outside.txt\"}\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, BatchLine(R"({"coefs":[1,2,1]})", WindowDefaults()) + "\n" +
+                         R"({"error":"../outside.txt: lies outside the folder of batch files",)"
+                         R"("field":"coefs_file"})" +
+                         "\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{folder}, {"--batch", "--batch-files", At("@/missing")}}) {
+    const testing::CliRun refused = testing::RunWith(args, "{}\n");
+    EXPECT_EQ(refused.status, 2) << args.back();
+    EXPECT_EQ(refused.out, "") << args.back();
+    EXPECT_TRUE(refused.err.starts_with("ventaric-cli: --batch-files")) << refused.err;
+  }
+}
+
+#ifdef VENTARIC_CLI_PATH
+// What bash prints running `script`, given at most 60 seconds.
+std::string Bash(const std::string& script) {
+  const std::string command = "timeout 60 bash -c '" + script + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "cannot run bash";
+  std::string out;
+  char buffer[256];
+  while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+TEST_F(BatchFileTest, AsAProgramNeverReadsItsStandardInputAsACoefficientFile) {
+  const std::string cli = "\"" VENTARIC_CLI_PATH "\"";
+  std::ofstream(dir_ / "lines.jsonl") << "{\"coefs_file\":\"/dev/stdin\"}\n"
+                                         "{\"coefs_file\":\"/proc/self/fd/0\"}\n{\"id\":3}\n";
+  const std::string last = R"({"id":3,)" + kDefaultResult.substr(1) + "\n";
+  const auto refused = [](const std::string& path, const std::string& why) {
+    return R"({"error":")" + path + ": " + why + R"(","field":"coefs_file"})" + "\n";
+  };
+  EXPECT_EQ(Bash("cat " + At("@/lines.jsonl") + " | " + cli + " --batch; echo $?"),
+            refused("/dev/stdin", "is a pipe, not a regular file") +
+                refused("/proc/self/fd/0", "is a pipe, not a regular file") + last + "0\n");
+  EXPECT_EQ(Bash(cli + " --batch < " + At("@/lines.jsonl") + "; echo $?"),
+            refused("/dev/stdin", "is standard input") +
+                refused("/proc/self/fd/0", "is standard input") + last + "0\n");
+}
+
+TEST(CoefsFileOptionTest, AsAProgramStillReadsAPipeNamedOnTheCommandLine) {
+  EXPECT_EQ(Bash("\"" VENTARIC_CLI_PATH "\" --json --coefs-file <(printf \"3 0 -25 0 150 256*\")"),
+            kDefaultResult + "\n");
+}
+#endif
 
 }  // namespace
 }  // namespace ventaric

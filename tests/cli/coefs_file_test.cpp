@@ -1,6 +1,7 @@
 #include "cli/coefs_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,67 @@ TEST_F(CoefsFileOnDiskTest, ReportsAFileThatCannotBeRead) {
   const auto unnamed = ReadCoefsFile("", none);
   ASSERT_TRUE(std::holds_alternative<FileError>(unnamed));
   EXPECT_EQ(FileErrorText("", std::get<FileError>(unnamed)), "\"\": cannot be opened");
+}
+
+TEST_F(CoefsFileOnDiskTest, QuotesABatchFileOnlyWhenTheLinesBeforeTheFaultAreCoefficients) {
+  struct Row {
+    const char* what;
+    std::string content;
+    std::string fault;  ///< after "<path>"
+  };
+  const Row rows[] = {
+      {"a later item of a list", "1\n2\n1x\n", ":3: item 3, \"1x\", is not a number"},
+      {"a later value of a .coe vector", "radix=16;\ncoefdata=1F,\n0x10;",
+       ":3: item 2, \"0x10\", is not a hexadecimal value of at most 64 bits"},
+      {"a password line", "localhost:5432:db:alice:s3cret\n", ":1: is not a coefficient list"},
+      {"a first line taken for a header",
+       "root:$6$salt$hash:19000:0:99999:7:::\ndaemon:*:19000:0:99999:7:::\n",
+       ":2: is not a coefficient list"},
+      {"numbers among other words on the first line",
+       "55d0c1a2b000-55d0c1a4d000 r--p 00000000 08:01 1234 /usr/bin/x\n",
+       ":1: is not a coefficient list"},
+      {"a header, then no number", "taps\nsecret-password\n", ":2: is not a coefficient list"},
+      {"a .coe file that opens with an unknown key", "radix=10;\nwidth=16;\ncoefdata=1;",
+       ":2: is not a coefficient list"},
+      {"comments only", "# nothing here\n", ": is not a coefficient list"},
+      {"an empty file", "", ": is not a coefficient list"},
+  };
+  for (const Row& row : rows) {
+    const std::string path = Write("file.txt", row.content);
+    const auto result = ReadBatchCoefsFile(path, {});
+    ASSERT_TRUE(std::holds_alternative<FileError>(result)) << row.what;
+    EXPECT_EQ(FileErrorText(path, std::get<FileError>(result)), path + row.fault) << row.what;
+  }
+  const auto list = ReadBatchCoefsFile(Write("taps.coe", "radix=16;\ncoefdata=0ff,1;\n"), {});
+  ASSERT_TRUE(std::holds_alternative<CoefItems>(list));
+  EXPECT_EQ(ItemsText(std::get<CoefItems>(list)), "255,1");
+}
+
+TEST_F(CoefsFileOnDiskTest, ReadsOnlyARegularFileForABatch) {
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = Write("large.txt", "1\n");
+  std::filesystem::resize_file(large, (std::uintmax_t{64} << 20) + 1);  // sparse
+  std::filesystem::create_symlink("large.txt", dir_ / "link");
+  struct Row {
+    std::string path;
+    std::string message;
+  };
+  const Row rows[] = {
+      {fifo, "is a pipe, not a regular file"},  // without a writer: must not wait for one
+      {dir_.string(), "is a directory"},
+      {"/dev/null", "is a device, not a regular file"},
+      {large, "is larger than 64 MiB"},
+      {(dir_ / "link").string(), "is larger than 64 MiB"},
+      {(dir_ / "missing.txt").string(), "cannot be opened"},
+      {"", "cannot be opened"},
+      {Write("taps.txt", "1\n") + std::string(1, '\0') + "x", "cannot be opened"},
+  };
+  for (const Row& row : rows) {
+    const auto result = ReadBatchCoefsFile(row.path, {});
+    ASSERT_TRUE(std::holds_alternative<FileError>(result)) << row.path;
+    EXPECT_EQ(std::get<FileError>(result).message, row.message) << row.path;
+  }
 }
 
 }  // namespace
