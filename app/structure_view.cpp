@@ -2,10 +2,14 @@
 
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -48,6 +52,14 @@ StructureView::StructureView(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(export_, &QPushButton::clicked, this, &StructureView::ExportVerilog);
 }
 
+void StructureView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void StructureView::ShowReport(const QString& text, const EstimateTrace& trace) {
   trace_ = std::make_shared<const EstimateTrace>(trace);
   export_->setEnabled(true);
@@ -65,6 +77,23 @@ void StructureView::ShowText(const QString& text) {
   const int scrolled = text_->verticalScrollBar()->value();
   text_->setPlainText(text);
   text_->verticalScrollBar()->setValue(scrolled);
+  WidenToLongestLine(text);
+}
+
+// Lines are never wrapped: the view grows to its longest line, up to the screen's width, and
+// scrolls sideways beyond. It never shrinks below the width the user gave it.
+void StructureView::WidenToLongestLine(const QString& text) {
+  const QFontMetrics metrics(text_->font());
+  int longest = 0;
+  for (const QStringView line : QStringView(text).split(u'\n')) {
+    longest = std::max(longest, metrics.horizontalAdvance(line.toString()));
+  }
+  const int frame = width() - text_->viewport()->width();
+  const int wanted = longest + frame + static_cast<int>(2 * text_->document()->documentMargin()) +
+                     text_->verticalScrollBar()->sizeHint().width();
+  const QScreen* screen = this->screen();
+  const int most = screen != nullptr ? screen->availableGeometry().width() : wanted;
+  if (wanted > width()) resize(std::min(wanted, most), height());
 }
 
 void StructureView::ExportVerilog() {

@@ -14,7 +14,7 @@ namespace ventaric {
 
 /// A window of its own beside the main window that shows how the current estimate is built;
 /// its text can be selected and copied but not edited. "Export Verilog…" saves the netlist of
-/// the estimate shown.
+/// the estimate shown; Escape closes it.
 class StructureView : public QWidget {
   Q_OBJECT
 
@@ -37,8 +37,12 @@ class StructureView : public QWidget {
   QString text() const { return text_->toPlainText(); }
   QString message() const { return message_->text(); }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void ShowText(const QString& text);
+  void WidenToLongestLine(const QString& text);
   void ExportVerilog();
 
   QPlainTextEdit* text_;

@@ -142,6 +142,7 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
 int BatchOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
               std::ostream& out, std::ostream& err) {
   BatchDefaults defaults{options.texts, source};
+  defaults.files.folder = options.batch_files;
   if (source.file) {
     if (*source.file == "-") return Fail(err, "--coefs-file: standard input holds the batch");
     std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);

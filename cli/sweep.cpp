@@ -26,7 +26,7 @@ std::optional<BitsRange> ReadBitsRange(std::string_view text) {
 std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range) {
   std::vector<SweepRow> rows;
   for (int bits = range.first; bits <= range.last; ++bits) {
-    SweepRow& row = rows.emplace_back(SweepRow{bits});
+    SweepRow& row = rows.emplace_back(SweepRow{bits, 0.0, std::nullopt, {}});
     const Quantization q{Quantization::Kind::kBits, bits, 1.0};
     std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, q);
     if (const auto* error = std::get_if<FileError>(&integers)) {

@@ -35,11 +35,14 @@ inline SumBounds BoundsOf(const TapMultipliers& m, uint64_t c, int64_t lo, int64
   return {pos * ulo - neg * uhi - c, pos * uhi - neg * ulo - c};
 }
 
+/// A 128-bit integer, wide enough to form the exact bounds of any sum the counting wraps.
+__extension__ using WideInt = __int128;
+
 /// Whether p x a + n x b - k, formed exactly, lies in the signed 64-bit range.
-inline bool ExactlyIn64Bits(__int128 p, __int128 a, __int128 n, __int128 b, __int128 k) {
-  __int128 pa = 0;
-  __int128 nb = 0;
-  __int128 sum = 0;
+inline bool ExactlyIn64Bits(WideInt p, WideInt a, WideInt n, WideInt b, WideInt k) {
+  WideInt pa = 0;
+  WideInt nb = 0;
+  WideInt sum = 0;
   if (__builtin_mul_overflow(p, a, &pa) || __builtin_mul_overflow(n, b, &nb) ||
       __builtin_add_overflow(pa, nb, &sum) || __builtin_sub_overflow(sum, k, &sum)) {
     return false;
@@ -51,8 +54,8 @@ inline bool ExactlyIn64Bits(__int128 p, __int128 a, __int128 n, __int128 b, __in
 /// values, samples in lo..hi with lo >= 0) lie in the signed 64-bit range, so that BoundsOf
 /// gives them without wrapping.
 inline bool BoundsFit(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
-  __int128 pos = 0;  // at most 2^21 taps of at most 2^63 each: far inside 128 bits
-  __int128 neg = 0;
+  WideInt pos = 0;  // at most 2^21 taps of at most 2^63 each: far inside 128 bits
+  WideInt neg = 0;
   for (int32_t tap : m.touched()) {
     const auto v = static_cast<int64_t>(m[tap]);
     (v >= 0 ? pos : neg) += v;

@@ -91,7 +91,8 @@ std::string BuiltCellsText(const AdderReport& adder, const CellCounts* built) {
 
 std::string AdderDetails(const AdderReport& adder, const CellCounts* built) {
   std::string text;
-  if (adder.index >= 0) text += "used x" + std::to_string(adder.value) + "; ";
+  // A subexpression's sum enters the output with this signed weight (its value in the taps).
+  if (adder.index >= 0) text += "weight " + std::to_string(adder.value) + "; ";
   return text + "width " + std::to_string(adder.width) + ", constant " +
          std::to_string(adder.constant) + "; " + CellsText(adder.cells) +
          BuiltCellsText(adder, built) + "; " + Counted(adder.adders, "adder", "adders") +
@@ -166,14 +167,14 @@ std::string TermsText(const std::vector<PlanTerm>& terms, int32_t tap_cnt) {
   return text;
 }
 
+// The summary comes first, the details of how it is reached below it.
 std::string StructureText(const StructureReport& report) {
-  std::string text = TapsSection(report) + InputSection(report.word) + "\n" + AdderSection(report) +
-                     "\n" + RegisterSection(report.registers) + "\n" +
-                     TotalsSection(report.totals, report.built) + "\n";
-  text += "Adder count " + std::to_string(report.adder_count) + ", adder depth " +
-          std::to_string(report.adder_depth) + ", cell depth " + std::to_string(report.cell_depth) +
-          "\n";
-  return text;
+  const std::string metrics = "Adder count " + std::to_string(report.adder_count) +
+                              ", adder depth " + std::to_string(report.adder_depth) +
+                              ", cell depth " + std::to_string(report.cell_depth) + "\n";
+  return TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
+         InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
+         RegisterSection(report.registers);
 }
 
 }  // namespace ventaric

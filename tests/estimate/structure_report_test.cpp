@@ -117,9 +117,13 @@ TEST(StructureReport, ReadsAsTextWithEveryAdderAndTheMetrics) {
            "  decimator       1 word of 1 bit, clocked 2 times per output\n",
            "  cells             11        11        13        12\n",
            "Adder count 10, adder depth 6, cell depth 13\n",
+           "        weight 150; width 2, constant 0; INV 0, HA 1, FA 0;",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
+  // The summary stands first, the details below it.
+  EXPECT_TRUE(text.starts_with("Totals ")) << text;
+  EXPECT_LT(text.find("Adder count"), text.find("Taps (11)"));
 }
 
 TEST(StructureReport, BreaksLongSumsIntoLinesOfAtMostAHundredCharacters) {
