@@ -14,6 +14,7 @@
 #include "cli/json_depth.h"
 #include "cli/output.h"
 #include "cli/quantize_setting.h"
+#include "estimate/structure_bound.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {
@@ -149,8 +150,13 @@ std::string AnswerLine(std::string_view line, const BatchDefaults& defaults) {
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
     return ErrorJson(error->message, InfoOf(error->field).key, id);
   }
-  return ResultJson(std::get<EstimateResult>(estimate),
-                    {id, integers.scale, std::nullopt, request.structure});
+  const EstimateResult& result = std::get<EstimateResult>(estimate);
+  if (request.structure) {
+    if (std::optional<std::string> refusal = StructureRefusal(result.trace)) {
+      return ErrorJson(*refusal, kStructureKey, id);
+    }
+  }
+  return ResultJson(result, {id, integers.scale, std::nullopt, request.structure});
 }
 
 std::string Answer(LineRead read, std::string_view line, const BatchDefaults& defaults) {

@@ -57,6 +57,13 @@ TEST(StructureOption, ABatchLineMayAskForTheStructure) {
   EXPECT_FALSE(without.contains("structure"));
   const auto wrong = nlohmann::json::parse(BatchLine(R"({"structure":"yes"})", WindowDefaults()));
   EXPECT_EQ(wrong["field"], "structure");
+  std::string ones = "1";
+  for (int i = 1; i < 65537; ++i) ones += ",1";
+  const auto large = nlohmann::json::parse(
+      BatchLine(R"({"id":7,"structure":true,"coefs":")" + ones + "\"}", WindowDefaults()));
+  EXPECT_EQ(large, nlohmann::json::parse(R"({"id":7,"error":"Filter too large to report: 65537 )"
+                                         R"(taps and subexpressions, more than 65536",)"
+                                         R"("field":"structure"})"));
 }
 
 TEST(DotOption, WritesTheAdderGraphWhole) {
