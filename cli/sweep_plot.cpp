@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -19,7 +20,7 @@ namespace {
 constexpr double kWidth = 800;
 constexpr double kHeight = 640;
 constexpr double kLeft = 96;
-constexpr double kRight = 24;
+constexpr double kRight = 72;
 constexpr double kTop = 56;
 constexpr double kGap = 56;
 constexpr double kBottom = 64;
@@ -67,15 +68,39 @@ int BitsStep(int first, int last) {
   return span <= 16 ? 1 : span <= 32 ? 2 : 5;
 }
 
+/// "+12%": a change from the smallest value of a panel.
+std::string PercentText(double percent) {
+  if (percent == 0) return "0%";
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.6g%%", percent);
+  return text;
+}
+
+/// The right-hand axis: round percentages of change from `smallest` (> 0) over the left axis.
+template <class YOf>
+void DrawPercentAxis(cairo_t* cr, const AxisTicks& axis, double smallest, double x, YOf y_of) {
+  const auto percent_of = [smallest](double v) { return 100 * (v / smallest - 1); };
+  const AxisTicks percent = RoundTicks(percent_of(axis.low), percent_of(axis.high), 5);
+  for (const double p : percent.ticks) {
+    const double value = smallest * (1 + p / 100);
+    if (value < axis.low || value > axis.high) continue;
+    Line(cr, x, y_of(value), x + 4, y_of(value));
+    Text(cr, PercentText(std::fabs(p) < percent.step / 2 ? 0 : p), x + 8, y_of(value), 0, 0.5);
+  }
+}
+
+// The axis spans the values themselves, not from zero, so that the differences between word
+// lengths show; the right-hand axis gives them as a change from the smallest value.
 void DrawPanel(cairo_t* cr, const Panel& panel, const std::vector<int>& bits, bool x_labels) {
-  double lo = 0;
-  double hi = 0;
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -lo;
   for (const double v : panel.values) {
     if (std::isfinite(v)) {
       lo = std::min(lo, v);
       hi = std::max(hi, v);
     }
   }
+  if (!std::isfinite(lo)) lo = hi = 0;  // every score overflowed
   const AxisTicks axis = RoundTicks(lo, hi, 5);
   const double plot_width = kWidth - kLeft - kRight;
   const int first = bits.front();
@@ -95,6 +120,7 @@ void DrawPanel(cairo_t* cr, const Panel& panel, const std::vector<int>& bits, bo
   cairo_rectangle(cr, kLeft, panel.top, plot_width, panel.height);
   cairo_stroke(cr);
   for (const double tick : axis.ticks) Text(cr, TickText(tick), kLeft - 8, y_of(tick), 1, 0.5);
+  if (lo > 0) DrawPercentAxis(cr, axis, lo, kLeft + plot_width, y_of);
   if (x_labels) {
     for (int b = first; b <= bits.back(); b += step) {
       Text(cr, std::to_string(b), x_of(b), panel.top + panel.height + 8, 0.5, 0);
