@@ -127,7 +127,9 @@ TEST(Calculate, MarksFiltersWhoseSumsNeedSixtyFourBits) {
     params.in_max = row.in_max;
     const EstimateTrace trace = TraceEstimate(params);
     EXPECT_EQ(trace.counts.wrapped, row.wrapped);
-    if (!row.wrapped) EXPECT_EQ(trace.counts.output.width, row.output_width);
+    if (!row.wrapped) {
+      EXPECT_EQ(trace.counts.output.width, row.output_width);
+    }
   }
 }
 
