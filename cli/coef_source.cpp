@@ -1,6 +1,7 @@
 #include "cli/coef_source.h"
 
 #include "cli/coefs_file.h"
+#include "cli/nonzero_item_bound.h"
 #include "syntax/parse_coefs.h"
 
 namespace ventaric {
@@ -11,18 +12,24 @@ CoefFault Placed(const CoefSource& source, const FileError& error) {
   return {true, FileErrorText(*source.file, error)};
 }
 
-std::variant<CoefItems, FileError> ReadItems(const CoefSource& source, std::istream& in) {
+std::variant<CoefItems, FileError> ReadItems(const CoefSource& source, std::istream& in,
+                                             NonzeroItemBound bound) {
   if (!source.file) return ItemsFromText(source.text);
   if (source.batch) return ReadBatchCoefsFile(*source.file, *source.batch);
-  return ReadCoefsFile(*source.file, in);
+  return ReadCoefsFile(*source.file, in, bound);
+}
+
+std::variant<CoefItems, CoefFault> LoadItems(const CoefSource& source, std::istream& in,
+                                             NonzeroItemBound bound) {
+  std::variant<CoefItems, FileError> items = ReadItems(source, in, bound);
+  if (const auto* error = std::get_if<FileError>(&items)) return Placed(source, *error);
+  return std::get<CoefItems>(std::move(items));
 }
 
 }  // namespace
 
 std::variant<CoefItems, CoefFault> LoadCoefItems(const CoefSource& source, std::istream& in) {
-  std::variant<CoefItems, FileError> items = ReadItems(source, in);
-  if (const auto* error = std::get_if<FileError>(&items)) return Placed(source, *error);
-  return std::get<CoefItems>(std::move(items));
+  return LoadItems(source, in, {});
 }
 
 std::variant<IntegerCoefs, CoefFault> QuantizeItems(const CoefItems& items,
@@ -38,7 +45,9 @@ std::variant<IntegerCoefs, CoefFault> ResolveCoefs(const CoefSource& source, std
       ParseCoefs(source.text, {})) {
     return IntegerCoefs{source.text, std::nullopt};
   }
-  std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
+  // The quantization is known here, so a list used as written may be refused while it is read.
+  std::variant<CoefItems, CoefFault> items =
+      LoadItems(source, in, AsWrittenBound(source.quantization));
   if (auto* fault = std::get_if<CoefFault>(&items)) return std::move(*fault);
   return QuantizeItems(std::get<CoefItems>(items), source);
 }

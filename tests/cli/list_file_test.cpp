@@ -8,6 +8,7 @@
 #include "cli/coe_file.h"
 #include "cli/nonzero_item_bound.h"
 #include "engine/tap_budget.h"
+#include "tests/fixtures/cli_run.h"
 
 namespace ventaric {
 namespace {
@@ -97,6 +98,14 @@ TEST(NonzeroItemBoundTest, TakesTheEstimatesBoundOnlyForAListUsedAsWritten) {
   for (uint64_t k = 0; k <= kMaxTapCount; ++k) {
     ASSERT_FALSE(quantized.Passed("1") || scaled.Passed("1")) << k;
   }
+}
+
+TEST(NonzeroItemBoundTest, RefusesALongFileAsTheEstimateWould) {
+  std::string ones;
+  for (uint64_t k = 0; k <= kMaxTapCount; ++k) ones += "1\n";
+  const testing::CliRun run = testing::RunWith({"--coefs-file", "-"}, ones + "not read\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "ventaric-cli: --coefs-file: standard input: Filter too large to estimate\n");
 }
 
 }  // namespace
