@@ -53,7 +53,9 @@ TEST_F(OutputFileTest, RefusesTargetsThatAreNoRegularFileBeforeWriting) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(OutputPathFault(row.path), row.fault) << row.path;
-    if (row.fault) EXPECT_EQ(Write(row.path, "text"), row.fault) << row.path;
+    if (row.fault) {
+      EXPECT_EQ(Write(row.path, "text"), row.fault) << row.path;
+    }
   }
   EXPECT_EQ(Write(dir_ / "missing" / "f.v", "text"),
             "cannot be written: No such file or directory");
