@@ -72,6 +72,7 @@ TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::
   connect(qApp, &QApplication::focusChanged, this, &TMain::FocusChanged);
   Timer1->start();
   AddStructureAction();
+  AddResponseAction();
   DoCreat();
 }
 
@@ -135,6 +136,7 @@ void TMain::DoEx(QLineEdit* sender) {
       cycle_.Run(BoxTexts8Bit(), controls_.StylCombo->currentIndex(), sender != nullptr);
   ShowOutcome(outcome);
   UpdateStructureView(outcome.results_visible);
+  UpdateResponseView(outcome.results_visible);
   if (outcome.message) ReportAfterCycle(*outcome.message);
 }
 
@@ -219,6 +221,43 @@ void TMain::AddStructureAction() {
   connect(action, &QAction::triggered, this, &TMain::OpenStructureView);
   addAction(action);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// F3 and the context menu open the response view beside the structure view's action.
+void TMain::AddResponseAction() {
+  auto* action = new QAction(QStringLiteral("Response..."), this);
+  action->setObjectName(QStringLiteral("ResponseAction"));
+  action->setShortcut(QKeySequence(Qt::Key_F3));
+  action->setShortcutContext(Qt::WindowShortcut);
+  connect(action, &QAction::triggered, this, &TMain::OpenResponseView);
+  addAction(action);
+}
+
+void TMain::OpenResponseView() {
+  if (response_view_ == nullptr) {
+    response_view_ = new ResponseView(this);
+    response_view_->move(frameGeometry().topRight() + QPoint(8, 0));
+  }
+  response_view_->show();
+  response_view_->raise();
+  UpdateResponseView(controls_.results.front()->isVisibleTo(this));
+}
+
+// Like the structure view, the response view follows every cycle while it is open; it is
+// computed again only when the coefficients or the sample rate changed.
+void TMain::UpdateResponseView(bool results_visible) {
+  if (response_view_ == nullptr || !response_view_->isVisible()) return;
+  if (!results_visible || !cycle_.trace()) {
+    shown_response_.reset();
+    response_view_->ShowNoEstimate(
+        QStringLiteral("No response: the results are hidden until every box holds a valid value "
+                       "and the estimate succeeds."));
+    return;
+  }
+  ShownResponse wanted{cycle_.trace()->params.coefs, cycle_.cost().fs_mhz};
+  if (shown_response_ == wanted) return;
+  response_view_->ShowResponse(*cycle_.trace(), wanted.fs_mhz);
+  shown_response_ = std::move(wanted);
 }
 
 void TMain::OpenStructureView() {

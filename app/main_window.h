@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/box_bytes.h"
 #include "app/busy_estimate.h"
 #include "app/main_layout.h"
 #include "app/recalc_cycle.h"
+#include "app/response_view.h"
 #include "app/settings_file.h"
 #include "app/structure_view.h"
 
@@ -53,6 +55,9 @@ class TMain : public QWidget {
   void AddStructureAction();
   void OpenStructureView();
   void UpdateStructureView(bool results_visible);
+  void AddResponseAction();
+  void OpenResponseView();
+  void UpdateResponseView(bool results_visible);
 
   MainControls controls_;
   QTimer* Timer1 = nullptr;
@@ -61,6 +66,14 @@ class TMain : public QWidget {
   QString IniPath;
   RecalcCycle cycle_{EstimateWithBusyCursor};
   StructureView* structure_view_ = nullptr;
+  ResponseView* response_view_ = nullptr;
+  /// What the response view shows: the coefficients and the sample rate it was computed for.
+  struct ShownResponse {
+    std::vector<int64_t> coefs;
+    double fs_mhz = 0.0;
+    friend bool operator==(const ShownResponse&, const ShownResponse&) = default;
+  };
+  std::optional<ShownResponse> shown_response_;
   std::array<std::optional<KeptText>, kBoxCount> kept_texts_;  ///< as the settings file gave them
 };
 

@@ -1,0 +1,63 @@
+#include "app/response_view.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "app/busy_estimate.h"
+#include "response/decibels.h"
+#include "response/filter_response.h"
+
+namespace ventaric {
+
+namespace {
+
+std::vector<int64_t> TapCoefficients(const EstimateTrace& trace) {
+  std::vector<int64_t> coefs;
+  coefs.reserve(trace.plan.taps.size());
+  for (const PlanTap& tap : trace.plan.taps) coefs.push_back(tap.coef);
+  return coefs;
+}
+
+}  // namespace
+
+ResponseView::ResponseView(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("ResponseView"));
+  setWindowTitle(QStringLiteral("Response"));
+  plot_ = new ResponsePlot(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(plot_);
+}
+
+// A long filter's response takes a moment: it is computed beside the window.
+void ResponseView::ShowResponse(const EstimateTrace& trace, double fs_mhz) {
+  const std::vector<int64_t> coefs = TapCoefficients(trace);
+  if (coefs.empty()) {
+    ShowNoEstimate(QStringLiteral("No response: every coefficient is 0."));
+    return;
+  }
+  const std::vector<double> decibels = RunWithBusyCursor([&coefs] {
+    const FilterResponse response(AsReals(coefs));
+    return DecibelCurve(response.magnitude(), response.Peak());
+  });
+  caption_ = QStringLiteral("%1 taps, 0 dB at the largest gain; Fs %2 MHz")
+                 .arg(coefs.size())
+                 .arg(fs_mhz, 0, 'g', 10);
+  plot_->SetCurve(decibels, fs_mhz, caption_);
+}
+
+void ResponseView::ShowNoEstimate(const QString& reason) {
+  caption_ = reason;
+  plot_->Clear(reason);
+}
+
+void ResponseView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace ventaric
