@@ -120,17 +120,8 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
   return std::nullopt;
 }
 
-std::string AnswerLine(std::string_view line, const BatchDefaults& defaults) {
-  // Checked before parsing: copying and printing an id nested without bound would overflow the
-  // stack.
-  if (NestsDeeperThan(line, kMaxBatchDepth)) {
-    return ErrorJson(
-        "line nests arrays and objects deeper than " + std::to_string(kMaxBatchDepth) + " levels",
-        std::nullopt);
-  }
-  const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
-  if (json.is_discarded()) return ErrorJson("line is not valid JSON", std::nullopt);
-  if (!json.is_object()) return ErrorJson("line is not a JSON object", std::nullopt);
+/// The answer to a line that is a JSON object.
+std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
   std::optional<Json> id;
   if (json.contains("id")) id = json["id"];
 
@@ -159,17 +150,60 @@ std::string AnswerLine(std::string_view line, const BatchDefaults& defaults) {
   return ResultJson(result, {id, integers.scale, std::nullopt, request.structure});
 }
 
-std::string Answer(LineRead read, std::string_view line, const BatchDefaults& defaults) {
+/// A line's answer, and whether the line leaves the input range at its default.
+struct LineAnswer {
+  std::string text;
+  bool default_range = false;
+};
+
+bool LeavesRangeDefault(const Json& json, const BatchDefaults& defaults) {
+  const std::string_view min = InfoOf(Field::kMin).key;
+  const std::string_view max = InfoOf(Field::kMax).key;
+  return !defaults.range_given && !json.contains(min) && !json.contains(max);
+}
+
+LineAnswer AnswerLine(std::string_view line, const BatchDefaults& defaults) {
+  // Checked before parsing: copying and printing an id nested without bound would overflow the
+  // stack.
+  if (NestsDeeperThan(line, kMaxBatchDepth)) {
+    return {ErrorJson(
+        "line nests arrays and objects deeper than " + std::to_string(kMaxBatchDepth) + " levels",
+        std::nullopt)};
+  }
+  const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
+  if (json.is_discarded()) return {ErrorJson("line is not valid JSON", std::nullopt)};
+  if (!json.is_object()) return {ErrorJson("line is not a JSON object", std::nullopt)};
+  return {AnswerObject(json, defaults), LeavesRangeDefault(json, defaults)};
+}
+
+LineAnswer AnswerLineInMemory(std::string_view line, const BatchDefaults& defaults) {
+  try {
+    return AnswerLine(line, defaults);
+  } catch (const std::bad_alloc&) {
+    return {ErrorJson(kOutOfMemory, std::nullopt)};
+  }
+}
+
+LineAnswer Answer(LineRead read, std::string_view line, const BatchDefaults& defaults) {
   switch (read) {
     case LineRead::kLine:
-      return BatchLine(line, defaults);
+      return AnswerLineInMemory(line, defaults);
     case LineRead::kTooLong:
-      return ErrorJson(kLineTooLong, std::nullopt);
+      return {ErrorJson(kLineTooLong, std::nullopt)};
     case LineRead::kNoMemory:
     case LineRead::kEnd:
       break;
   }
-  return ErrorJson(kOutOfMemory, std::nullopt);
+  return {ErrorJson(kOutOfMemory, std::nullopt)};
+}
+
+/// The one warning of a batch whose line `number` is the first to take the default range.
+std::string DefaultRangeWarning(size_t number, const FieldTexts& texts) {
+  return "ventaric-cli: warning: line " + std::to_string(number) +
+         " and later lines without \"min\" or \"max\" take the default input range " +
+         texts[static_cast<size_t>(Field::kMin)] + " to " +
+         texts[static_cast<size_t>(Field::kMax)] +
+         "; give --min and --max, or \"min\" and \"max\" on every line";
 }
 
 }  // namespace
@@ -181,17 +215,22 @@ BatchDefaults WindowDefaults() {
 }
 
 std::string BatchLine(std::string_view line, const BatchDefaults& defaults) {
-  try {
-    return AnswerLine(line, defaults);
-  } catch (const std::bad_alloc&) {
-    return ErrorJson(kOutOfMemory, std::nullopt);
-  }
+  return AnswerLineInMemory(line, defaults).text;
 }
 
-bool RunBatch(std::istream& in, std::ostream& out, const BatchDefaults& defaults) {
+bool RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
+              const BatchDefaults& defaults) {
   std::string line;
+  bool warned = false;
+  size_t number = 0;
   for (LineRead read; (read = ReadBatchLine(in, line, kMaxBatchLineBytes)) != LineRead::kEnd;) {
-    out << Answer(read, line, defaults) << '\n' << std::flush;
+    ++number;
+    const LineAnswer answer = Answer(read, line, defaults);
+    if (answer.default_range && !warned) {
+      err << DefaultRangeWarning(number, defaults.texts) << '\n' << std::flush;
+      warned = true;
+    }
+    out << answer.text << '\n' << std::flush;
     if (!out) return false;
   }
   return true;

@@ -20,6 +20,7 @@ struct BatchDefaults {
   FieldTexts texts;
   CoefSource coefs;
   BatchFiles files{};
+  bool range_given = false;  ///< whether the command line gave --min or --max
 };
 
 /// A fresh window's texts, and its coefficient text as the coefficient source.
@@ -34,8 +35,11 @@ BatchDefaults WindowDefaults();
 std::string BatchLine(std::string_view line, const BatchDefaults& defaults);
 
 /// Answers every line of `in` on `out`, in order, one line each, flushed line by line; a line
-/// longer than kMaxBatchLineBytes gets an error. Stops and returns false as soon as `out`
-/// fails (its reader is gone); true when every line was answered.
-bool RunBatch(std::istream& in, std::ostream& out, const BatchDefaults& defaults);
+/// longer than kMaxBatchLineBytes gets an error. The first line that leaves the input range at
+/// its default (neither it nor the command line gives "min" or "max") gets one warning on
+/// `err`, once per batch. Stops and returns false as soon as `out` fails (its reader is gone);
+/// true when every line was answered.
+bool RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
+              const BatchDefaults& defaults);
 
 }  // namespace ventaric

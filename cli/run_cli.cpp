@@ -139,10 +139,11 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
 }
 
 /// The command line's texts become every line's defaults; a coefficient file is read once.
-int BatchOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
-              std::ostream& out, std::ostream& err) {
+int BatchOnce(const CliOptions& options, const CoefSource& source, bool range_given,
+              std::istream& in, std::ostream& out, std::ostream& err) {
   BatchDefaults defaults{options.texts, source};
   defaults.files.folder = options.batch_files;
+  defaults.range_given = range_given;
   if (source.file) {
     if (*source.file == "-") return Fail(err, "--coefs-file: standard input holds the batch");
     std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
@@ -150,7 +151,7 @@ int BatchOnce(const CliOptions& options, const CoefSource& source, std::istream&
     defaults.texts[static_cast<size_t>(Field::kCoefs)] = ItemsText(std::get<CoefItems>(items));
     defaults.coefs.file.reset();
   }
-  if (!RunBatch(in, out, defaults)) return Fail(err, kWriteError);
+  if (!RunBatch(in, out, err, defaults)) return Fail(err, kWriteError);
   return 0;
 }
 
@@ -190,7 +191,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (options.batch) {
     const std::string conflict = ConflictWithBatch(app);
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
-    return BatchOnce(options, source, in, out, err);
+    const bool range_given =
+        app.count(OptionName(Field::kMin)) > 0 || app.count(OptionName(Field::kMax)) > 0;
+    return BatchOnce(options, source, range_given, in, out, err);
   }
   if (options.sweep_bits) {
     const char* conflict = options.structure      ? "--structure"

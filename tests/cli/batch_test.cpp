@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/batch_line_reader.h"
 #include "syntax/read_inputs.h"
@@ -174,7 +176,8 @@ TEST(RunBatchTest, AnswersALineLongerThanTheCapWithAnErrorAndGoesOn) {
   const std::string blanks(kMaxBatchLineBytes - head.size() - tail.size(), ' ');
   std::istringstream in(head + blanks + tail + "\n" + head + " " + blanks + tail + "\n{}\n");
   std::ostringstream out;
-  EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
+  std::ostringstream err;
+  EXPECT_TRUE(RunBatch(in, out, err, WindowDefaults()));
   EXPECT_EQ(out.str(), kDefaultResult + "\n" + R"({"error":"line is longer than 16 MiB"})" + "\n" +
                            kDefaultResult + "\n");
 }
@@ -182,7 +185,8 @@ TEST(RunBatchTest, AnswersALineLongerThanTheCapWithAnErrorAndGoesOn) {
 TEST(RunBatchTest, AnswersTheLineAfterOneNestedTooDeep) {
   std::istringstream in(R"({"id":)" + Nested(60000) + "}\n" + R"({"id":2})" + "\n");
   std::ostringstream out;
-  EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
+  std::ostringstream err;
+  EXPECT_TRUE(RunBatch(in, out, err, WindowDefaults()));
   EXPECT_EQ(out.str(), kTooDeep + "\n" + R"({"id":2,)" + kDefaultResult.substr(1) + "\n");
 }
 
@@ -206,7 +210,8 @@ TEST(RunBatchTest, StopsAsSoonAsItsOutputIsGone) {
   std::istringstream in("{}\n{}\n{\"fs\":\"20\"}\n");
   FillingBuffer buffer(kDefaultResult.size() + 1);
   std::ostream out(&buffer);
-  EXPECT_FALSE(RunBatch(in, out, WindowDefaults()));
+  std::ostringstream err;
+  EXPECT_FALSE(RunBatch(in, out, err, WindowDefaults()));
   std::string unread;
   std::getline(in, unread);
   EXPECT_EQ(unread, R"({"fs":"20"})");
@@ -239,7 +244,8 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
       "\n"
       "{\"fs\":\"20\"}");
   std::ostringstream out;
-  EXPECT_TRUE(RunBatch(in, out, WindowDefaults()));
+  std::ostringstream err;
+  EXPECT_TRUE(RunBatch(in, out, err, WindowDefaults()));
   EXPECT_EQ(out.str(),
             R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
             R"("area_sqmm":0.002964,"power_uw":54.0)" +
@@ -248,6 +254,39 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
                 R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204",)"
                 R"("power":"58.8","area_sqmm":0.003204,"power_uw":58.8)" +
                 kDefaultSizes + "\n");
+}
+
+// The warning that names the first line to take the default input range 0 to 1.
+std::string DefaultRangeWarning(int line) {
+  return "ventaric-cli: warning: line " + std::to_string(line) +
+         " and later lines without \"min\" or \"max\" take the default input range 0 to 1; "
+         "give --min and --max, or \"min\" and \"max\" on every line\n";
+}
+
+TEST(RunBatchTest, WarnsOnceAtTheFirstLineThatTakesTheDefaultRange) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string lines;
+    std::string err;
+  };
+  const Row rows[] = {
+      {{"--batch"},
+       "{\"min\":-8,\"max\":7}\nnot json\n{\"id\":3}\n{}\n{\"decim\":0}\n",
+       DefaultRangeWarning(3)},
+      {{"--batch", "--decim=1", "--gain=0"}, "{}\n{}\n", DefaultRangeWarning(1)},
+      // One bound is enough to make the range the user's own.
+      {{"--batch"}, "{\"max\":255}\n{\"min\":-1}\n[]\n", ""},
+      {{"--batch", "--max=255"}, "{}\n", ""},
+      {{"--batch", "--min=0", "--max=1"}, "{}\n", ""},
+  };
+  for (const Row& row : rows) {
+    const testing::CliRun run = testing::RunWith(row.args, row.lines);
+    EXPECT_EQ(run.status, 0) << row.lines;
+    EXPECT_EQ(run.err, row.err) << row.lines;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'),
+              std::count(row.lines.begin(), row.lines.end(), '\n'))
+        << run.out;
+  }
 }
 
 // Files in a folder of their own: "inside" is the folder of batch files, with a list, a
@@ -364,16 +403,17 @@ std::string Bash(const std::string& script) {
 
 TEST_F(BatchFileTest, AsAProgramNeverReadsItsStandardInputAsACoefficientFile) {
   const std::string cli = "\"" VENTARIC_CLI_PATH "\"";
+  const std::string range = " --min 0 --max 1";  // no warning of the default range
   std::ofstream(dir_ / "lines.jsonl") << "{\"coefs_file\":\"/dev/stdin\"}\n"
                                          "{\"coefs_file\":\"/proc/self/fd/0\"}\n{\"id\":3}\n";
   const std::string last = R"({"id":3,)" + kDefaultResult.substr(1) + "\n";
   const auto refused = [](const std::string& path, const std::string& why) {
     return R"({"error":")" + path + ": " + why + R"(","field":"coefs_file"})" + "\n";
   };
-  EXPECT_EQ(Bash("cat " + At("@/lines.jsonl") + " | " + cli + " --batch; echo $?"),
+  EXPECT_EQ(Bash("cat " + At("@/lines.jsonl") + " | " + cli + range + " --batch; echo $?"),
             refused("/dev/stdin", "is a pipe, not a regular file") +
                 refused("/proc/self/fd/0", "is a pipe, not a regular file") + last + "0\n");
-  EXPECT_EQ(Bash(cli + " --batch < " + At("@/lines.jsonl") + "; echo $?"),
+  EXPECT_EQ(Bash(cli + range + " --batch < " + At("@/lines.jsonl") + "; echo $?"),
             refused("/dev/stdin", "is standard input") +
                 refused("/proc/self/fd/0", "is standard input") + last + "0\n");
 }

@@ -277,7 +277,8 @@ TEST(RunCliTest, FailsWhenItsOutputCannotBeWritten) {
     std::vector<std::string> args;
     std::string input;
   };
-  const Row rows[] = {{{}, ""}, {{"--json"}, ""}, {{"--help"}, ""}, {{"--batch"}, "{}\n{}\n"}};
+  const Row rows[] = {
+      {{}, ""}, {{"--json"}, ""}, {{"--help"}, ""}, {{"--batch", "--max=1"}, "{}\n{}\n"}};
   for (const Row& row : rows) {
     std::vector<std::string> args = row.args;
     args.insert(args.begin(), "ventaric-cli");
@@ -319,7 +320,7 @@ TEST(RunCliTest, AsAProgramExitsWithAnErrorWhenItsOutputIsGone) {
       {"help to a full disk", cli + " --help >/dev/full; echo $?"},
       {"batch into a closed pipe",
        "trap \"\" PIPE; yes {} 2>/dev/null | head -n 100000 2>/dev/null | " + cli +
-           " --batch | (exec 0<&-); echo ${PIPESTATUS[2]}"},
+           " --batch --max 1 | (exec 0<&-); echo ${PIPESTATUS[2]}"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(Shell(row.script), "ventaric-cli: cannot write to standard output\n2\n") << row.what;
@@ -341,7 +342,7 @@ TEST(RunCliTest, AsAProgramAnswersTheLinesAroundOneThatRunsOutOfMemory) {
   std::fprintf(file, "{}\n{\"coefs\":\"%s\"}\n{\"decim\":\"1\"}\n", taps.c_str());
   std::fclose(file);
   const std::string out =
-      Shell("ulimit -v 150000; \"" VENTARIC_CLI_PATH "\" --batch < " + path + "; echo $?");
+      Shell("ulimit -v 150000; \"" VENTARIC_CLI_PATH "\" --batch --max 1 < " + path + "; echo $?");
   EXPECT_EQ(out,
             kDefaultJson +
                 R"({"error":"not enough memory to answer this line"})"
