@@ -67,6 +67,7 @@ std::optional<std::string> OutputPathsFault(const CliOptions& options) {
   }
   std::vector<NamedOutput> named = NamedOutputs(options);
   if (options.plot) named.push_back({"--plot", *options.plot});
+  if (options.response) named.push_back({"--response", *options.response});
   for (size_t i = 0; i < named.size(); ++i) {
     const NamedOutput& output = named[i];
     if (std::optional<std::string> fault = OutputPathFault(output.path)) {

@@ -65,7 +65,8 @@ CLI::Option* AddText(CLI::App& app, const std::string& name, std::optional<std::
       name, [&target](const std::string& text) { target = text; }, description);
 }
 
-void AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* coefs) {
+/// Gives the --sweep-bits option.
+CLI::Option* AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* coefs) {
   AddText(app, "--coefs-file", options.coefs_file,
           "read the coefficients from FILE (\"-\": standard input): values separated by "
           "commas, semicolons, blanks or line breaks; \"#\", \"//\" and \"%\" comments; a "
@@ -94,6 +95,7 @@ void AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* coefs) {
           "FILE.png")
       ->type_name("FILE")
       ->needs(sweep);
+  return sweep;
 }
 
 void AddNetlistOptions(CLI::App& app, CliOptions& options, CLI::Option* verilog) {
@@ -109,6 +111,27 @@ void AddNetlistOptions(CLI::App& app, CliOptions& options, CLI::Option* verilog)
                "with --verilog, put a register clocked every cycle on y, so that no path from "
                "x to y is combinational (y comes one cycle later)")
       ->needs(verilog);
+}
+
+void AddResponseOptions(CLI::App& app, CliOptions& options, CLI::Option* sweep) {
+  app.add_option("--stopband", options.stopbands,
+                 "measure the stopband attenuation from F1 to F2 MHz (0 <= F1 < F2 <= fs/2): how "
+                 "far the largest response in the band lies below the largest over all "
+                 "frequencies, in dB; may be given more than once")
+      ->type_name("F1:F2")
+      ->allow_extra_args(false)
+      ->take_all();
+  app.add_option("--passband", options.passbands,
+                 "measure the passband ripple from F1 to F2 MHz: the largest over the smallest "
+                 "response in the band, in dB; may be given more than once")
+      ->type_name("F1:F2")
+      ->allow_extra_args(false)
+      ->take_all();
+  AddText(app, "--response", options.response,
+          "draw the magnitude response in dB against frequency in MHz into FILE.svg or "
+          "FILE.png: the integer filter, the real-valued one when quantized, the bands shaded")
+      ->type_name("FILE")
+      ->excludes(sweep);
 }
 
 }  // namespace
@@ -128,7 +151,8 @@ void AddOptions(CLI::App& app, CliOptions& options) {
                          ->default_str(std::string(info.default_text))
                          ->type_name("TEXT"));
   }
-  AddCoefsOptions(app, options, fields.front());
+  CLI::Option* sweep = AddCoefsOptions(app, options, fields.front());
+  AddResponseOptions(app, options, sweep);
   app.add_flag("--json", options.json, "write the result as one JSON object");
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "
@@ -157,7 +181,8 @@ void AddOptions(CLI::App& app, CliOptions& options) {
 }
 
 std::string ConflictWithBatch(const CLI::App& app) {
-  for (const char* name : {"--sweep-bits", "--plot", "--structure", "--dot", "--verilog"}) {
+  for (const char* name :
+       {"--sweep-bits", "--plot", "--structure", "--dot", "--verilog", "--response"}) {
     if (app.count(name) > 0) return name;
   }
   return {};

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "syntax/input_values.h"
 
@@ -28,6 +29,9 @@ struct CliOptions {
   std::optional<std::string> module;        ///< --module: the netlist's module and cell prefix
   bool reset = false;                       ///< --reset: a synchronous reset of every register
   bool register_output = false;             ///< --register-output: y from a register
+  std::vector<std::string> stopbands;       ///< the texts of every --stopband F1:F2
+  std::vector<std::string> passbands;       ///< the texts of every --passband F1:F2
+  std::optional<std::string> response;      ///< the file --response names for the response plot
 };
 
 /// The option name of a field: "--" and its key with "-" for "_".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/response_output.h"
 #include "cli/structure_json.h"
 #include "cost/number_text.h"
 #include "estimate/structure_report.h"
@@ -71,6 +72,7 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
     json["scale"] = Number(*notes.scale);
     json["coefs"] = result.trace.params.coefs;
   }
+  if (notes.response != nullptr) AddResponseJson(*notes.response, json);
   if (notes.structure)
     json["structure"] = StructureJson(MakeStructureReportWithBuilt(result.trace));
   return Dump(json);
@@ -116,6 +118,7 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
     table += PadRight("coefs", kLabelWidth) + ListText(result.trace.params.coefs) + "\n";
   }
+  if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
   return table;
 }
 

@@ -49,6 +49,8 @@ std::variant<double, std::string_view> RealValue(const std::string& text) {
   return real.value;
 }
 
+}  // namespace
+
 std::variant<std::vector<double>, FileError> RealValues(const CoefItems& items) {
   std::vector<double> values;
   values.reserve(items.items.size());
@@ -61,6 +63,8 @@ std::variant<std::vector<double>, FileError> RealValues(const CoefItems& items) 
   }
   return values;
 }
+
+namespace {
 
 std::string ShortestText(double value) {
   std::array<char, 32> text{};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/coef_items.h"
 #include "cli/file_text.h"
@@ -30,6 +31,10 @@ struct IntegerCoefs {
 
 /// Which names a fault gives the settings that quantize: the options, or a batch line's keys.
 enum class SettingNames { kOptions, kBatchKeys };
+
+/// The items' values as reals, in written order: integers of the field syntax and real numbers;
+/// a fault names the first item that is neither (or lies beyond or below the double range).
+std::variant<std::vector<double>, FileError> RealValues(const CoefItems& items);
 
 /// The items as an integer list. Without quantization every item must be an integer; with it,
 /// every item is read as a real, multiplied by the scale and rounded to the nearest integer

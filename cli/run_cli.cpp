@@ -17,7 +17,10 @@
 #include "cli/help_formatter.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/plot_canvas.h"
 #include "cli/quantize_setting.h"
+#include "cli/response_reference.h"
+#include "cli/response_request.h"
 #include "cli/sweep.h"
 #include "cli/sweep_plot.h"
 #include "estimate/structure_bound.h"
@@ -68,10 +71,14 @@ std::optional<std::string> ReportRefusal(const CliOptions& options, const Estima
 int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in, std::ostream& out,
                  std::ostream& err) {
   if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
-  std::variant<IntegerCoefs, CoefFault> coefs = ResolveCoefs(source, in);
+  std::variant<ResponseBands, std::string> read_bands = ResponseBandsOf(options);
+  if (const auto* fault = std::get_if<std::string>(&read_bands)) return Fail(err, *fault);
+  const ResponseBands& bands = std::get<ResponseBands>(read_bands);
+  const bool measured = WantsResponse(options, bands);
+  std::variant<ResolvedCoefs, CoefFault> coefs = ResolveWithReference(source, in, measured);
   if (const auto* fault = std::get_if<CoefFault>(&coefs)) return Fail(err, FaultLine(*fault));
-  IntegerCoefs& integers = std::get<IntegerCoefs>(coefs);
-  options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(integers.text);
+  ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
+  options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
   const std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts);
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
     return Fail(err, ErrorLine(*error, options));
@@ -88,12 +95,24 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
       netlist = std::move(std::get<Netlist>(built));
     }
   }
+  std::optional<EstimateResponse> response;
+  if (measured) {
+    response = MeasureResponse(result.trace.params.coefs, std::move(resolved.reference),
+                               resolved.integers.scale.value_or(1.0), bands);
+  }
   if (!refusal) {
+    if (options.response) {
+      const int32_t taps = result.trace.plan.tap_cnt();
+      if (std::optional<std::string> fault = WriteResponsePlot(options, *response, bands, taps)) {
+        return Fail(err, *fault);
+      }
+    }
     if (std::optional<std::string> fault = WriteEstimateFiles(options, result.trace, netlist)) {
       return Fail(err, *fault);
     }
   }
-  const ResultNotes notes{std::nullopt, integers.scale, std::nullopt, structure};
+  const ResultNotes notes{std::nullopt, resolved.integers.scale, std::nullopt, structure,
+                          response ? &response->figures : nullptr};
   if (options.json) {
     out << ResultJson(result, notes) << '\n';
   } else {
@@ -112,15 +131,23 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
                          std::to_string(kMinBits) + " <= A <= B <= " + std::to_string(kMaxBits));
   }
   if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
+  if (options.plot) {
+    if (std::optional<std::string> fault = PlotNameFault(*options.plot)) {
+      return Fail(err, "--plot: " + Escape(*options.plot) + ": " + *fault);
+    }
+  }
+  std::variant<ResponseBands, std::string> bands = ResponseBandsOf(options);
+  if (const auto* fault = std::get_if<std::string>(&bands)) return Fail(err, *fault);
   std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
   if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
-  const std::vector<SweepRow> sweep = Sweep(std::get<CoefItems>(items), options.texts, *range);
+  const std::vector<SweepRow> sweep =
+      Sweep(std::get<CoefItems>(items), options.texts, *range, std::get<ResponseBands>(bands));
   if (FirstEstimated(sweep) == nullptr) {
     const SweepRow& first = sweep.front();
     return Fail(err, "--sweep-bits: at " + std::to_string(first.bits) + " bits: " + first.fault);
   }
   if (options.plot) {
-    if (std::optional<std::string> error = PlotSweep(sweep, *options.plot)) {
+    if (std::optional<std::string> error = PlotSweep(sweep, *options.plot, FilterName(options))) {
       return Fail(err, "--plot: " + Escape(*options.plot) + ": " + *error);
     }
   }
@@ -130,7 +157,9 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
   }
   for (const SweepRow& row : sweep) {
     if (row.result) {
-      out << ResultJson(*row.result, {std::nullopt, row.scale, row.bits}) << '\n';
+      const ResultNotes notes{std::nullopt, row.scale, row.bits, false,
+                              row.response ? &*row.response : nullptr};
+      out << ResultJson(*row.result, notes) << '\n';
     } else {
       out << SweepErrorJson(row.bits, row.fault) << '\n';
     }

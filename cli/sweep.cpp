@@ -1,9 +1,13 @@
 #include "cli/sweep.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli/quantize.h"
 #include "cli/quantize_setting.h"
+#include "cli/response_output.h"
+#include "cli/response_reference.h"
+#include "response/filter_response.h"
 
 namespace ventaric {
 namespace {
@@ -23,25 +27,41 @@ std::optional<BitsRange> ReadBitsRange(std::string_view text) {
   return BitsRange{*first, *last};
 }
 
-std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range) {
+namespace {
+
+/// The estimate of the items quantized to `bits`, with the other fields' `texts`.
+SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits) {
+  SweepRow row{bits, 0.0, std::nullopt, {}, std::nullopt};
+  const Quantization q{Quantization::Kind::kBits, bits, 1.0};
+  std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, q);
+  if (const auto* error = std::get_if<FileError>(&integers)) {
+    row.fault = error->message;
+    return row;
+  }
+  IntegerCoefs& coefs = std::get<IntegerCoefs>(integers);
+  row.scale = *coefs.scale;
+  texts[static_cast<size_t>(Field::kCoefs)] = std::move(coefs.text);
+  std::variant<EstimateResult, EstimateError> estimate = Estimate(texts);
+  if (auto* result = std::get_if<EstimateResult>(&estimate)) {
+    row.result = std::move(*result);
+  } else {
+    row.fault = std::get<EstimateError>(estimate).message;
+  }
+  return row;
+}
+
+}  // namespace
+
+std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range,
+                            const ResponseBands& bands) {
+  std::optional<FilterResponse> reference;  // once a word length has read every item
   std::vector<SweepRow> rows;
   for (int bits = range.first; bits <= range.last; ++bits) {
-    SweepRow& row = rows.emplace_back(SweepRow{bits, 0.0, std::nullopt, {}});
-    const Quantization q{Quantization::Kind::kBits, bits, 1.0};
-    std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, q);
-    if (const auto* error = std::get_if<FileError>(&integers)) {
-      row.fault = error->message;
-      continue;
-    }
-    IntegerCoefs& coefs = std::get<IntegerCoefs>(integers);
-    row.scale = *coefs.scale;
-    texts[static_cast<size_t>(Field::kCoefs)] = std::move(coefs.text);
-    std::variant<EstimateResult, EstimateError> estimate = Estimate(texts);
-    if (auto* result = std::get_if<EstimateResult>(&estimate)) {
-      row.result = std::move(*result);
-    } else {
-      row.fault = std::get<EstimateError>(estimate).message;
-    }
+    SweepRow& row = rows.emplace_back(EstimateAtBits(items, texts, bits));
+    if (!row.result || bands.empty()) continue;
+    if (!reference) reference.emplace(ReferenceTaps(items));
+    const FilterResponse quantized(AsReals(row.result->trace.params.coefs));
+    row.response = FiguresOf(quantized, &*reference, row.scale, bands);
   }
   return rows;
 }
@@ -53,42 +73,100 @@ const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows) {
   return nullptr;
 }
 
-std::string SweepTable(const std::vector<SweepRow>& rows) {
-  const std::vector<std::string> head = {"bits", "INV", "HA", "FA", "FF", "area/sqmm", "power/uW"};
-  std::vector<std::vector<std::string>> cells;
-  std::vector<std::string> faults;  // by row, after the columns' widths are known
-  for (const SweepRow& row : rows) {
-    faults.push_back(row.fault);
-    if (!row.result) {
-      cells.push_back({std::to_string(row.bits), "", "", "", "", "", ""});
-      continue;
+namespace {
+
+using TableLine = std::vector<std::string>;
+
+/// The heads of the figures' columns: "atten/dB" and "ripple/dB", numbered when a kind has
+/// several bands, then "qerr/dB".
+TableLine FigureHeads(const ResponseFigures& figures) {
+  TableLine heads;
+  const auto add = [&heads](const std::string& name, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+      heads.push_back(name + (count > 1 ? std::to_string(k + 1) : "") + "/dB");
     }
-    const CellCounts& counts = row.result->tallies.area_cnt;
-    cells.push_back({std::to_string(row.bits), std::to_string(counts[kInv]),
-                     std::to_string(counts[kHa]), std::to_string(counts[kFa]),
-                     std::to_string(counts[kFf]), row.result->area, row.result->power});
+  };
+  add("atten", figures.stopbands.size());
+  add("ripple", figures.passbands.size());
+  heads.push_back("qerr/dB");
+  return heads;
+}
+
+/// The figures of a row: the integer filter's, or with `reference` the real-valued filter's
+/// (which has no quantization error).
+TableLine FigureCells(const ResponseFigures& figures, bool reference) {
+  TableLine cells;
+  for (const auto* kind : {&figures.stopbands, &figures.passbands}) {
+    for (const BandFigure& band : *kind) {
+      cells.push_back(DecibelText(reference ? band.reference_db.value_or(NAN) : band.db));
+    }
   }
-  std::vector<size_t> widths(head.size());
-  for (size_t k = 0; k < head.size(); ++k) {
-    widths[k] = head[k].size();
-    for (const auto& line : cells) widths[k] = std::max(widths[k], line[k].size());
+  cells.push_back(reference ? "" : DecibelText(figures.quantization_error_db.value_or(NAN)));
+  return cells;
+}
+
+TableLine RowCells(const SweepRow& row) {
+  TableLine cells = {std::to_string(row.bits), "", "", "", "", "", ""};
+  if (!row.result) return cells;
+  const CellCounts& counts = row.result->tallies.area_cnt;
+  cells = {std::to_string(row.bits),
+           std::to_string(counts[kInv]),
+           std::to_string(counts[kHa]),
+           std::to_string(counts[kFa]),
+           std::to_string(counts[kFf]),
+           row.result->area,
+           row.result->power};
+  if (row.response) {
+    const TableLine figures = FigureCells(*row.response, false);
+    cells.insert(cells.end(), figures.begin(), figures.end());
+  }
+  return cells;
+}
+
+std::string Aligned(const std::vector<TableLine>& lines, const std::vector<std::string>& faults) {
+  std::vector<size_t> widths(lines.front().size());
+  for (const TableLine& line : lines) {
+    for (size_t k = 0; k < line.size(); ++k) widths[k] = std::max(widths[k], line[k].size());
   }
   std::string table;
-  const auto add = [&](const std::vector<std::string>& line) {
-    for (size_t k = 0; k < line.size(); ++k) {
-      table += (k > 0 ? "  " : "") + PadLeft(line[k], widths[k]);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!faults[i].empty()) {
+      table += PadLeft(lines[i][0], widths[0]) + "  failed: " + faults[i] + '\n';
+      continue;
     }
-    table += '\n';
-  };
-  add(head);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (faults[i].empty()) {
-      add(cells[i]);
-    } else {
-      table += PadLeft(cells[i][0], widths[0]) + "  failed: " + faults[i] + '\n';
+    std::string line;
+    for (size_t k = 0; k < lines[i].size(); ++k) {
+      line += (k > 0 ? "  " : "") + PadLeft(lines[i][k], widths[k]);
     }
+    table += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
   }
   return table;
+}
+
+}  // namespace
+
+std::string SweepTable(const std::vector<SweepRow>& rows) {
+  std::vector<TableLine> lines = {{"bits", "INV", "HA", "FA", "FF", "area/sqmm", "power/uW"}};
+  std::vector<std::string> faults = {""};  // by line, after the columns' widths are known
+  const SweepRow* first = FirstEstimated(rows);
+  const ResponseFigures* figures =
+      first != nullptr && first->response ? &*first->response : nullptr;
+  if (figures != nullptr) {
+    const TableLine heads = FigureHeads(*figures);
+    lines.front().insert(lines.front().end(), heads.begin(), heads.end());
+  }
+  for (const SweepRow& row : rows) {
+    lines.push_back(RowCells(row));
+    faults.push_back(row.fault);
+  }
+  if (figures != nullptr) {
+    TableLine real = {"real", "", "", "", "", "", ""};
+    const TableLine cells = FigureCells(*figures, true);
+    real.insert(real.end(), cells.begin(), cells.end());
+    lines.push_back(real);
+    faults.emplace_back();
+  }
+  return Aligned(lines, faults);
 }
 
 }  // namespace ventaric

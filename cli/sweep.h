@@ -8,6 +8,8 @@
 
 #include "cli/coef_items.h"
 #include "cli/estimate.h"
+#include "cli/response_bands.h"
+#include "cli/response_figures.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {
@@ -24,21 +26,26 @@ std::optional<BitsRange> ReadBitsRange(std::string_view text);
 /// The estimate of the filter quantized to one word length, or why there is none.
 struct SweepRow {
   int bits;
-  double scale = 0.0;                    ///< the factor that made the integers
-  std::optional<EstimateResult> result;  ///< absent when this word length failed
-  std::string fault;                     ///< why it failed ("Filter too large to estimate")
+  double scale = 0.0;                         ///< the factor that made the integers
+  std::optional<EstimateResult> result;       ///< absent when this word length failed
+  std::string fault;                          ///< why it failed ("Filter too large to estimate")
+  std::optional<ResponseFigures> response{};  ///< with bands, the estimated filter's figures
 };
 
 /// Quantizes `items` to every word length of `range` and estimates each with the other field
 /// texts of `texts`. Gives one row per word length, ascending; a word length that fails does
-/// not stop the others.
-std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range);
+/// not stop the others. With `bands`, each estimated row also has the figures of its response
+/// in them and its quantization error, beside the real-valued filter's.
+std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range,
+                            const ResponseBands& bands = {});
 
 /// The first row that holds an estimate, or nullptr when every word length failed.
 const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows);
 
-/// The rows as a table: bits, the cells INV, HA, FA, FF, area in sqmm and power in uW; a
-/// failed row gives its fault after the bits.
+/// The rows as a table: bits, the cells INV, HA, FA, FF, area in sqmm and power in uW; with
+/// figures, the attenuation of each stopband and the ripple of each passband in dB, then the
+/// quantization error, and a last row "real" of the real-valued filter's figures. A failed row
+/// gives its fault after the bits.
 std::string SweepTable(const std::vector<SweepRow>& rows);
 
 }  // namespace ventaric

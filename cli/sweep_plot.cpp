@@ -1,66 +1,58 @@
 #include "cli/sweep_plot.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <numbers>
-#include <ostream>
 
-#include "cli/output_file.h"
 #include "cli/plot_axis.h"
+#include "cli/plot_canvas.h"
+#include "cli/response_output.h"
 
 namespace ventaric {
 namespace {
 
 constexpr double kWidth = 800;
-constexpr double kHeight = 640;
 constexpr double kLeft = 96;
 constexpr double kRight = 72;
-constexpr double kTop = 56;
-constexpr double kGap = 56;
+constexpr double kTop = 84;
+constexpr double kPanelHeight = 200;
+constexpr double kGap = 48;
 constexpr double kBottom = 64;
 constexpr double kFontSize = 14;
 
-struct Rgb {
-  double r, g, b;
-};
 constexpr Rgb kAreaColour = {0.12, 0.40, 0.70};
 constexpr Rgb kPowerColour = {0.80, 0.33, 0.10};
+constexpr Rgb kReferenceColour = {0.35, 0.35, 0.35};
+constexpr Rgb kBandColours[] = {
+    {0.15, 0.55, 0.25}, {0.55, 0.25, 0.65}, {0.05, 0.55, 0.60}, {0.65, 0.50, 0.05}};
 
-/// One panel: a series of values against the word length.
-struct Panel {
-  std::string label;  ///< the y axis: quantity and unit
-  std::vector<double> values;
+/// One line of values against the word length, with a level to compare it with.
+struct Series {
+  std::vector<double> values;  ///< by estimated word length; not finite: no point
   Rgb colour;
-  double top;  ///< of the plotting area, in device units
-  double height;
+  std::string label;                ///< in the panel's legend when not empty
+  std::optional<double> reference;  ///< drawn dashed across the panel
 };
 
-std::string TickText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+/// One panel: a quantity against the word length.
+struct Panel {
+  std::string name;   ///< the quantity, in the subtitle
+  std::string label;  ///< the y axis: quantity and unit
+  std::vector<Series> series;
+  bool percent_axis = false;  ///< a right-hand axis of the change from the smallest value
+};
 
-void Text(cairo_t* cr, const std::string& text, double x, double y, double align_x,
-          double align_y) {
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
-  cairo_move_to(cr, x - extents.x_bearing - align_x * extents.width,
-                y - extents.y_bearing - align_y * extents.height);
-  cairo_show_text(cr, text.c_str());
-}
+/// The estimated word lengths and where the panels lie.
+struct Layout {
+  std::vector<int> bits;
+  std::vector<int> marked;  ///< word lengths with fewer taps than the next one
+  double top = kTop;        ///< of the current panel
+};
 
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
+double PlotWidth() { return kWidth - kLeft - kRight; }
 
 /// Word lengths to label: every one, or every second or fifth when there are many.
 int BitsStep(int first, int last) {
@@ -89,155 +81,257 @@ void DrawPercentAxis(cairo_t* cr, const AxisTicks& axis, double smallest, double
   }
 }
 
-// The axis spans the values themselves, not from zero, so that the differences between word
-// lengths show; the right-hand axis gives them as a change from the smallest value.
-void DrawPanel(cairo_t* cr, const Panel& panel, const std::vector<int>& bits, bool x_labels) {
+/// The smallest and largest finite value of the panel, reference levels included.
+std::pair<double, double> ValueRange(const Panel& panel) {
   double lo = std::numeric_limits<double>::infinity();
   double hi = -lo;
-  for (const double v : panel.values) {
-    if (std::isfinite(v)) {
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-    }
-  }
-  if (!std::isfinite(lo)) lo = hi = 0;  // every score overflowed
-  const AxisTicks axis = RoundTicks(lo, hi, 5);
-  const double plot_width = kWidth - kLeft - kRight;
-  const int first = bits.front();
-  const int last = std::max(bits.back(), first + 1);
-  const auto x_of = [&](int b) { return kLeft + plot_width * (b - first) / (last - first); };
-  const auto y_of = [&](double v) {
-    return panel.top + panel.height * (axis.high - v) / (axis.high - axis.low);
+  const auto take = [&](double v) {
+    if (!std::isfinite(v)) return;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
   };
-  cairo_set_line_width(cr, 1);
-  cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
-  for (const double tick : axis.ticks) Line(cr, kLeft, y_of(tick), kLeft + plot_width, y_of(tick));
-  const int step = BitsStep(first, last);
-  for (int b = first; b <= bits.back(); b += step) {
-    Line(cr, x_of(b), panel.top, x_of(b), panel.top + panel.height);
+  for (const Series& series : panel.series) {
+    for (const double v : series.values) take(v);
+    if (series.reference) take(*series.reference);
   }
-  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-  cairo_rectangle(cr, kLeft, panel.top, plot_width, panel.height);
-  cairo_stroke(cr);
-  for (const double tick : axis.ticks) Text(cr, TickText(tick), kLeft - 8, y_of(tick), 1, 0.5);
-  if (lo > 0) DrawPercentAxis(cr, axis, lo, kLeft + plot_width, y_of);
-  if (x_labels) {
-    for (int b = first; b <= bits.back(); b += step) {
-      Text(cr, std::to_string(b), x_of(b), panel.top + panel.height + 8, 0.5, 0);
-    }
-  }
-  cairo_save(cr);
-  cairo_translate(cr, 22, panel.top + panel.height / 2);
-  cairo_rotate(cr, -std::numbers::pi / 2);
-  Text(cr, panel.label, 0, 0, 0.5, 0.5);
-  cairo_restore(cr);
+  if (!std::isfinite(lo)) return {0, 0};  // nothing finite: every score overflowed
+  return {lo, hi};
+}
 
-  cairo_set_source_rgb(cr, panel.colour.r, panel.colour.g, panel.colour.b);
+void DrawSeries(cairo_t* cr, const Series& series, const std::vector<int>& bits, auto x_of,
+                auto y_of) {
+  SetColour(cr, series.colour);
   cairo_set_line_width(cr, 2.5);
   bool drawing = false;
   for (size_t k = 0; k < bits.size(); ++k) {
-    if (!std::isfinite(panel.values[k])) {
+    if (!std::isfinite(series.values[k])) {
       drawing = false;
       continue;
     }
     const double x = x_of(bits[k]);
-    const double y = y_of(panel.values[k]);
+    const double y = y_of(series.values[k]);
     drawing ? cairo_line_to(cr, x, y) : cairo_move_to(cr, x, y);
     drawing = true;
   }
   cairo_stroke(cr);
   for (size_t k = 0; k < bits.size(); ++k) {
-    if (!std::isfinite(panel.values[k])) continue;
-    cairo_arc(cr, x_of(bits[k]), y_of(panel.values[k]), 4, 0, 2 * std::numbers::pi);
+    if (!std::isfinite(series.values[k])) continue;
+    cairo_arc(cr, x_of(bits[k]), y_of(series.values[k]), 4, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
   }
 }
 
-void Draw(cairo_t* cr, const std::vector<SweepRow>& rows) {
-  std::vector<int> bits;
-  Panel area{"Area (sqmm)", {}, kAreaColour, kTop, 0};
-  Panel power{"Power (uW)", {}, kPowerColour, 0, 0};
-  for (const SweepRow& row : rows) {
-    if (!row.result) continue;  // a word length that failed has no point
-    bits.push_back(row.bits);
-    area.values.push_back(row.result->area_sqmm);
-    power.values.push_back(row.result->power_uw);
-  }
-  const double height = (kHeight - kTop - kGap - kBottom) / 2;
-  area.height = height;
-  power.top = kTop + height + kGap;
-  power.height = height;
+void DrawReference(cairo_t* cr, double level, auto y_of) {
+  if (!std::isfinite(level)) return;
+  const double dash[] = {7, 5};
+  SetColour(cr, kReferenceColour);
+  cairo_set_line_width(cr, 1.5);
+  cairo_set_dash(cr, dash, 2, 0);
+  Line(cr, kLeft, y_of(level), kLeft + PlotWidth(), y_of(level));
+  cairo_set_dash(cr, dash, 0, 0);
+}
 
+/// The legend lies in the panel's upper right corner, or in its lower one when the first
+/// series ends in the upper half.
+void DrawLegend(cairo_t* cr, const Panel& panel, double top, bool low) {
+  const auto entries = static_cast<double>(
+      std::count_if(panel.series.begin(), panel.series.end(),
+                    [](const Series& series) { return !series.label.empty(); }));
+  double y = low ? top + kPanelHeight - 14 - 18 * entries : top + 14;
+  const double x = kLeft + PlotWidth() - 170;
+  const double dash[] = {7, 5};
+  for (const Series& series : panel.series) {
+    if (series.label.empty()) continue;
+    SetColour(cr, series.colour);
+    cairo_set_line_width(cr, 2.5);
+    Line(cr, x, y, x + 24, y);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, series.label, x + 32, y, 0, 0.5);
+    y += 18;
+  }
+  if (entries == 0) return;
+  SetColour(cr, kReferenceColour);
+  cairo_set_line_width(cr, 1.5);
+  cairo_set_dash(cr, dash, 2, 0);
+  Line(cr, x, y, x + 24, y);
+  cairo_set_dash(cr, dash, 0, 0);
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  Text(cr, "real-valued", x + 32, y, 0, 0.5);
+}
+
+// The axis spans the values themselves, not from zero, so that the differences between word
+// lengths show; the right-hand axis gives them as a change from the smallest value.
+void DrawPanel(cairo_t* cr, const Panel& panel, const Layout& layout, bool x_labels) {
+  const auto [lo, hi] = ValueRange(panel);
+  const AxisTicks axis = RoundTicks(lo, hi, 5);
+  const std::vector<int>& bits = layout.bits;
+  const int first = bits.front();
+  const int last = std::max(bits.back(), first + 1);
+  const double top = layout.top;
+  const auto x_of = [&](int b) { return kLeft + PlotWidth() * (b - first) / (last - first); };
+  const auto y_of = [&](double v) {
+    return top + kPanelHeight * (axis.high - v) / (axis.high - axis.low);
+  };
+  cairo_set_line_width(cr, 1);
+  cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
+  for (const double tick : axis.ticks) Line(cr, kLeft, y_of(tick), kLeft + PlotWidth(), y_of(tick));
+  const int step = BitsStep(first, last);
+  for (int b = first; b <= bits.back(); b += step)
+    Line(cr, x_of(b), top, x_of(b), top + kPanelHeight);
+  cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+  const double dots[] = {2, 3};
+  cairo_set_dash(cr, dots, 2, 0);
+  for (const int b : layout.marked) Line(cr, x_of(b), top, x_of(b), top + kPanelHeight);
+  cairo_set_dash(cr, dots, 0, 0);
+  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+  cairo_rectangle(cr, kLeft, top, PlotWidth(), kPanelHeight);
+  cairo_stroke(cr);
+  for (const double tick : axis.ticks) Text(cr, TickText(tick), kLeft - 8, y_of(tick), 1, 0.5);
+  if (panel.percent_axis && lo > 0) DrawPercentAxis(cr, axis, lo, kLeft + PlotWidth(), y_of);
+  if (x_labels) {
+    for (int b = first; b <= bits.back(); b += step) {
+      Text(cr, std::to_string(b), x_of(b), top + kPanelHeight + 8, 0.5, 0);
+    }
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 22, top + kPanelHeight / 2);
+  cairo_rotate(cr, -std::numbers::pi / 2);
+  Text(cr, panel.label, 0, 0, 0.5, 0.5);
+  cairo_restore(cr);
+
+  for (const Series& series : panel.series) {
+    if (series.reference) DrawReference(cr, *series.reference, y_of);
+  }
+  for (const Series& series : panel.series) DrawSeries(cr, series, bits, x_of, y_of);
+  const double last_value = panel.series.front().values.back();
+  DrawLegend(cr, panel, top,
+             std::isfinite(last_value) && y_of(last_value) < top + kPanelHeight / 2);
+}
+
+/// The estimated rows, in order.
+std::vector<const SweepRow*> Estimated(const std::vector<SweepRow>& rows) {
+  std::vector<const SweepRow*> estimated;
+  for (const SweepRow& row : rows) {
+    if (row.result) estimated.push_back(&row);
+  }
+  return estimated;
+}
+
+int32_t Taps(const SweepRow& row) { return row.result->trace.plan.tap_cnt(); }
+
+/// A panel of one figure of every band of a kind: `figures` picks the kind from a row's.
+template <class Pick>
+std::optional<Panel> FigurePanel(const std::vector<const SweepRow*>& rows, std::string name,
+                                 Pick figures) {
+  const SweepRow& first = *rows.front();
+  if (!first.response || figures(*first.response).empty()) return std::nullopt;
+  std::string label = name + " (dB)";
+  label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+  Panel panel{std::move(name), std::move(label), {}, false};
+  const std::vector<BandFigure>& bands = figures(*first.response);
+  for (size_t b = 0; b < bands.size(); ++b) {
+    Series series{{},
+                  kBandColours[b % std::size(kBandColours)],
+                  BandText(bands[b].band) + " MHz",
+                  bands[b].reference_db};
+    for (const SweepRow* row : rows) {
+      series.values.push_back(row->response ? figures(*row->response)[b].db : NAN);
+    }
+    panel.series.push_back(std::move(series));
+  }
+  return panel;
+}
+
+std::vector<Panel> Panels(const std::vector<const SweepRow*>& rows) {
+  std::vector<Panel> panels = {
+      {"area", "Area (sqmm)", {{{}, kAreaColour, "", std::nullopt}}, true},
+      {"power", "Power (uW)", {{{}, kPowerColour, "", std::nullopt}}, true}};
+  for (const SweepRow* row : rows) {
+    panels[0].series[0].values.push_back(row->result->area_sqmm);
+    panels[1].series[0].values.push_back(row->result->power_uw);
+  }
+  const auto stop = [](const ResponseFigures& f) -> const auto& { return f.stopbands; };
+  const auto pass = [](const ResponseFigures& f) -> const auto& { return f.passbands; };
+  if (auto panel = FigurePanel(rows, "stopband attenuation", stop)) panels.push_back(*panel);
+  if (auto panel = FigurePanel(rows, "passband ripple", pass)) panels.push_back(*panel);
+  return panels;
+}
+
+std::string Title(const std::vector<const SweepRow*>& rows, const std::string& filter) {
+  const SweepRow& last = *rows.back();
+  const FilterParams& params = last.result->trace.params;
+  const std::string range = std::to_string(std::min(params.in_min, params.in_max)) + " to " +
+                            std::to_string(std::max(params.in_min, params.in_max));
+  return (filter.empty() ? "" : filter + ": ") + std::to_string(Taps(last)) + " taps, input " +
+         range;
+}
+
+/// "Area, power and stopband attenuation against coefficient word length".
+std::string Subtitle(const std::vector<Panel>& panels) {
+  std::string text;
+  for (size_t p = 0; p < panels.size(); ++p) {
+    text += (p == 0 ? "" : p + 1 == panels.size() ? " and " : ", ") + panels[p].name;
+  }
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text + " against coefficient word length";
+}
+
+void DrawTapMarks(cairo_t* cr, const std::vector<const SweepRow*>& rows, const Layout& layout) {
+  const int first = layout.bits.front();
+  const int last = std::max(layout.bits.back(), first + 1);
+  SetFont(cr, kFontSize - 3, false);
+  cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
+  for (const SweepRow* row : rows) {
+    if (std::find(layout.marked.begin(), layout.marked.end(), row->bits) == layout.marked.end()) {
+      continue;
+    }
+    const double x = kLeft + PlotWidth() * (row->bits - first) / (last - first);
+    Text(cr, std::to_string(Taps(*row)) + " taps", x, kTop - 6, 0.5, 1);
+  }
+}
+
+double HeightOf(size_t panels) {
+  return kTop + static_cast<double>(panels) * kPanelHeight +
+         static_cast<double>(panels - 1) * kGap + kBottom;
+}
+
+void Draw(cairo_t* cr, const std::vector<const SweepRow*>& rows, const std::vector<Panel>& panels,
+          const std::string& filter) {
+  Layout layout;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    layout.bits.push_back(rows[k]->bits);
+    if (k + 1 < rows.size() && Taps(*rows[k]) != Taps(*rows[k + 1])) {
+      layout.marked.push_back(rows[k]->bits);
+    }
+  }
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, kFontSize + 4);
+  SetFont(cr, kFontSize + 4, true);
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-  Text(cr, "Area and power against coefficient word length", kWidth / 2, 18, 0.5, 0);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, kFontSize);
-  DrawPanel(cr, area, bits, false);
-  DrawPanel(cr, power, bits, true);
+  Text(cr, Title(rows, filter), kWidth / 2, 14, 0.5, 0);
+  SetFont(cr, kFontSize, false);
+  Text(cr, Subtitle(panels), kWidth / 2, 40, 0.5, 0);
+  DrawTapMarks(cr, rows, layout);
+  SetFont(cr, kFontSize, false);
+  for (size_t p = 0; p < panels.size(); ++p) {
+    DrawPanel(cr, panels[p], layout, p + 1 == panels.size());
+    layout.top += kPanelHeight + kGap;
+  }
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-  Text(cr, "Coefficient word length (bits)", kLeft + (kWidth - kLeft - kRight) / 2, kHeight - 24,
+  Text(cr, "Coefficient word length (bits)", kLeft + PlotWidth() / 2, HeightOf(panels.size()) - 24,
        0.5, 0);
-}
-
-bool EndsWith(std::string text, std::string_view suffix) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text.ends_with(suffix);
-}
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-/// Draws onto `surface`; false when cairo reports a fault.
-bool DrawOn(cairo_surface_t* surface, const std::vector<SweepRow>& rows) {
-  cairo_t* cr = cairo_create(surface);
-  Draw(cr, rows);
-  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  return ok;
-}
-
-cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned int length) {
-  auto& stream = *static_cast<std::ostream*>(closure);
-  stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
-  return stream ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
-std::optional<std::string> DrawSvg(const std::vector<SweepRow>& rows, std::ostream& stream) {
-  Surface surface(cairo_svg_surface_create_for_stream(WriteToStream, &stream, kWidth, kHeight),
-                  cairo_surface_destroy);
-  const bool drawn = DrawOn(surface.get(), rows);
-  cairo_surface_finish(surface.get());
-  if (!drawn || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    return "cannot be drawn";
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> DrawPng(const std::vector<SweepRow>& rows, std::ostream& stream) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
-                                             static_cast<int>(kHeight)),
-                  cairo_surface_destroy);
-  if (!DrawOn(surface.get(), rows) ||
-      cairo_surface_write_to_png_stream(surface.get(), WriteToStream, &stream) !=
-          CAIRO_STATUS_SUCCESS) {
-    return "cannot be drawn";
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path) {
-  const bool svg = EndsWith(path, ".svg");
-  if (!svg && !EndsWith(path, ".png")) return "the file name does not end in .svg or .png";
-  if (FirstEstimated(rows) == nullptr) return "no word length to draw";
-  return WriteFileWhole(path, [&rows, svg](std::ostream& stream) {
-    return svg ? DrawSvg(rows, stream) : DrawPng(rows, stream);
-  });
+std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path,
+                                     const std::string& filter) {
+  if (std::optional<std::string> fault = PlotNameFault(path)) return fault;
+  const std::vector<const SweepRow*> estimated = Estimated(rows);
+  if (estimated.empty()) return "no word length to draw";
+  const std::vector<Panel> panels = Panels(estimated);
+  return WritePlot(path, kWidth, HeightOf(panels.size()),
+                   [&](cairo_t* cr) { Draw(cr, estimated, panels, filter); });
 }
 
 }  // namespace ventaric

@@ -8,9 +8,14 @@
 
 namespace ventaric {
 
-/// Draws area and power of the sweep against the word length, in two panels above each other,
-/// into `path`, whole or not at all: an SVG file when it ends in ".svg", a PNG image when it
-/// ends in ".png". Word lengths that failed are left out. Gives why it could not, or nullopt.
-std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path);
+/// Draws area and power of the sweep against the word length in panels above each other, with
+/// rows that have response figures also the stopband attenuation and the passband ripple (the
+/// real-valued filter's level dashed), into `path`, whole or not at all: an SVG file when it
+/// ends in ".svg", a PNG image when it ends in ".png". The title names `filter`, its taps and
+/// the input range; the word lengths at which the quantized filter has fewer taps than at the
+/// next word length are marked. Word lengths that failed are left out. Gives why it could not,
+/// or nullopt.
+std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path,
+                                     const std::string& filter = "");
 
 }  // namespace ventaric

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "response/filter_response.h"
+
+namespace ventaric {
+
+/// A band as given, "F1:F2" in MHz, and the same as fractions of the sample rate.
+struct FrequencyBand {
+  double low_mhz;
+  double high_mhz;
+  Band band;  ///< cycles per sample
+};
+
+/// The bands in which a filter's response is measured, each kind in the order given.
+struct ResponseBands {
+  std::vector<FrequencyBand> stopbands;
+  std::vector<FrequencyBand> passbands;
+  double fs_mhz = 0.0;  ///< the sample rate they were read against
+
+  bool empty() const { return stopbands.empty() && passbands.empty(); }
+};
+
+/// Why a band cannot be measured: its kind ("stopband" or "passband") and a one-line message
+/// that quotes its text.
+struct BandFault {
+  std::string_view kind;
+  std::string message;
+};
+
+/// Reads "F1:F2" texts (MHz, reals as a box reads them) with 0 <= F1 < F2 <= fs/2, `fs_text`
+/// being the sample rate's text. A sample rate that does not read is not judged here: the
+/// estimate refuses it before any band is measured.
+std::variant<ResponseBands, BandFault> ReadBands(const std::vector<std::string>& stopbands,
+                                                 const std::vector<std::string>& passbands,
+                                                 std::string_view fs_text);
+
+}  // namespace ventaric

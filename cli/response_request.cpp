@@ -1,0 +1,69 @@
+#include "cli/response_request.h"
+
+#include <filesystem>
+
+#include "cli/field_message.h"
+#include "cli/plot_canvas.h"
+#include "cli/response_plot.h"
+#include "syntax/parse_real.h"
+
+namespace ventaric {
+
+std::variant<ResponseBands, std::string> ResponseBandsOf(const CliOptions& options) {
+  if (options.response) {
+    if (std::optional<std::string> fault = PlotNameFault(*options.response)) {
+      return "--response: " + Escape(*options.response) + ": " + *fault;
+    }
+  }
+  std::variant<ResponseBands, BandFault> bands = ReadBands(
+      options.stopbands, options.passbands, options.texts[static_cast<size_t>(Field::kFs)]);
+  if (const auto* fault = std::get_if<BandFault>(&bands)) {
+    return "--" + std::string(fault->kind) + ": " + fault->message;
+  }
+  const std::string& fs = options.texts[static_cast<size_t>(Field::kFs)];
+  // A sample rate that does not read is the estimate's to refuse.
+  if (options.response && ParseReal(fs).status == RealStatus::kValid &&
+      !(ParseReal(fs).value > 0)) {
+    return "--response: the sample rate " + Quote(fs) + " is not positive";
+  }
+  return std::get<ResponseBands>(std::move(bands));
+}
+
+bool WantsResponse(const CliOptions& options, const ResponseBands& bands) {
+  return options.response || !bands.empty();
+}
+
+std::string FilterName(const CliOptions& options) {
+  if (!options.coefs_file) return "--coefs";
+  if (*options.coefs_file == "-") return "standard input";
+  return std::filesystem::path(*options.coefs_file).filename().string();
+}
+
+EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
+                                 std::optional<std::vector<double>> reference, double scale,
+                                 const ResponseBands& bands) {
+  EstimateResponse response{FilterResponse(AsReals(coefs)), std::nullopt, scale, {}};
+  if (reference) response.reference.emplace(std::move(*reference));
+  response.figures = FiguresOf(response.quantized,
+                               response.reference ? &*response.reference : nullptr, scale, bands);
+  return response;
+}
+
+std::optional<std::string> WriteResponsePlot(const CliOptions& options,
+                                             const EstimateResponse& response,
+                                             const ResponseBands& bands, int32_t taps) {
+  const std::string title =
+      "Magnitude response: " + FilterName(options) + ", " + std::to_string(taps) + " taps";
+  const ResponsePlot plot{title,
+                          bands.fs_mhz,
+                          response.quantized,
+                          response.reference ? &*response.reference : nullptr,
+                          response.scale,
+                          bands};
+  if (std::optional<std::string> fault = PlotResponse(plot, *options.response)) {
+    return "--response: " + Escape(*options.response) + ": " + *fault;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ventaric

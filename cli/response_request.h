@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/response_bands.h"
+#include "cli/response_figures.h"
+#include "response/filter_response.h"
+
+namespace ventaric {
+
+/// The bands of --stopband and --passband, read against --fs, or a one-line fault that begins
+/// with the option; a --response file name that is no picture's is a fault too.
+std::variant<ResponseBands, std::string> ResponseBandsOf(const CliOptions& options);
+
+/// Whether the options ask for the response of an estimate: a band or a response plot.
+bool WantsResponse(const CliOptions& options, const ResponseBands& bands);
+
+/// The filter's name in a plot's title: the coefficient file's name, "standard input" or
+/// "--coefs".
+std::string FilterName(const CliOptions& options);
+
+/// The responses of an estimated filter and of the real-valued filter it quantizes, and the
+/// figures read from them.
+struct EstimateResponse {
+  FilterResponse quantized;
+  std::optional<FilterResponse> reference;  ///< unscaled
+  double scale = 1.0;                       ///< quantized taps round reference taps x scale
+  ResponseFigures figures;
+};
+
+/// Measures the integer taps `coefs` in `bands`, beside the real-valued `reference` taps (when
+/// given) that `scale` took to them.
+EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
+                                 std::optional<std::vector<double>> reference, double scale,
+                                 const ResponseBands& bands);
+
+/// Draws the response into the file --response names; one line beginning with the option when
+/// it could not, or nullopt.
+std::optional<std::string> WriteResponsePlot(const CliOptions& options,
+                                             const EstimateResponse& response,
+                                             const ResponseBands& bands, int32_t taps);
+
+}  // namespace ventaric
