@@ -14,6 +14,9 @@
 #include "cli/json_depth.h"
 #include "cli/output.h"
 #include "cli/quantize_setting.h"
+#include "cli/response_bands.h"
+#include "cli/response_reference.h"
+#include "cli/response_request.h"
 #include "estimate/structure_bound.h"
 #include "syntax/read_inputs.h"
 
@@ -41,6 +44,8 @@ struct LineRequest {
   std::optional<std::string> quantize;
   std::optional<std::string> scale;
   bool structure = false;
+  std::vector<std::string> stopbands;  ///< the texts of "stopband"
+  std::vector<std::string> passbands;  ///< the texts of "passband"
 };
 
 /// Why a line cannot be estimated: the message and the key at fault, if any.
@@ -54,6 +59,13 @@ std::optional<LineFault> ReadKey(const std::string& key, const Json& value, Line
   if (key == kStructureKey) {
     if (!value.is_boolean()) return LineFault{"value is not true or false", key};
     request.structure = value.get<bool>();
+    return std::nullopt;
+  }
+  if (key == "stopband" || key == "passband") {
+    std::variant<std::vector<std::string>, std::string> bands = BandTexts(value);
+    if (const auto* fault = std::get_if<std::string>(&bands)) return LineFault{*fault, key};
+    (key == "stopband" ? request.stopbands : request.passbands) =
+        std::get<std::vector<std::string>>(std::move(bands));
     return std::nullopt;
   }
   const FieldInfo* info = FindField(key);
@@ -129,13 +141,20 @@ std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
   if (std::optional<LineFault> fault = ReadRequest(json, defaults, request)) {
     return ErrorJson(fault->message, fault->key, id);
   }
+  std::variant<ResponseBands, BandFault> read_bands = ReadBands(
+      request.stopbands, request.passbands, request.texts[static_cast<size_t>(Field::kFs)]);
+  if (const auto* fault = std::get_if<BandFault>(&read_bands)) {
+    return ErrorJson(fault->message, fault->kind, id);
+  }
+  const ResponseBands& bands = std::get<ResponseBands>(read_bands);
   std::istringstream no_input;  // standard input holds the batch itself
-  std::variant<IntegerCoefs, CoefFault> coefs = ResolveCoefs(request.coefs, no_input);
+  std::variant<ResolvedCoefs, CoefFault> coefs =
+      ResolveWithReference(request.coefs, no_input, !bands.empty());
   if (const auto* fault = std::get_if<CoefFault>(&coefs)) {
     return ErrorJson(fault->message, fault->in_file ? "coefs_file" : "coefs", id);
   }
-  IntegerCoefs& integers = std::get<IntegerCoefs>(coefs);
-  request.texts[static_cast<size_t>(Field::kCoefs)] = std::move(integers.text);
+  ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
+  request.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
 
   const std::variant<EstimateResult, EstimateError> estimate = Estimate(request.texts);
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
@@ -147,7 +166,13 @@ std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
       return ErrorJson(*refusal, kStructureKey, id);
     }
   }
-  return ResultJson(result, {id, integers.scale, std::nullopt, request.structure});
+  std::optional<EstimateResponse> response;
+  if (!bands.empty()) {
+    response = MeasureResponse(result.trace.params.coefs, std::move(resolved.reference),
+                               resolved.integers.scale.value_or(1.0), bands);
+  }
+  return ResultJson(result, {id, resolved.integers.scale, std::nullopt, request.structure,
+                             response ? &response->figures : nullptr});
 }
 
 /// A line's answer, and whether the line leaves the input range at its default.

@@ -170,8 +170,8 @@ void AddOptions(CLI::App& app, CliOptions& options) {
                    "read JSON Lines from standard input, one object per line: keys as the "
                    "options, with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), "
                    "values as strings or numbers, \"id\" echoed, \"structure\": true adds the "
-                   "structure report; the options give the defaults; writes one JSON result per "
-                   "line");
+                   "structure report, \"stopband\" and \"passband\" take \"F1:F2\" or an array "
+                   "of them; the options give the defaults; writes one JSON result per line");
   AddText(app, "--batch-files", options.batch_files,
           "with --batch, read a line's \"coefs_file\" only inside DIR (a relative path is taken "
           "there; symbolic links that lead out are refused)")
@@ -181,8 +181,8 @@ void AddOptions(CLI::App& app, CliOptions& options) {
 }
 
 std::string ConflictWithBatch(const CLI::App& app) {
-  for (const char* name :
-       {"--sweep-bits", "--plot", "--structure", "--dot", "--verilog", "--response"}) {
+  for (const char* name : {"--sweep-bits", "--plot", "--structure", "--dot", "--verilog",
+                           "--response", "--stopband", "--passband"}) {
     if (app.count(name) > 0) return name;
   }
   return {};

@@ -152,6 +152,45 @@ TEST(ResponseOptions, SweepJsonRowsCarryTheFigures) {
   EXPECT_NEAR(first["quantization_error_db"].get<double>(), -40.3379, 0.05);
 }
 
+// A batch line names its bands by key, as a string or an array; a fault names the key.
+TEST(ResponseBatchKeys, MeasureTheLinesBandsAgainstTheLinesSampleRate) {
+  const std::string input =
+      R"({"id":1,"coefs":"1,1,1,1,1","stopband":"2:5"})"
+      "\n"
+      R"({"id":2,"coefs":"1,1,1,1,1","fs":20,"stopband":["4:10","6:8"],"passband":"0:1"})"
+      "\n"
+      R"({"id":3,"stopband":"2:6"})"
+      "\n"
+      R"({"id":4,"passband":[1]})"
+      "\n"
+      R"({"id":5,"coefs":[0.5,1,0.5],"quantize":4,"stopband":"4:5"})"
+      "\n";
+  const CliRun run = RunWith({"--batch", "--fs=10"}, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::vector<std::string> texts;
+  std::vector<json> answers;
+  for (std::string line; std::getline(lines, line);) {
+    texts.push_back(line);
+    answers.push_back(json::parse(line));
+  }
+  ASSERT_EQ(answers.size(), 5u) << run.out;
+  EXPECT_NEAR(answers[0]["stopbands"][0]["attenuation_db"].get<double>(), 12.04, 0.01);
+  EXPECT_NEAR(answers[1]["stopbands"][0]["attenuation_db"].get<double>(), 12.04, 0.01);
+  EXPECT_GT(answers[1]["stopbands"][1]["attenuation_db"].get<double>(), 12.04);
+  EXPECT_EQ(answers[1]["passbands"].size(), 1u);
+  EXPECT_EQ(texts[2],
+            R"j({"id":3,"error":"\"2:6\" lies outside 0 to 5 MHz (half the sample rate)",)j"
+            R"j("field":"stopband"})j");
+  EXPECT_EQ(texts[3],
+            R"({"id":4,"error":"value is not \"F1:F2\" or an array of them","field":"passband"})");
+  // 0.5, 1, 0.5 at 4 bits is 4, 7, 4: the quantized filter differs from the real-valued one.
+  EXPECT_TRUE(answers[4]["stopbands"][0].contains("reference_db"));
+  EXPECT_GT(answers[4]["quantization_error_db"].get<double>(), -40);
+  EXPECT_EQ(RunWith({"--batch", "--stopband=1:2"}).err,
+            "ventaric-cli: --batch: --stopband cannot be combined with it\n");
+}
+
 class ResponsePlotOption : public testing::TempDirTest {
  protected:
   static std::string Content(const std::filesystem::path& path) {
