@@ -12,8 +12,8 @@ namespace ventaric {
 
 inline constexpr double kFullScale = 32767.0;
 
-// A Hamming-windowed sinc lowpass with cutoff at a fifth of the sample rate, quantised to 16 bits.
-inline std::vector<int64_t> Lowpass(int taps) {
+// A Hamming-windowed sinc lowpass with cutoff at a fifth of the sample rate, its largest tap 1.
+inline std::vector<double> LowpassReals(int taps) {
   const double centre = (taps - 1) / 2.0;
   std::vector<double> h(static_cast<size_t>(taps));
   double peak = 0;
@@ -25,8 +25,14 @@ inline std::vector<int64_t> Lowpass(int taps) {
     h[static_cast<size_t>(i)] = sinc * window;
     peak = std::max(peak, std::abs(sinc * window));
   }
+  for (double& v : h) v /= peak;
+  return h;
+}
+
+// The lowpass quantised to 16 bits.
+inline std::vector<int64_t> Lowpass(int taps) {
   std::vector<int64_t> coefs;
-  for (double v : h) coefs.push_back(std::llround(v / peak * kFullScale));
+  for (double v : LowpassReals(taps)) coefs.push_back(std::llround(v * kFullScale));
   return coefs;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <numbers>
@@ -18,51 +19,39 @@ struct FftwFree {
 using RealBuffer = std::unique_ptr<double[], FftwFree>;
 using ComplexBuffer = std::unique_ptr<fftw_complex[], FftwFree>;
 
-// FFTW's planner keeps state of its own and may not run in two threads at once; executing a plan
-// may.
-std::mutex& PlannerMutex() {
+/// FFTW's plan of a real-input transform of `length` points. Making a plan costs about as much
+/// as 25 transforms (FFTW computes its twiddle factors then), so each length's plan is made
+/// once and kept for the life of the process; a transform runs it on buffers of its own with
+/// FFTW's new-array execution. FFTW's planner may not run in two threads at once; executing a
+/// plan may.
+fftw_plan PlanOf(size_t length) {
   static std::mutex mutex;
-  return mutex;
+  static std::map<size_t, fftw_plan> plans;
+  const std::lock_guard lock(mutex);
+  auto [entry, added] = plans.try_emplace(length, nullptr);
+  if (added) {
+    const RealBuffer in(fftw_alloc_real(length));
+    const ComplexBuffer out(fftw_alloc_complex(length / 2 + 1));
+    entry->second =
+        fftw_plan_dft_r2c_1d(static_cast<int>(length), in.get(), out.get(), FFTW_ESTIMATE);
+  }
+  return entry->second;
 }
-
-/// A plan of one transform over its own buffers, made and destroyed under the planner's lock.
-class RealTransform {
- public:
-  explicit RealTransform(size_t length)
-      : in_(fftw_alloc_real(length)), out_(fftw_alloc_complex(length / 2 + 1)) {
-    const std::lock_guard lock(PlannerMutex());
-    plan_ = fftw_plan_dft_r2c_1d(static_cast<int>(length), in_.get(), out_.get(), FFTW_ESTIMATE);
-  }
-  ~RealTransform() {
-    const std::lock_guard lock(PlannerMutex());
-    fftw_destroy_plan(plan_);
-  }
-  RealTransform(const RealTransform&) = delete;
-  RealTransform& operator=(const RealTransform&) = delete;
-
-  double* input() { return in_.get(); }
-  const fftw_complex* Run() {
-    fftw_execute(plan_);
-    return out_.get();
-  }
-
- private:
-  RealBuffer in_;
-  ComplexBuffer out_;
-  fftw_plan plan_ = nullptr;
-};
 
 }  // namespace
 
 std::vector<double> MagnitudeSpectrum(std::span<const double> taps, size_t intervals) {
   const size_t length = 2 * intervals;
-  RealTransform transform(length);
-  double* in = transform.input();
-  std::fill(in, in + length, 0.0);
+  const fftw_plan plan = PlanOf(length);
+  const RealBuffer in(fftw_alloc_real(length));
+  const ComplexBuffer out(fftw_alloc_complex(intervals + 1));
+  std::fill(in.get(), in.get() + length, 0.0);
   for (size_t n = 0; n < taps.size(); ++n) in[n % length] += taps[n];
-  const fftw_complex* out = transform.Run();
+  fftw_execute_dft_r2c(plan, in.get(), out.get());
   std::vector<double> magnitude(intervals + 1);
-  for (size_t k = 0; k <= intervals; ++k) magnitude[k] = std::hypot(out[k][0], out[k][1]);
+  for (size_t k = 0; k <= intervals; ++k) {
+    magnitude[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+  }
   return magnitude;
 }
 
