@@ -160,7 +160,14 @@ void DrawLegend(cairo_t* cr, const ResponsePlot& plot) {
   if (!plot.bands.stopbands.empty()) entries.push_back({"stopband", kStopbandShade, Entry::kShade});
   if (!plot.bands.passbands.empty()) entries.push_back({"passband", kPassbandShade, Entry::kShade});
   const double x = kWidth - kRight - 200;
-  double y = kTop + 16;
+  double y = kTop + 20;
+  // A white box, so that the legend stands out from a shaded band behind it.
+  cairo_rectangle(cr, x - 10, kTop + 8, 192, 20.0 * static_cast<double>(entries.size()) + 4);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   const double dash[] = {6, 4};
   for (const Entry& entry : entries) {
     SetColour(cr, entry.colour);
