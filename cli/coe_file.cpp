@@ -77,6 +77,9 @@ class CoeReader {
       const size_t position = items.items.size() + 1;
       CoeValue value = Value(token.text);
       if (!value.text) return FileError{token.line, ItemMessage(position, token.text, value.fault)};
+      if (items.notes.empty() && SignFromDigits(token.text, *value.text)) {
+        items.notes.push_back(WidthNote(position, token.text, *value.text));
+      }
       items.items.push_back({std::move(*value.text), token.line});
     }
     return items;
@@ -140,6 +143,22 @@ class CoeReader {
       return {std::nullopt, "does not fit in " + std::to_string(*width_) + " bits"};
     }
     return {std::move(number), {}};
+  }
+
+  /// Whether a value without a sign of its own is negative by the width of its digits alone.
+  bool SignFromDigits(std::string_view token, std::string_view value) const {
+    return radix_ != 10 && !width_ && !token.starts_with('-') && !token.starts_with('+') &&
+           value.starts_with('-');
+  }
+
+  std::string WidthNote(size_t position, std::string_view token, std::string_view value) const {
+    const size_t bits = token.size() * (radix_ == 16 ? 4 : 1);
+    return "radix " + std::to_string(radix_) + " without coefficient_width: " +
+           ItemMessage(position, token,
+                       "is " + std::string(value) + ", two's complement in the " +
+                           std::to_string(bits) +
+                           " bits of its digits; give coefficient_width, or a leading 0 for a "
+                           "positive value");
   }
 
   bool FitsWidth(int64_t value) const {

@@ -23,6 +23,9 @@ struct CoefItems {
   std::vector<CoefItem> items;  ///< in written order, at least one
   Mark mark = Mark::kNone;
   bool even = false;  ///< the item next to the mark occurs twice
+  /// What the reader assumed where the file left it open, one line each, such as a decimal
+  /// comma; once loaded from a file (LoadCoefItems), each begins with the file's name.
+  std::vector<std::string> notes{};
 };
 
 /// `item 5, "0.5", is not an integer`: the 1-based position, the quoted text, and `what`.

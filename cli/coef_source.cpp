@@ -9,13 +9,16 @@ namespace {
 
 CoefFault Placed(const CoefSource& source, const FileError& error) {
   if (!source.file) return {false, error.message};
+  // A batch line answers a file of more taps than any estimate takes as it answers any filter
+  // too large: with the estimate's own refusal of its "coefs".
+  if (source.batch && IsTooManyTaps(error)) return {false, error.message};
   return {true, FileErrorText(*source.file, error)};
 }
 
 std::variant<CoefItems, FileError> ReadItems(const CoefSource& source, std::istream& in,
                                              NonzeroItemBound bound) {
   if (!source.file) return ItemsFromText(source.text);
-  if (source.batch) return ReadBatchCoefsFile(*source.file, *source.batch);
+  if (source.batch) return ReadBatchCoefsFile(*source.file, *source.batch, bound);
   return ReadCoefsFile(*source.file, in, bound);
 }
 
@@ -23,7 +26,9 @@ std::variant<CoefItems, CoefFault> LoadItems(const CoefSource& source, std::istr
                                              NonzeroItemBound bound) {
   std::variant<CoefItems, FileError> items = ReadItems(source, in, bound);
   if (const auto* error = std::get_if<FileError>(&items)) return Placed(source, *error);
-  return std::get<CoefItems>(std::move(items));
+  CoefItems& read = std::get<CoefItems>(items);
+  for (std::string& note : read.notes) note = FileErrorText(*source.file, {0, note});
+  return std::move(read);
 }
 
 }  // namespace
@@ -37,7 +42,9 @@ std::variant<IntegerCoefs, CoefFault> QuantizeItems(const CoefItems& items,
   std::variant<IntegerCoefs, FileError> integers = ToIntegers(
       items, source.quantization, source.batch ? SettingNames::kBatchKeys : SettingNames::kOptions);
   if (const auto* error = std::get_if<FileError>(&integers)) return Placed(source, *error);
-  return std::get<IntegerCoefs>(std::move(integers));
+  IntegerCoefs& quantized = std::get<IntegerCoefs>(integers);
+  quantized.notes = items.notes;
+  return std::move(quantized);
 }
 
 std::variant<IntegerCoefs, CoefFault> ResolveCoefs(const CoefSource& source, std::istream& in) {

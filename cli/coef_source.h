@@ -22,17 +22,20 @@ struct CoefSource {
 };
 
 /// Why the coefficients could not be read: in the text, or in the file (the message then
-/// begins with the file's name).
+/// begins with the file's name). A batch line's file that holds more taps than any estimate
+/// takes is refused as the estimate refuses such a list: as a fault of the text, without the
+/// file's name.
 struct CoefFault {
   bool in_file;
   std::string message;
 };
 
-/// The coefficients of the source as written.
+/// The coefficients of the source as written, with the notes of a file's reading.
 std::variant<CoefItems, CoefFault> LoadCoefItems(const CoefSource& source, std::istream& in);
 
-/// The integer list of the coefficient field. A text of integers without quantization is
-/// given as it stands, so that it reads exactly as in the window.
+/// The integer list of the coefficient field, with the notes of a file's reading. A text of
+/// integers without quantization is given as it stands, so that it reads exactly as in the
+/// window. A file used as written stops being read once it certainly holds too many taps.
 std::variant<IntegerCoefs, CoefFault> ResolveCoefs(const CoefSource& source, std::istream& in);
 
 /// The integer list of `items` quantized as `source` says, with the fault placed like

@@ -8,6 +8,7 @@
 #include "cli/coe_file.h"
 #include "cli/field_message.h"
 #include "cli/list_file.h"
+#include "cli/matlab_display.h"
 #include "syntax/bracket_list.h"
 
 namespace ventaric {
@@ -57,6 +58,7 @@ bool ReadsAsCoefsBefore(std::string_view content, int line) {
 std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content,
                                                      NonzeroItemBound bound) {
   std::string text = BlankComments(content);
+  if (std::optional<FileError> display = MatlabDisplayFault(text)) return *display;
   const std::variant<bool, WrapperFault> bracketed = BlankBracketWrapper(text);
   const bool list = std::holds_alternative<WrapperFault>(bracketed) || std::get<bool>(bracketed);
   if (!list && text.find('=') != std::string::npos) return ListFromCoe(content, bound);
@@ -73,13 +75,16 @@ std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
 }
 
 std::variant<CoefItems, FileError> ReadBatchCoefsFile(const std::string& path,
-                                                      const BatchFiles& files) {
+                                                      const BatchFiles& files,
+                                                      NonzeroItemBound bound) {
   std::variant<std::string, FileError> content = ReadBatchFile(path, files, kMaxFileSize);
   if (auto* error = std::get_if<FileError>(&content)) return std::move(*error);
   const std::string& text = std::get<std::string>(content);
-  std::variant<CoefItems, FileError> items = CoefsFromFileText(text);
+  std::variant<CoefItems, FileError> items = CoefsFromFileText(text, bound);
   const auto* error = std::get_if<FileError>(&items);
-  if (error == nullptr || ReadsAsCoefsBefore(text, error->line)) return items;
+  if (error == nullptr || IsTooManyTaps(*error) || ReadsAsCoefsBefore(text, error->line)) {
+    return items;
+  }
   return FileError{error->line, "is not a coefficient list"};
 }
 

@@ -13,7 +13,8 @@
 namespace ventaric {
 
 /// The coefficients a file holds: a bracketed list when it has a "[", the .coe form when it has
-/// a "key = value" statement, else a list (see ListFromLines and ListFromCoe).
+/// a "key = value" statement, else a list (see ListFromLines and ListFromCoe). MATLAB's display
+/// of a variable is refused (see MatlabDisplayFault).
 std::variant<CoefItems, FileError> CoefsFromFileText(std::string_view content,
                                                      NonzeroItemBound bound = {});
 
@@ -26,9 +27,11 @@ std::variant<CoefItems, FileError> ReadCoefsFile(const std::string& path,
 /// Reads the coefficient file a batch line names (see ReadBatchFile; at most 64 MiB). A fault
 /// keeps its message, which may quote the file, only when the lines before it read as
 /// coefficients; otherwise it says no more than that the file is not a coefficient list, so
-/// that no text of another kind of file is shown.
+/// that no text of another kind of file is shown. Passing `bound` gives TooManyTaps, which
+/// quotes nothing.
 std::variant<CoefItems, FileError> ReadBatchCoefsFile(const std::string& path,
-                                                      const BatchFiles& files);
+                                                      const BatchFiles& files,
+                                                      NonzeroItemBound bound = {});
 
 /// "<path>:<line>: <message>", or "<path>: <message>" for a fault of the whole file.
 std::string FileErrorText(const std::string& path, const FileError& error);

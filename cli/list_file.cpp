@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/column_name.h"
+#include "cli/decimal_comma.h"
 #include "syntax/bracket_list.h"
 #include "syntax/list_number.h"
 #include "syntax/parse_int.h"
@@ -69,11 +70,27 @@ std::variant<Row, FileError> SplitLine(std::string_view line, int number,
   return FileError{number, "item " + std::to_string(tokens.size() + 1) + " is empty"};
 }
 
-/// A line of names, such as a CSV header.
-bool IsHeader(const Rows& split, const Row& row) {
-  const auto first = split.tokens.begin() + row.first;
+bool AllNames(const std::vector<Token>& tokens, const Row& row) {
+  const auto first = tokens.begin() + row.first;
   return std::all_of(first, first + row.count,
                      [](const Token& token) { return IsColumnName(token.text); });
+}
+
+/// A line of names, such as a CSV header.
+bool IsHeader(const Rows& split, const Row& row) { return AllNames(split.tokens, row); }
+
+/// The first line of a file as a header whose first name is empty, as pandas writes it above
+/// an index column (",h"): the row of its other names, or nullopt, leaving `tokens` empty.
+std::optional<Row> HeaderAfterEmptyName(std::string_view line, int number,
+                                        std::vector<Token>& tokens) {
+  tokens.clear();
+  const size_t first = line.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos || line[first] != ',') return std::nullopt;
+  const std::variant<Row, FileError> names = SplitLine(line.substr(first + 1), number, tokens);
+  const Row* row = std::get_if<Row>(&names);
+  if (row != nullptr && row->count > 0 && AllNames(tokens, *row)) return *row;
+  tokens.clear();
+  return std::nullopt;
 }
 
 /// Whether the first column counts up by one from 0 or from 1 ("0.0" and "1.0" count too).
@@ -107,8 +124,8 @@ void KeepRowTokens(Rows& split) {
 
 /// Several values on every line and no separator at a line's end: a table, not a list
 /// continued over lines. An index column and one value column give the values; the rest is
-/// refused, as no column can be told to be the coefficients.
-std::optional<FileError> TakeValueColumn(Rows& split) {
+/// refused, as no column can be told to be the coefficients. `separator` continues a list.
+std::optional<FileError> TakeValueColumn(Rows& split, char separator) {
   const size_t columns = split.rows.front().count;
   for (const Row& row : split.rows) {
     if (row.count != columns || row.trailing_separator) return std::nullopt;
@@ -123,8 +140,9 @@ std::optional<FileError> TakeValueColumn(Rows& split) {
   }
   return FileError{split.rows.front().line,
                    "every line holds " + std::to_string(columns) +
-                       " values: give one list (end a line with \",\" to continue it), or an "
-                       "index column 0, 1, 2, ... and one column of coefficients"};
+                       " values: give one list (end a line with \"" + separator +
+                       "\" to continue it), or an index column 0, 1, 2, ... and one column of "
+                       "coefficients"};
 }
 
 /// Counts the row's values against the bound; of a row of two, only the second, which is the
@@ -146,7 +164,11 @@ std::variant<Rows, FileError> SplitRows(std::string_view text, NonzeroItemBound&
   split.tokens.reserve(lines);
   for (int number = 1; !text.empty(); ++number) {
     const size_t end = text.find('\n');
-    std::variant<Row, FileError> row = SplitLine(text.substr(0, end), number, split.tokens);
+    const std::string_view line = text.substr(0, end);
+    std::variant<Row, FileError> row = SplitLine(line, number, split.tokens);
+    if (std::holds_alternative<FileError>(row) && split.rows.empty()) {
+      if (std::optional<Row> names = HeaderAfterEmptyName(line, number, split.tokens)) row = *names;
+    }
     if (auto* error = std::get_if<FileError>(&row)) return std::move(*error);
     if (std::get<Row>(row).count > 0) split.rows.push_back(std::get<Row>(row));
     if (PassesBound(split, std::get<Row>(row), bound)) return TooManyTaps();
@@ -186,6 +208,11 @@ std::variant<CoefItems, FileError> ListFromLines(std::string_view content, Nonze
   if (const auto* fault = std::get_if<WrapperFault>(&bracketed)) {
     return FileError{LineOf(text, fault->offset), fault->message};
   }
+  // Programs print their lists with a decimal point; a file of values may have a decimal comma.
+  std::variant<CommaUse, FileError> comma = CommaUse::kSeparator;
+  if (!std::get<bool>(bracketed)) comma = ReadCommaUse(text);
+  if (auto* error = std::get_if<FileError>(&comma)) return std::move(*error);
+  const bool decimal_comma = std::get<CommaUse>(comma) == CommaUse::kDecimalPoint;
   std::variant<Rows, FileError> split_or_error = SplitRows(text, bound);
   if (auto* error = std::get_if<FileError>(&split_or_error)) return std::move(*error);
   Rows& split = std::get<Rows>(split_or_error);
@@ -195,12 +222,15 @@ std::variant<CoefItems, FileError> ListFromLines(std::string_view content, Nonze
   if (split.rows.empty()) return FileError{0, "holds no coefficients"};
   // Inside brackets the lines continue one list, however they were wrapped.
   if (!std::get<bool>(bracketed)) {
-    if (std::optional<FileError> error = TakeValueColumn(split)) return *error;
+    if (std::optional<FileError> error = TakeValueColumn(split, decimal_comma ? ';' : ',')) {
+      return *error;
+    }
   }
   KeepRowTokens(split);
   std::vector<Token>& tokens = split.tokens;
 
   CoefItems items;
+  if (decimal_comma) items.notes.emplace_back("read \",\" as the decimal point");
   if (std::optional<FileError> error = TakeMarks(tokens, items)) return *error;
   if (tokens.empty()) return FileError{0, "holds no coefficients"};
   items.items.reserve(tokens.size());

@@ -33,4 +33,8 @@ NonzeroItemBound AsWrittenBound(const Quantization& q) {
 
 FileError TooManyTaps() { return {0, FilterTooLarge().what()}; }
 
+bool IsTooManyTaps(const FileError& error) {
+  return error.line == 0 && error.message == FilterTooLarge().what();
+}
+
 }  // namespace ventaric

@@ -37,4 +37,7 @@ NonzeroItemBound AsWrittenBound(const Quantization& q);
 /// whole.
 FileError TooManyTaps();
 
+/// Whether `error` is the fault TooManyTaps gives.
+bool IsTooManyTaps(const FileError& error);
+
 }  // namespace ventaric

@@ -26,7 +26,8 @@ inline constexpr int kMaxBits = 53;
 /// An integer coefficient list in the field syntax, and the scale that made it.
 struct IntegerCoefs {
   std::string text;
-  std::optional<double> scale;  ///< only when the values were scaled
+  std::optional<double> scale;       ///< only when the values were scaled
+  std::vector<std::string> notes{};  ///< the notes of the items it was made from
 };
 
 /// Which names a fault gives the settings that quantize: the options, or a batch line's keys.

@@ -48,6 +48,11 @@ std::string FaultLine(const CoefFault& fault) {
   return (fault.in_file ? "--coefs-file: " : "--coefs: ") + fault.message;
 }
 
+/// What reading the coefficient file assumed, one line each, worded like its faults.
+void PrintNotes(std::ostream& err, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) err << "ventaric-cli: --coefs-file: " << note << '\n';
+}
+
 std::string ErrorLine(const EstimateError& error, const CliOptions& options) {
   if (error.field == Field::kCoefs && options.coefs_file) {
     return "--coefs-file: " + FileErrorText(*options.coefs_file, {0, error.message});
@@ -78,6 +83,7 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
   std::variant<ResolvedCoefs, CoefFault> coefs = ResolveWithReference(source, in, measured);
   if (const auto* fault = std::get_if<CoefFault>(&coefs)) return Fail(err, FaultLine(*fault));
   ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
+  PrintNotes(err, resolved.integers.notes);
   options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
   const std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts);
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
@@ -140,6 +146,7 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
   if (const auto* fault = std::get_if<std::string>(&bands)) return Fail(err, *fault);
   std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
   if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
+  PrintNotes(err, std::get<CoefItems>(items).notes);
   const std::vector<SweepRow> sweep =
       Sweep(std::get<CoefItems>(items), options.texts, *range, std::get<ResponseBands>(bands));
   if (FirstEstimated(sweep) == nullptr) {
@@ -177,6 +184,7 @@ int BatchOnce(const CliOptions& options, const CoefSource& source, bool range_gi
     if (*source.file == "-") return Fail(err, "--coefs-file: standard input holds the batch");
     std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
     if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
+    PrintNotes(err, std::get<CoefItems>(items).notes);
     defaults.texts[static_cast<size_t>(Field::kCoefs)] = ItemsText(std::get<CoefItems>(items));
     defaults.coefs.file.reset();
   }

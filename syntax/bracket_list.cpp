@@ -32,6 +32,26 @@ std::optional<size_t> BlankContinuations(std::string& text, size_t from, size_t 
   return std::nullopt;
 }
 
+bool IsNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// Blanks the type numpy 2 prints around each value of a list, "np.float64(0.5)" becoming
+/// "0.5": the name with its "(", and the ")" that closes it before any separator.
+void BlankScalarTypes(std::string& text, size_t from, size_t to) {
+  constexpr std::string_view kModule = "np.";
+  for (size_t at = text.find(kModule, from); at < to; at = text.find(kModule, at + 1)) {
+    size_t open = at + kModule.size();
+    while (open < to && IsNameCharacter(text[open])) ++open;
+    if (open == at + kModule.size() || open >= to || text[open] != '(') continue;
+    const size_t close = text.find_first_of("(),;\n", open + 1);
+    if (close >= to || text[close] != ')') continue;
+    Blank(text, at, open + 1);
+    Blank(text, close, close + 1);
+    at = close;
+  }
+}
+
 }  // namespace
 
 std::variant<bool, WrapperFault> BlankBracketWrapper(std::string& text) {
@@ -49,7 +69,8 @@ std::variant<bool, WrapperFault> BlankBracketWrapper(std::string& text) {
   const size_t inner = text.find_first_of("[]", open + 1);
   if (inner != close) return WrapperFault{inner, "nested brackets: give one list"};
   static const std::regex kArrayTail(R"((,\s*dtype\s*=\s*[\w.'"]+\s*)?\)\s*;?)");
-  static const std::regex kListTail(R"(;?)");
+  // MATLAB's transpose, "'" or ".'", turns a row into a column: the same list.
+  static const std::regex kListTail(R"((\.?'\s*)?;?)");
   const std::string after = Trimmed(text.substr(close + 1));
   if (after.size() > kMaxWrapper ||
       !std::regex_match(after, head[2].matched ? kArrayTail : kListTail)) {
@@ -58,6 +79,7 @@ std::variant<bool, WrapperFault> BlankBracketWrapper(std::string& text) {
   if (const std::optional<size_t> fault = BlankContinuations(text, open, close)) {
     return WrapperFault{*fault, "\"...\" inside the list: it was printed shortened"};
   }
+  BlankScalarTypes(text, open, close);
   Blank(text, 0, open + 1);
   Blank(text, close, text.size());
   return true;

@@ -76,6 +76,59 @@ const FileCase kFileCases[] = {
     {"array without its parenthesis", "array([1, 2]", "", 1,
      "the text after \"]\" does not close the list"},
     {"not a number", "1\nnan\n", "", 2, "item 2, \"nan\", is not a number"},
+    {"numpy 2 scalars", "[np.float64(0.001), np.float64(-0.002),\n np.int64(3)]\n",
+     "0.001,-0.002,3", 0, ""},
+    {"a numpy 2 scalar that is no number", "[np.float64(nan), np.float64(1.0)]", "", 1,
+     "item 1, \"nan\", is not a number"},
+    {"matlab transpose", "h = [0.5 0.25 ...\n     0.125]';\n", "0.5,0.25,0.125", 0, ""},
+    {"matlab plain transpose", "h = [1, 2].';", "1,2", 0, ""},
+    {"pandas csv: an empty name above the index", ",h\n0,0.5\n1,0.25\n", "0.5,0.25", 0, ""},
+    {"pandas csv of integers", ",h\n0,5\n1,25\n2,5\n", "5,25,5", 0, ""},
+    {"an empty first item is no header", ",1\n2\n", "", 1, "item 1 is empty"},
+    {"decimal commas apart by semicolons", "0,1;0,25;0,5;0,25;0,1\n", "0.1,0.25,0.5,0.25,0.1", 0,
+     ""},
+    {"decimal commas and a mirror mark", "1,5;-2,5e-1*\n", "1.5,-2.5e-1*", 0, ""},
+    {"semicolons without commas", "1;2;3\n", "1,2,3", 0, ""},
+    {"commas alone", "1,2,3\n", "1,2,3", 0, ""},
+    {"one line of one comma is the list syntax", "1,5\n", "1,5", 0, ""},
+    {"decimal commas apart by tabs", "0,1\t0,2\n", "0.1,0.2", 0, ""},
+    {"decimal commas with a semicolon at each line end", "0,0123;\n0,0456;\n", "0.0123,0.0456", 0,
+     ""},
+    {"european csv with an index column", "n;h\n0;0,1\n1;-0,25\n", "0.1,-0.25", 0, ""},
+    {"european csv of two value columns", "h1;h2\n0,1;0,2\n0,3;0,4\n", "", 2,
+     "every line holds 2 values: give one list (end a line with \";\" to continue it), or an "
+     "index column 0, 1, 2, ... and one column of coefficients"},
+    {"one value with a comma a line", "0,0123\n0,0456\n0,1\n", "", 1,
+     "\"0,0123\" may be 0.0123 with a decimal comma, or the two values 0 and 0123, and nothing in "
+     "the file tells which: write \".\" for the decimal point (or end each line with \";\"), or "
+     "\", \" between two values"},
+    {"an index column that may be decimal commas", "0,5\n1,25\n2,5\n", "", 1,
+     "\"0,5\" may be 0.5 with a decimal comma, or the two values 0 and 5, and nothing in the file "
+     "tells which: write \".\" for the decimal point (or end each line with \";\"), or \", \" "
+     "between two values"},
+    {"a comma both ways", "0,5;0,25\n1,2,3\n", "", 2,
+     "\"1,2,3\" holds \",\" between values, but \"0,5\" on line 1 holds it as the decimal point: "
+     "write \".\" for the decimal point"},
+    {"a comma both ways on one line", "1,5; 2, 3\n", "", 1,
+     "\"2,\" holds \",\" between values, but \"1,5\" holds it as the decimal point: write \".\" "
+     "for the decimal point"},
+    {"matlab display in columns",
+     "  Columns 1 through 3\n\n    0.1000    0.2000    0.3000\n\n  Columns 4 and 5\n\n"
+     "    0.4000    0.5000\n",
+     "", 1,
+     "\"Columns 1 through 3\" looks like MATLAB's display of a variable, which rounds its values: "
+     "print the list with mat2str(h) or fprintf('%.17g\\n', h)"},
+    {"matlab display with a factor", "h =\n\n   1.0e-03 *\n\n    0.1000    0.2000\n", "", 1,
+     "\"h =\" looks like MATLAB's display of a variable, which rounds its values: print the list "
+     "with mat2str(h) or fprintf('%.17g\\n', h)"},
+    {"a factor line", "   1.0e-03 *\n\n    0.1000    0.2000\n", "", 1,
+     "\"1.0e-03 *\" looks like MATLAB's display of a variable, which rounds its values: print "
+     "the list with mat2str(h) or fprintf('%.17g\\n', h)"},
+    {"octave display", "h =\n\n Columns 1 and 2:\n\n   1   2\n", "", 1,
+     "\"h =\" looks like MATLAB's display of a variable, which rounds its values: print the list "
+     "with mat2str(h) or fprintf('%.17g\\n', h)"},
+    {"a mirror mark after an exponent is no factor", "1e3 *\n", "1000*", 0, ""},
+    {"a vector key alone is left to the .coe reader", "coefdata =\n5\n", "", 1, "missing \";\""},
     {"coe decimal", "radix=10;\ncoefdata=3,0,-25,\n 0, 150;\n", "3,0,-25,0,150", 0, ""},
     {"coe keys in any case", "Radix = 10 ;\nCoefficient_Vector =\n1,\n2 ;", "1,2", 0, ""},
     {"coe without radix", "coefdata=5,6;", "5,6", 0, ""},
@@ -140,6 +193,37 @@ TEST(CoefsFileTest, ReadsEveryTableRow) {
       ASSERT_TRUE(std::holds_alternative<CoefItems>(result)) << std::get<FileError>(result).message;
       EXPECT_EQ(ItemsText(std::get<CoefItems>(result)), c.list);
     }
+  }
+}
+
+TEST(CoefsFileTest, NotesOnlyWhatItAssumed) {
+  struct Row {
+    std::string what;
+    std::string content;
+    std::string notes;  ///< joined by "|"
+  };
+  const Row rows[] = {
+      {"decimal comma", "0,1;0,25\n", "read \",\" as the decimal point"},
+      {"decimal point", "0.1;0.25\n", ""},
+      {"hexadecimal, negative by its digits", "radix=16;\ncoefdata=7,8,F;\n",
+       "radix 16 without coefficient_width: item 2, \"8\", is -8, two's complement in the 4 bits "
+       "of its digits; give coefficient_width, or a leading 0 for a positive value"},
+      {"binary, negative by its digits", "radix=2;\ncoefdata=0101,1101;",
+       "radix 2 without coefficient_width: item 2, \"1101\", is -3, two's complement in the 4 "
+       "bits of its digits; give coefficient_width, or a leading 0 for a positive value"},
+      {"a width given", "coefficient_width=4;radix=16;coefdata=8;", ""},
+      {"signs, leading zeros and positive values", "radix=16;coefdata=-8,08,7;", ""},
+      {"decimal", "radix=10;coefdata=-8;", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto result = CoefsFromFileText(row.content);
+    ASSERT_TRUE(std::holds_alternative<CoefItems>(result)) << std::get<FileError>(result).message;
+    std::string notes;
+    for (const std::string& note : std::get<CoefItems>(result).notes) {
+      notes += (notes.empty() ? "" : "|") + note;
+    }
+    EXPECT_EQ(notes, row.notes);
   }
 }
 

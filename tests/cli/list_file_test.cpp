@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <variant>
 
@@ -9,6 +10,7 @@
 #include "cli/nonzero_item_bound.h"
 #include "engine/tap_budget.h"
 #include "tests/fixtures/cli_run.h"
+#include "tests/fixtures/temp_dir_test.h"
 
 namespace ventaric {
 namespace {
@@ -75,7 +77,8 @@ TEST(NonzeroItemBoundTest, StopsReadingOnlyWhenTheNonzeroItemsPassTheBound) {
       {"past the bound", "1\n-2\n3\n4\n", too_many},
       {"reading stops there", "1 2 3 4\nnot read\n", too_many},
       {"zeros are not counted", "0\n1\n00\n2\n-0\n3\n0\n", "0,1,00,2,0,3,0"},
-      {"nor an index column", "1,0\n2,0\n3,7\n4,0\n5,0\n", "0,0,7,0,0"},
+      {"nor an index column", "n,h\n1,0\n2,0\n3,7\n4,0\n5,0\n", "0,0,7,0,0"},
+      {"nor values with a decimal comma", "0,5;1,5;2,5;3,5\n", "0.5,1.5,2.5,3.5"},
       {"nor values that may round to 0", "0.4\n1\n2\n3\n", "0.4,1,2,3"},
       {"a .coe vector", "radix=16;\ncoefdata=1,2,3,\n4;", too_many},
       {"a .coe vector of zeros", "coefdata=0,0,1,0,2,3,0;", "0,0,1,0,2,3,0"},
@@ -106,6 +109,60 @@ TEST(NonzeroItemBoundTest, RefusesALongFileAsTheEstimateWould) {
   const testing::CliRun run = testing::RunWith({"--coefs-file", "-"}, ones + "not read\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "ventaric-cli: --coefs-file: standard input: Filter too large to estimate\n");
+}
+
+using CoefsFileRunTest = testing::TempDirTest;
+
+TEST_F(CoefsFileRunTest, StopsReadingABatchLinesLongFileOnlyWhenItIsUsedAsWritten) {
+  std::string ones;
+  for (uint64_t k = 0; k <= kMaxTapCount; ++k) ones += "1\n";
+  std::ofstream(dir_ / "long.txt") << ones << "not read\n";
+  std::ofstream(dir_ / "quantized.txt") << ones << "1e9\n";  // every 1 quantizes to 0
+  struct Row {
+    std::string line;
+    std::string answer;  ///< a part of it
+  };
+  const Row rows[] = {
+      {R"({"coefs_file":"long.txt"})",
+       R"({"error":"Filter too large to estimate","field":"coefs"})"},
+      {R"({"coefs_file":"quantized.txt","quantize":8,"decim":1})", R"("taps":1,)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const testing::CliRun run =
+        testing::RunWith({"--batch", "--batch-files", dir_.string()}, row.line + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(row.answer), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(CoefsFileRunTest, PrintsTheNotesOfTheCommandLinesFileOnce) {
+  const std::string path = (dir_ / "eu.csv").string();
+  std::ofstream(path) << "0,1;0,25;0,5;0,25;0,1\n";
+  const std::string note =
+      "ventaric-cli: --coefs-file: " + path + ": read \",\" as the decimal point\n";
+  struct Row {
+    std::vector<std::string> args;
+    std::string input;
+    int notes;  ///< lines of the note on standard error
+  };
+  const Row rows[] = {
+      {{"--coefs-file", path, "--quantize", "8"}, "", 1},
+      {{"--coefs-file", path, "--sweep-bits", "8:9"}, "", 1},
+      {{"--coefs-file", path, "--quantize", "8", "--batch"}, "{}\n{}\n", 1},
+      {{"--quantize", "8", "--batch"}, R"({"coefs_file":")" + path + "\"}\n", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.back());
+    const testing::CliRun run = testing::RunWith(row.args, row.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    size_t notes = 0;
+    for (size_t at = run.err.find(note); at != std::string::npos; at = run.err.find(note, at + 1)) {
+      ++notes;
+    }
+    EXPECT_EQ(notes, row.notes) << run.err;
+  }
 }
 
 }  // namespace
