@@ -26,7 +26,8 @@ using ComplexBuffer = std::unique_ptr<fftw_complex[], FftwFree>;
 /// plan may.
 fftw_plan PlanOf(size_t length) {
   static std::mutex mutex;
-  static std::map<size_t, fftw_plan> plans;
+  // Never destroyed, like the plans it holds.
+  static auto& plans = *new std::map<size_t, fftw_plan>;
   const std::lock_guard lock(mutex);
   auto [entry, added] = plans.try_emplace(length, nullptr);
   if (added) {
