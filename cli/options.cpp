@@ -86,13 +86,14 @@ CLI::Option* AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* co
   CLI::Option* sweep =
       AddText(app, "--sweep-bits", options.sweep_bits,
               "estimate the real coefficients quantized to every word length from A to B and "
-              "print a table of bits, cells, area and power")
+              "print a table of bits, cells, area and power (with --stopband or --passband, "
+              "also their figures)")
           ->type_name("A:B")
           ->excludes(quantize)
           ->excludes(scale);
   AddText(app, "--plot", options.plot,
-          "with --sweep-bits, draw area and power against the word length into FILE.svg or "
-          "FILE.png")
+          "with --sweep-bits, draw area and power (with bands, also the attenuation and the "
+          "ripple) against the word length into FILE.svg or FILE.png")
       ->type_name("FILE")
       ->needs(sweep);
   return sweep;
