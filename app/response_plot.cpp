@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "response/plot_axis.h"
+
 namespace ventaric {
 
 namespace {
@@ -15,16 +17,6 @@ constexpr int kTop = 36;
 constexpr int kBottom = 44;
 constexpr double kDecibelStep = 20;
 constexpr double kDeepest = -200;  // a null is drawn down to here
-
-// A round step (1, 2 or 5 times a power of ten) that gives about `count` ticks over `span`.
-double RoundStep(double span, int count) {
-  const double rough = span / count;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (const double factor : {1.0, 2.0, 5.0}) {
-    if (factor * power >= rough) return factor * power;
-  }
-  return 10 * power;
-}
 
 // The lowest level shown: the deepest finite point rounded down to 20 dB, at most 200 dB down.
 double FloorOf(const std::vector<double>& decibels) {
@@ -81,8 +73,8 @@ void ResponsePlot::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QRectF(0, y_of(db) - 10, kLeft - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(db) + QStringLiteral(" dB"));
   }
-  const double step = RoundStep(nyquist, 8);
-  for (double mhz = 0; mhz <= nyquist * (1 + 1e-9); mhz += step) {
+  for (const double mhz : RoundTicks(0, nyquist, 8).ticks) {
+    if (mhz > nyquist * (1 + 1e-9)) break;
     painter.setPen(grid);
     painter.drawLine(QPointF(x_of(mhz), area.top()), QPointF(x_of(mhz), area.bottom()));
     painter.setPen(palette().color(QPalette::Text));

@@ -6,19 +6,12 @@
 
 #include "cli/coe_value.h"
 #include "cli/field_message.h"
+#include "syntax/blanks.h"
 #include "syntax/list_number.h"
 #include "syntax/parse_int.h"
 
 namespace ventaric {
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 std::string LowerCase(std::string_view text) {
   std::string lower(text);

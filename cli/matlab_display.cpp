@@ -5,18 +5,11 @@
 #include <string>
 
 #include "cli/field_message.h"
+#include "syntax/blanks.h"
 #include "syntax/list_number.h"
 
 namespace ventaric {
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -32,7 +25,7 @@ bool IsColumnsLine(std::string_view line) {
 /// "1.0e-03 *": a power of ten that multiplies the values below it.
 bool IsFactorLine(std::string_view line) {
   if (!line.ends_with('*')) return false;
-  const std::string_view factor = Trimmed(line.substr(0, line.size() - 1));
+  const std::string_view factor = TrimWhiteSpace(line.substr(0, line.size() - 1));
   return factor.find_first_of("eE") != std::string_view::npos && ListNumber(factor).has_value();
 }
 
@@ -48,7 +41,7 @@ bool IsName(std::string_view text) {
 /// .coe reader, which names the ";" it lacks.
 bool IsEchoLine(std::string_view line) {
   if (!line.ends_with('=')) return false;
-  const std::string_view name = Trimmed(line.substr(0, line.size() - 1));
+  const std::string_view name = TrimWhiteSpace(line.substr(0, line.size() - 1));
   constexpr std::array<std::string_view, 3> kVectorKeys = {"coefdata", "coefficient_vector",
                                                            "memory_initialization_vector"};
   const auto is_key = [&](std::string_view key) {
@@ -72,7 +65,7 @@ std::optional<FileError> MatlabDisplayFault(std::string_view text) {
   bool first = true;
   for (int number = 1; !text.empty(); ++number) {
     const size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = Trimmed(text.substr(0, end));
+    const std::string_view line = TrimWhiteSpace(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
     if (line.empty()) continue;
     // A factor or a name above values; the same text last in the file is a list's mirror mark

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "cli/plot_axis.h"
 #include "cli/plot_canvas.h"
 #include "response/decibels.h"
+#include "response/plot_axis.h"
 
 namespace ventaric {
 namespace {

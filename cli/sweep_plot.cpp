@@ -7,9 +7,9 @@
 #include <limits>
 #include <numbers>
 
-#include "cli/plot_axis.h"
 #include "cli/plot_canvas.h"
 #include "cli/response_output.h"
+#include "response/plot_axis.h"
 
 namespace ventaric {
 namespace {

@@ -27,4 +27,14 @@ constexpr std::string_view TrimLeadingBlanks(std::string_view text) {
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
+/// The white space of a file's text: blanks, tabs, line breaks, vertical tabs and form feeds.
+inline constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
+/// `text` without the white space at either end.
+constexpr std::string_view TrimWhiteSpace(std::string_view text) {
+  const size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
 }  // namespace ventaric

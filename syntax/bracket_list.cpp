@@ -2,18 +2,14 @@
 
 #include <optional>
 #include <regex>
+#include <string_view>
+
+#include "syntax/blanks.h"
 
 namespace ventaric {
 namespace {
 
 constexpr size_t kMaxWrapper = 200;
-
-std::string Trimmed(const std::string& text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 void Blank(std::string& text, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
@@ -58,7 +54,7 @@ std::variant<bool, WrapperFault> BlankBracketWrapper(std::string& text) {
   const size_t open = text.find('[');
   if (open == std::string::npos) return false;
   // Trimmed first: a regex walks long runs of white space recursively.
-  const std::string before = Trimmed(text.substr(0, open));
+  const std::string before(TrimWhiteSpace(std::string_view(text).substr(0, open)));
   static const std::regex kHead(R"(([A-Za-z_][\w.]*\s*=\s*)?((np\.|numpy\.)?array\s*\(\s*)?)");
   std::smatch head;
   if (before.size() > kMaxWrapper || !std::regex_match(before, head, kHead)) return false;
@@ -71,7 +67,7 @@ std::variant<bool, WrapperFault> BlankBracketWrapper(std::string& text) {
   static const std::regex kArrayTail(R"((,\s*dtype\s*=\s*[\w.'"]+\s*)?\)\s*;?)");
   // MATLAB's transpose, "'" or ".'", turns a row into a column: the same list.
   static const std::regex kListTail(R"((\.?'\s*)?;?)");
-  const std::string after = Trimmed(text.substr(close + 1));
+  const std::string after(TrimWhiteSpace(std::string_view(text).substr(close + 1)));
   if (after.size() > kMaxWrapper ||
       !std::regex_match(after, head[2].matched ? kArrayTail : kListTail)) {
     return WrapperFault{close, "the text after \"]\" does not close the list"};

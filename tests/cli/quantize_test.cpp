@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "cli/plot_axis.h"
 #include "cli/quantize_setting.h"
+#include "response/plot_axis.h"
 
 namespace ventaric {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/plot_axis.h"
+#include "response/plot_axis.h"
 
 #include <cmath>
 
