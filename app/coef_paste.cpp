@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "app/quantize_dialog.h"
+#include "coefs/real_list.h"
 #include "syntax/pasted_list.h"
 
 namespace ventaric {
@@ -30,6 +34,12 @@ bool CoefPaste::eventFilter(QObject* watched, QEvent* event) {
 bool CoefPaste::PasteConverted() {
   const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
   const std::string list = PastedCoefList(pasted);
+  if (const std::optional<CoefItems> reals = RealListItems(list)) {
+    if (const std::optional<std::string> quantized = AskQuantizedList(*reals, box_->window())) {
+      box_->insert(QString::fromStdString(*quantized));
+    }
+    return true;
+  }
   if (list == pasted) return false;
   box_->insert(QString::fromStdString(list));
   return true;

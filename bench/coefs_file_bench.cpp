@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "cli/coefs_file.h"
-#include "cli/quantize.h"
 #include "cli/sweep.h"
+#include "coefs/coefs_file.h"
+#include "coefs/quantize.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {

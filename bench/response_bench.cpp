@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bench/bench_filters.h"
-#include "cli/coef_items.h"
 #include "cli/response_bands.h"
 #include "cli/sweep.h"
+#include "coefs/coef_items.h"
 #include "estimate/heap_reuse.h"
 #include "response/band_figures.h"
 #include "response/filter_response.h"

@@ -10,14 +10,14 @@
 #include "cli/batch_line_reader.h"
 #include "cli/batch_value.h"
 #include "cli/estimate.h"
-#include "cli/field_message.h"
 #include "cli/json_depth.h"
 #include "cli/output.h"
-#include "cli/quantize_setting.h"
 #include "cli/response_bands.h"
 #include "cli/response_reference.h"
 #include "cli/response_request.h"
+#include "coefs/quantize_setting.h"
 #include "estimate/structure_bound.h"
+#include "syntax/field_message.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {

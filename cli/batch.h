@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/batch_file.h"
 #include "cli/coef_source.h"
+#include "coefs/batch_file.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "cli/coef_items.h"
-#include "cli/field_message.h"
+#include "coefs/coef_items.h"
+#include "syntax/field_message.h"
 
 namespace ventaric {
 namespace {

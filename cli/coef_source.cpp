@@ -1,7 +1,7 @@
 #include "cli/coef_source.h"
 
-#include "cli/coefs_file.h"
-#include "cli/nonzero_item_bound.h"
+#include "coefs/coefs_file.h"
+#include "coefs/nonzero_item_bound.h"
 #include "syntax/parse_coefs.h"
 
 namespace ventaric {

@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "cli/batch_file.h"
-#include "cli/coef_items.h"
-#include "cli/quantize.h"
+#include "coefs/batch_file.h"
+#include "coefs/coef_items.h"
+#include "coefs/quantize.h"
 
 namespace ventaric {
 

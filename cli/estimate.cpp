@@ -1,8 +1,8 @@
 #include "cli/estimate.h"
 
-#include "cli/field_message.h"
 #include "estimate/score_summary.h"
 #include "model/estimate_error.h"
+#include "syntax/field_message.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {

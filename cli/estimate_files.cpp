@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "cli/field_message.h"
 #include "cli/output_file.h"
 #include "estimate/adder_graph_dot.h"
 #include "estimate/structure_report.h"
 #include "model/estimate_error.h"
 #include "netlist/build_netlist.h"
 #include "netlist/verilog_writer.h"
+#include "syntax/field_message.h"
 
 namespace ventaric {
 

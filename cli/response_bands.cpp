@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/field_message.h"
+#include "syntax/field_message.h"
 #include "syntax/parse_real.h"
 
 namespace ventaric {

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/coef_items.h"
 #include "cli/coef_source.h"
-#include "cli/quantize.h"
+#include "coefs/coef_items.h"
+#include "coefs/quantize.h"
 
 namespace ventaric {
 

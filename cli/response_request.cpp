@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "cli/field_message.h"
 #include "cli/plot_canvas.h"
 #include "cli/response_plot.h"
+#include "syntax/field_message.h"
 #include "syntax/parse_real.h"
 
 namespace ventaric {

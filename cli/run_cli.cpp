@@ -10,22 +10,22 @@
 
 #include "cli/batch.h"
 #include "cli/coef_source.h"
-#include "cli/coefs_file.h"
 #include "cli/estimate.h"
 #include "cli/estimate_files.h"
-#include "cli/field_message.h"
 #include "cli/help_formatter.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/plot_canvas.h"
-#include "cli/quantize_setting.h"
 #include "cli/response_reference.h"
 #include "cli/response_request.h"
 #include "cli/sweep.h"
 #include "cli/sweep_plot.h"
+#include "coefs/coefs_file.h"
+#include "coefs/quantize_setting.h"
 #include "estimate/structure_bound.h"
 #include "estimate/structure_text.h"
 #include "netlist/built_report.h"
+#include "syntax/field_message.h"
 
 namespace ventaric {
 namespace {

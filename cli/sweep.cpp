@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/quantize.h"
-#include "cli/quantize_setting.h"
 #include "cli/response_output.h"
 #include "cli/response_reference.h"
+#include "coefs/quantize.h"
+#include "coefs/quantize_setting.h"
 #include "response/filter_response.h"
 
 namespace ventaric {

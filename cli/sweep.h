@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "cli/coef_items.h"
 #include "cli/estimate.h"
 #include "cli/response_bands.h"
 #include "cli/response_figures.h"
+#include "coefs/coef_items.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {

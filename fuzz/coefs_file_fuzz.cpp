@@ -3,7 +3,7 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/coefs_file.h"
+#include "coefs/coefs_file.h"
 #include "fuzz/fuzz_check.h"
 #include "syntax/parse_int.h"
 #include "syntax/parse_real.h"

@@ -1,0 +1,119 @@
+#include "coefs/quantize.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "syntax/list_number.h"
+#include "syntax/parse_int.h"
+#include "syntax/parse_real.h"
+
+namespace ventaric {
+namespace {
+
+constexpr std::string_view kRealHint =
+    "is not an integer (real values need --quantize BITS or --scale S)";
+constexpr std::string_view kBatchRealHint =
+    "is not an integer (real values need \"quantize\" or \"scale\")";
+
+FileError ItemFault(const CoefItems& items, size_t k, std::string_view what) {
+  return {items.items[k].line, ItemMessage(k + 1, items.items[k].text, what)};
+}
+
+std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items, SettingNames names) {
+  ListTextBuilder list(ListSize(items));
+  for (size_t k = 0; k < items.items.size(); ++k) {
+    std::optional<ParsedInt> parsed = ParseInt(items.items[k].text, false);
+    if (!parsed) {
+      const bool real = ParseReal(items.items[k].text).status == RealStatus::kValid;
+      const std::string_view hint = names == SettingNames::kOptions ? kRealHint : kBatchRealHint;
+      return ItemFault(items, k, real ? hint : "is not an integer");
+    }
+    list.Add(parsed->text);
+  }
+  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), std::nullopt};
+}
+
+/// The item's value as a real: an integer of the field syntax or a real number; or why it has
+/// none.
+std::variant<double, std::string_view> RealValue(const std::string& text) {
+  if (const std::optional<ParsedInt> parsed = ParseInt(text, false)) {
+    return static_cast<double>(parsed->value);
+  }
+  const ParsedReal real = ParseReal(text);
+  if (real.status == RealStatus::kOverflow) return "is too large for a double";
+  if (real.status != RealStatus::kValid) return "is not a number";
+  if (UnderflowsToZero(text)) return "is too small: it underflows to 0";
+  return real.value;
+}
+
+}  // namespace
+
+std::variant<std::vector<double>, FileError> RealValues(const CoefItems& items) {
+  std::vector<double> values;
+  values.reserve(items.items.size());
+  for (size_t k = 0; k < items.items.size(); ++k) {
+    const std::variant<double, std::string_view> value = RealValue(items.items[k].text);
+    if (const auto* fault = std::get_if<std::string_view>(&value)) {
+      return ItemFault(items, k, *fault);
+    }
+    values.push_back(std::get<double>(value));
+  }
+  return values;
+}
+
+namespace {
+
+std::string ShortestText(double value) {
+  std::array<char, 32> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  return {text.data(), result.ptr};
+}
+
+/// The scale that takes the largest magnitude to 2^(bits - 1) - 1. A magnitude so small that
+/// the scale leaves the double range is the list's fault, not that of any one item's product.
+std::variant<double, FileError> ScaleToBits(const CoefItems& items,
+                                            const std::vector<double>& values, int bits) {
+  const auto largest = std::max_element(
+      values.begin(), values.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+  if (*largest == 0.0) return FileError{0, "every coefficient is 0, so none can be scaled"};
+  const double top = std::ldexp(1.0, bits - 1) - 1.0;
+  const double magnitude = std::fabs(*largest);
+  const double scale = top / magnitude;
+  if (std::isfinite(scale)) return scale;
+  const auto k = static_cast<size_t>(largest - values.begin());
+  return FileError{items.items[k].line, "the scale " + ShortestText(top) + "/" +
+                                            ShortestText(magnitude) +
+                                            " overflows a double: the largest magnitude is too "
+                                            "small to scale"};
+}
+
+}  // namespace
+
+std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q,
+                                                 SettingNames names) {
+  if (q.kind == Quantization::Kind::kNone) return AsWritten(items, names);
+  std::variant<std::vector<double>, FileError> read = RealValues(items);
+  if (auto* error = std::get_if<FileError>(&read)) return std::move(*error);
+  const std::vector<double>& values = std::get<std::vector<double>>(read);
+  double scale = q.scale;
+  if (q.kind == Quantization::Kind::kBits) {
+    const std::variant<double, FileError> to_bits = ScaleToBits(items, values, q.bits);
+    if (const auto* error = std::get_if<FileError>(&to_bits)) return *error;
+    scale = std::get<double>(to_bits);
+  }
+  ListTextBuilder list(ListSize(items));
+  for (size_t k = 0; k < values.size(); ++k) {
+    const double rounded = std::round(values[k] * scale);
+    // Integers of the field syntax run to 2^63 - 1; a double at 2^63 already lies beyond.
+    if (!(std::fabs(rounded) < 0x1p63)) {
+      return ItemFault(items, k, "times the scale does not fit in 64 bits");
+    }
+    list.Add(std::to_string(static_cast<int64_t>(rounded)));
+  }
+  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), scale};
+}
+
+}  // namespace ventaric

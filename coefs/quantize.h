@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "coefs/coef_items.h"
+#include "coefs/file_text.h"
+
+namespace ventaric {
+
+/// How real coefficients become integers.
+struct Quantization {
+  enum class Kind { kNone, kBits, kScale };
+  Kind kind = Kind::kNone;
+  int bits = 0;        ///< kBits: the largest magnitude becomes 2^(bits - 1) - 1
+  double scale = 1.0;  ///< kScale: every value is multiplied by it
+};
+
+/// Word lengths that --quantize and --sweep-bits accept: every integer they give is exact in a
+/// double.
+inline constexpr int kMinBits = 2;
+inline constexpr int kMaxBits = 53;
+
+/// An integer coefficient list in the field syntax, and the scale that made it.
+struct IntegerCoefs {
+  std::string text;
+  std::optional<double> scale;       ///< only when the values were scaled
+  std::vector<std::string> notes{};  ///< the notes of the items it was made from
+};
+
+/// Which names a fault gives the settings that quantize: the options, or a batch line's keys.
+enum class SettingNames { kOptions, kBatchKeys };
+
+/// The items' values as reals, in written order: integers of the field syntax and real numbers;
+/// a fault names the first item that is neither (or lies beyond or below the double range).
+std::variant<std::vector<double>, FileError> RealValues(const CoefItems& items);
+
+/// The items as an integer list. Without quantization every item must be an integer; with it,
+/// every item is read as a real, multiplied by the scale and rounded to the nearest integer
+/// (halves away from zero). A fault names the item's position (and line in a file).
+std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q,
+                                                 SettingNames names = SettingNames::kOptions);
+
+}  // namespace ventaric

@@ -1,0 +1,94 @@
+#include "coefs/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+
+namespace ventaric {
+namespace {
+
+constexpr std::string_view kCannotOpen = "cannot be opened";
+
+/// Owns an open file descriptor and closes it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::optional<FileError> NotRegular(mode_t mode) {
+  if (S_ISREG(mode)) return std::nullopt;
+  if (S_ISDIR(mode)) return FileError{0, "is a directory"};
+  if (S_ISFIFO(mode)) return FileError{0, "is a pipe, not a regular file"};
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FileError{0, "is a device, not a regular file"};
+  if (S_ISSOCK(mode)) return FileError{0, "is a socket, not a regular file"};
+  return FileError{0, "is not a regular file"};
+}
+
+// A descriptor of 0 means standard input was closed, so the file cannot be what it reads.
+bool IsStandardInput(const Descriptor& file, const struct stat& opened) {
+  struct stat input {};
+  return file.get() != STDIN_FILENO && fstat(STDIN_FILENO, &input) == 0 &&
+         input.st_dev == opened.st_dev && input.st_ino == opened.st_ino;
+}
+
+FileError TooLarge(size_t max_bytes) {
+  return {0, "is larger than " + std::to_string(max_bytes >> 20) + " MiB"};
+}
+
+// Files such as those of /proc say 0 for their size, so the reading itself stops at the cap.
+std::variant<std::string, FileError> ReadAll(const Descriptor& file, size_t max_bytes) {
+  std::string content;
+  std::array<char, 65536> chunk;
+  for (;;) {
+    const ssize_t n = read(file.get(), chunk.data(), chunk.size());
+    if (n == 0) return content;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileError{0, "cannot be read"};
+    }
+    content.append(chunk.data(), static_cast<size_t>(n));
+    if (content.size() > max_bytes) return TooLarge(max_bytes);
+  }
+}
+
+}  // namespace
+
+std::variant<std::string, FileError> ReadRegularFile(const std::string& path, size_t max_bytes) {
+  // The system would read a path only up to a zero byte.
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    return FileError{0, std::string(kCannotOpen)};
+  }
+  // A device is not even opened: opening one can act on it.
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0) return FileError{0, std::string(kCannotOpen)};
+  if (std::optional<FileError> fault = NotRegular(named.st_mode)) return std::move(*fault);
+  // Non-blocking, so that a FIFO put in the file's place cannot hold the open; the checks on the
+  // opened descriptor are the ones that count.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (file.get() < 0 || fstat(file.get(), &opened) != 0) {
+    return FileError{0, std::string(kCannotOpen)};
+  }
+  if (std::optional<FileError> fault = NotRegular(opened.st_mode)) return std::move(*fault);
+  if (IsStandardInput(file, opened)) return FileError{0, "is standard input"};
+  if (opened.st_size > 0 && static_cast<uint64_t>(opened.st_size) > max_bytes) {
+    return TooLarge(max_bytes);
+  }
+  return ReadAll(file, max_bytes);
+}
+
+}  // namespace ventaric
