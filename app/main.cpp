@@ -3,7 +3,7 @@
 #include "app/caption_rotation.h"
 #include "app/ini_path.h"
 #include "app/main_window.h"
-#include "estimate/heap_reuse.h"
+#include "programs/heap_reuse.h"
 
 int main(int argc, char* argv[]) {
   ventaric::KeepFreedMemoryForNextEstimate();

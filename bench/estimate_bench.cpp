@@ -18,7 +18,7 @@
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
 #include "estimate/calculate.h"
-#include "estimate/heap_reuse.h"
+#include "programs/heap_reuse.h"
 
 namespace ventaric {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "bench/bench_filters.h"
 #include "estimate/estimate_trace.h"
-#include "estimate/heap_reuse.h"
 #include "netlist/build_netlist.h"
 #include "netlist/verilog_writer.h"
+#include "programs/heap_reuse.h"
 
 namespace ventaric {
 namespace {

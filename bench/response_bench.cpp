@@ -8,7 +8,7 @@
 #include "cli/response_bands.h"
 #include "cli/sweep.h"
 #include "coefs/coef_items.h"
-#include "estimate/heap_reuse.h"
+#include "programs/heap_reuse.h"
 #include "response/band_figures.h"
 #include "response/filter_response.h"
 #include "syntax/read_inputs.h"

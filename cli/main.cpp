@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/run_cli.h"
-#include "estimate/heap_reuse.h"
+#include "programs/heap_reuse.h"
 
 int main(int argc, char** argv) {
   ventaric::KeepFreedMemoryForNextEstimate();

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -14,16 +13,23 @@ namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 
-// Blocks released for reuse; estimates may run on several threads.
+// Blocks released for reuse by the thread that released them, so that estimates on several
+// threads share nothing; handed back to the system when the thread ends.
 struct KeptBlocks {
-  std::mutex mutex;
+  KeptBlocks() = default;
+  KeptBlocks(const KeptBlocks&) = delete;
+  KeptBlocks& operator=(const KeptBlocks&) = delete;
+  ~KeptBlocks() {
+    for (const LargeBlock& block : blocks) munmap(block.data, block.bytes);
+  }
+
   std::vector<LargeBlock> blocks;
   size_t bytes = 0;
   size_t limit = 0;
 };
 
 KeptBlocks& Kept() {
-  static KeptBlocks kept;
+  thread_local KeptBlocks kept;
   return kept;
 }
 
@@ -53,7 +59,6 @@ LargeBlock MapBlock(size_t bytes) {
 // than twice the size needed is left for a larger array.
 bool TakeKeptBlock(size_t bytes, LargeBlock& block) {
   KeptBlocks& kept = Kept();
-  const std::lock_guard lock(kept.mutex);
   const size_t largest = 2 * WholeHugePages(bytes);
   auto best = kept.blocks.end();
   for (auto it = kept.blocks.begin(); it != kept.blocks.end(); ++it) {
@@ -81,21 +86,14 @@ LargeBlock AcquireLargeBlock(size_t bytes, bool zeroed) {
 void ReleaseLargeBlock(LargeBlock block) {
   if (block.data == nullptr) return;
   KeptBlocks& kept = Kept();
-  {
-    const std::lock_guard lock(kept.mutex);
-    if (kept.bytes + block.bytes <= kept.limit) {
-      kept.blocks.push_back(block);
-      kept.bytes += block.bytes;
-      return;
-    }
+  if (kept.bytes + block.bytes <= kept.limit) {
+    kept.blocks.push_back(block);
+    kept.bytes += block.bytes;
+    return;
   }
   munmap(block.data, block.bytes);
 }
 
-void KeepFreedLargeBlocks(size_t bytes) {
-  KeptBlocks& kept = Kept();
-  const std::lock_guard lock(kept.mutex);
-  kept.limit = bytes;
-}
+void KeepFreedLargeBlocks(size_t bytes) { Kept().limit = bytes; }
 
 }  // namespace ventaric
