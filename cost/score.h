@@ -3,12 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "model/cell_cost.h"
 #include "model/tallies.h"
 
 namespace ventaric {
-
-/// Area (squm per cell) and power (uW per MHz per cell): INV area, INV power, HA area, ...
-using CellCost = std::array<double, 8>;
 
 /// Cell area in sqmm: the cell areas weighted by `area_cnt`, times `area_ratio`, times 10^-6.
 /// Formed in extended precision; a result beyond the double range is infinite.

@@ -34,21 +34,21 @@ Target TargetOf(Field field, InputValues& values) {
     case Field::kDecim:
       return &filter.decim;
     case Field::kInvArea:
-      return &cost.cell_cost[0];
+      return &cost.cell_cost[CostIndex(kInv, CostFigure::kArea)];
     case Field::kInvPower:
-      return &cost.cell_cost[1];
+      return &cost.cell_cost[CostIndex(kInv, CostFigure::kPower)];
     case Field::kHaArea:
-      return &cost.cell_cost[2];
+      return &cost.cell_cost[CostIndex(kHa, CostFigure::kArea)];
     case Field::kHaPower:
-      return &cost.cell_cost[3];
+      return &cost.cell_cost[CostIndex(kHa, CostFigure::kPower)];
     case Field::kFaArea:
-      return &cost.cell_cost[4];
+      return &cost.cell_cost[CostIndex(kFa, CostFigure::kArea)];
     case Field::kFaPower:
-      return &cost.cell_cost[5];
+      return &cost.cell_cost[CostIndex(kFa, CostFigure::kPower)];
     case Field::kFfArea:
-      return &cost.cell_cost[6];
+      return &cost.cell_cost[CostIndex(kFf, CostFigure::kArea)];
     case Field::kFfPower:
-      return &cost.cell_cost[7];
+      return &cost.cell_cost[CostIndex(kFf, CostFigure::kPower)];
     case Field::kAreaRatio:
       return &cost.area_ratio;
     case Field::kPowerRatio:
