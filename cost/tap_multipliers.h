@@ -24,6 +24,7 @@ class TapMultipliers {
   }
 
   uint64_t operator[](int32_t tap) const { return values_[static_cast<size_t>(tap)]; }
+  int32_t size() const { return static_cast<int32_t>(values_.size()); }
   const std::vector<int32_t>& touched() const { return touched_; }
 
   void Clear() {

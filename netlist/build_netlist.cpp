@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cost/place_term.h"
+#include "cost/column_reducer.h"
 #include "netlist/build_bound.h"
-#include "netlist/netlist_accumulator.h"
+#include "netlist/cell_building.h"
 #include "netlist/netlist_error.h"
 #include "netlist/register_builder.h"
 
@@ -30,18 +30,13 @@ void NameOutputWord(int32_t index, BuiltAdder& adder, Netlist& netlist) {
   netlist.adders.back().word = word;
 }
 
-std::vector<BuiltAdder> BuildSubexpressions(const AdderPlan& plan, NetlistAccumulator& columns,
+std::vector<BuiltAdder> BuildSubexpressions(const AdderPlan& plan,
+                                            ColumnReducer<CellBuilding>& reducer,
                                             Netlist& netlist) {
   std::vector<BuiltAdder> built(plan.subexpressions.size());
   for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
-    const int32_t index = plan.tap_cnt() + static_cast<int32_t>(i);
-    columns.ResetSum(index, built[i]);
-    for (const PlanTerm& term : plan.subexpressions[i].terms) {
-      PlaceTerm(term, plan.tap_cnt(), built, columns);
-    }
-    columns.ResolveNeg();
-    columns.CountCols();
-    NameOutputWord(index, built[i], netlist);
+    reducer.ReduceSum(plan.subexpressions[i].terms, built, built[i]);
+    NameOutputWord(plan.tap_cnt() + static_cast<int32_t>(i), built[i], netlist);
   }
   return built;
 }
@@ -70,15 +65,9 @@ void BuildOutputPort(const BuiltAdder& total, Netlist& netlist) {
 }
 
 void BuildOutput(const AdderPlan& plan, const std::vector<BuiltAdder>& built, uint64_t out_offset,
-                 NetlistAccumulator& columns, Netlist& netlist) {
+                 ColumnReducer<CellBuilding>& reducer, Netlist& netlist) {
   BuiltAdder total;
-  columns.ResetSum(kOutputAdder, total);
-  for (const PlanTerm& term : plan.output_terms) PlaceTerm(term, plan.tap_cnt(), built, columns);
-  columns.ResolveNeg();
-  const uint64_t offset = out_offset + total.bias;
-  columns.AddOffsetBits(offset);
-  total.bias -= offset;
-  columns.CountCols();
+  reducer.ReduceOutput(plan.output_terms, built, out_offset, total);
   BuildOutputPort(total, netlist);
 }
 
@@ -93,9 +82,10 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   const std::vector<std::vector<NetId>> tap_bits =
       BuildRegisters(trace.word, trace.params.in_min, trace.params.in_max, trace.plan.tap_cnt(),
                      trace.params.decim, netlist);
-  NetlistAccumulator columns(trace.word, tap_bits, netlist);
-  const std::vector<BuiltAdder> built = BuildSubexpressions(trace.plan, columns, netlist);
-  BuildOutput(trace.plan, built, trace.word.out_offset, columns, netlist);
+  CellBuilding sink(tap_bits, static_cast<int32_t>(trace.plan.subexpressions.size()), netlist);
+  ColumnReducer reducer(trace.word, trace.plan.tap_cnt(), SumRules::kExact, sink);
+  const std::vector<BuiltAdder> built = BuildSubexpressions(trace.plan, reducer, netlist);
+  BuildOutput(trace.plan, built, trace.word.out_offset, reducer, netlist);
   if (options.register_output) RegisterOutput(netlist);
   return netlist;
 }

@@ -24,7 +24,7 @@ class SignalColumn {
 
   void Clear() { heap_ = Heap(); }
 
-  void Add(NetId net, uint32_t depth) { heap_.emplace(depth, seq_++, net); }
+  void Add(Bit bit) { heap_.emplace(bit.depth, seq_++, bit.net); }
 
   /// Removes one of the bits that arrive first; the column must not be empty.
   Bit TakeShallowest() {

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "cost/adder_count.h"
+#include "cost/bit_column.h"
+#include "cost/sum_range.h"
+#include "cost/word_width.h"
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// The column reducer's sink that counts: every cell adds 1 to both tallies of its kind and to
+/// its adder's own cells; with depths tracked, every adder's col_depth tells how many cells deep
+/// its output bits are. A sum whose bounds leave 64 bits marks the counting as wrapped.
+class CellCounting {
+ public:
+  using Bit = uint32_t;  ///< the bit's cell depth
+  using Column = BitColumn;
+  using Target = AdderCount;
+
+  /// `in_width`: the bits of a tap's reduced sample.
+  CellCounting(Tallies& tallies, uint8_t in_width, bool track_depth)
+      : tallies_(tallies), in_width_(in_width), track_depth_(track_depth) {}
+
+  bool wrapped() const { return wrapped_; }
+
+  void Prepare(Column& column) const { column.TrackDepth(track_depth_); }
+  bool CountsOnly() const { return !track_depth_; }
+
+  void Begin(AdderCount& target) {
+    target = AdderCount{};
+    target_ = &target;
+  }
+
+  template <typename Columns>
+  void PlaceTap(Columns& cols, int32_t /*tap*/, uint8_t s) const {
+    Place(cols, s, in_width_, 0, nullptr);
+  }
+
+  template <typename Columns>
+  void PlaceAdder(Columns& cols, const AdderCount& e, uint8_t s) const {
+    Place(cols, s, 64, e.zero_cols, &e);
+  }
+
+  std::pair<Bit, Bit> AddCell(CellKind kind, bool /*subtracted*/, uint8_t /*col*/,
+                              const std::array<Bit, 3>& in, int n) {
+    CountCells(kind, 1);
+    const Bit depth = in[static_cast<size_t>(n - 1)] + 1;
+    return {depth, depth};
+  }
+
+  Bit AddInverter(uint8_t /*col*/, Bit b) {
+    CountCells(kInv, 1);
+    return b + 1;
+  }
+
+  void CountCells(CellKind kind, int32_t n) {
+    tallies_.area_cnt[kind] = Add32(tallies_.area_cnt[kind], n);
+    tallies_.power_cnt[kind] = Add32(tallies_.power_cnt[kind], n);
+    target_->cells[kind] = Add32(target_->cells[kind], n);
+  }
+
+  void SumDoesNotFit() { wrapped_ = true; }
+
+  void SetWord(const SumRange& range) {
+    target_->width = range.width;
+    target_->zero_cols = ~LowBits(range.width);
+    if (track_depth_) target_->col_depth.assign(range.width, 0);
+  }
+
+  void SetColumn(uint8_t col, const Column& column, bool constant_one) {
+    if (column.empty() && !constant_one) target_->zero_cols |= uint64_t{1} << col;
+    if (track_depth_) target_->col_depth[col] = column.Deepest();
+  }
+
+ private:
+  // Counts wrap modulo 2^32, as the tallies do.
+  static int32_t Add32(int32_t count, int32_t n) {
+    return static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(n));
+  }
+
+  // Bit i of the term (i below k, and not a zero column) lands in column s + i; an adder's
+  // output bit arrives as deep as the cells that made it.
+  template <typename Columns>
+  static void Place(Columns& cols, uint8_t s, int k, uint64_t zero, const AdderCount* e) {
+    const int placed = s >= 64 ? 0 : std::min(k, 64 - s);
+    uint64_t present =
+        ~zero & (placed >= 64 ? ~uint64_t{0} : LowBits(static_cast<uint8_t>(placed)));
+    for (; present != 0; present &= present - 1) {
+      const auto i = static_cast<unsigned>(std::countr_zero(present));
+      const bool made = e != nullptr && i < e->col_depth.size();
+      cols[s + i].Add(made ? e->col_depth[i] : 0);
+    }
+  }
+
+  Tallies& tallies_;
+  uint8_t in_width_;
+  bool track_depth_;
+  AdderCount* target_ = nullptr;
+  bool wrapped_ = false;
+};
+
+}  // namespace ventaric

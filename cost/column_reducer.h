@@ -1,0 +1,211 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "cost/input_word.h"
+#include "cost/sum_range.h"
+#include "cost/tap_multipliers.h"
+#include "cost/word_width.h"
+#include "model/adder_plan.h"
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// Reduces the bit columns of multi-operand adders, one adder (the target) at a time: full adders
+/// on three bits and half adders on two, each cell taking the bits of its column that arrive
+/// first and sending its carry into the next column; subtracted terms are summed apart and their
+/// sum is inverted into the added columns; a column that holds a constant one begins with an
+/// inverter (one plus a bit b is the sum NOT b, carry b). `rules` says how the constants and
+/// widths are kept (see SumRules).
+///
+/// What a cell is belongs to the Sink: the counting tallies cells and depths, the netlist builds
+/// cells and wires. A Sink gives
+/// - `Bit`, `Column` (Add, TakeShallowest, size, empty, Clear) and `Target` (with `mults` and
+///   `bias`, which the reducer keeps);
+/// - Begin(target), PlaceTap(columns, tap, shift), PlaceAdder(columns, earlier, shift);
+/// - AddCell(kind, subtracted, col, inputs, n) -> {sum, carry}, AddInverter(col, bit) -> bit;
+/// - SetWord(range), SetColumn(col, column, constant_one) and SumDoesNotFit();
+/// - CountsOnly(): cells follow from the columns' sizes alone (then Column also has
+///   AddUntracked / TakeUntracked and the Sink CountCells(kind, n)).
+template <typename Sink>
+class ColumnReducer {
+ public:
+  using Bit = typename Sink::Bit;
+  using Column = typename Sink::Column;
+  using Target = typename Sink::Target;
+
+  ColumnReducer(const InputWord& word, int32_t tap_cnt, SumRules rules, Sink& sink)
+      : word_(word), rules_(rules), sink_(sink), target_mults_(tap_cnt), neg_mults_(tap_cnt) {
+    for (Column& col : pos_cols_) sink_.Prepare(col);
+    for (Column& col : neg_cols_) sink_.Prepare(col);
+  }
+
+  /// Reduces the sum of `terms` into `target`. A term's source is a tap (below tap_cnt) or the
+  /// subexpression whose output is earlier[source - tap_cnt].
+  void ReduceSum(std::span<const PlanTerm> terms, const std::vector<Target>& earlier,
+                 Target& target) {
+    PlaceTerms(terms, earlier, target);
+    ResolveNeg(target);
+    ReduceColumns(target, 0);
+  }
+
+  /// Reduces the output sum as ReduceSum does, with the offset `out_offset` folded in: once the
+  /// subtracted sum is inverted, the offset plus the sum's constant is added as constant ones
+  /// (and taken off the constant). Gives that offset.
+  uint64_t ReduceOutput(std::span<const PlanTerm> terms, const std::vector<Target>& earlier,
+                        uint64_t out_offset, Target& target) {
+    PlaceTerms(terms, earlier, target);
+    ResolveNeg(target);
+    const uint64_t offset = out_offset + target.bias;
+    target.bias -= offset;
+    ReduceColumns(target, offset);
+    return offset;
+  }
+
+ private:
+  using Columns = std::array<Column, 64>;
+
+  void PlaceTerms(std::span<const PlanTerm> terms, const std::vector<Target>& earlier,
+                  Target& target) {
+    Clear(target);
+    const auto tap_cnt = static_cast<int32_t>(target_mults_.size());
+    for (const PlanTerm& term : terms) {
+      Columns& cols = term.subtracted ? neg_cols_ : pos_cols_;
+      if (term.source < tap_cnt) {
+        AddMult(term.source, ShiftLeft(1, term.shift), term.subtracted);
+        sink_.PlaceTap(cols, term.source, term.shift);
+      } else {
+        const Target& e = earlier[static_cast<size_t>(term.source - tap_cnt)];
+        AddConstant(target, e.bias, term.shift, term.subtracted);
+        for (const auto& [tap, mult] : e.mults) {
+          AddMult(tap, ShiftLeft(mult, term.shift), term.subtracted);
+        }
+        sink_.PlaceAdder(cols, e, term.shift);
+      }
+    }
+  }
+
+  void Clear(Target& target) {
+    sink_.Begin(target);
+    target_mults_.Clear();
+    neg_mults_.Clear();
+    neg_bias_ = 0;
+    for (Column& col : pos_cols_) col.Clear();
+    for (Column& col : neg_cols_) col.Clear();
+  }
+
+  void AddMult(int32_t tap, uint64_t u, bool subtracted) {
+    if (subtracted) {
+      neg_mults_.Add(tap, u);
+      target_mults_.Add(tap, 0 - u);
+    } else {
+      target_mults_.Add(tap, u);
+    }
+  }
+
+  void AddConstant(Target& target, uint64_t bias, uint8_t shift, bool subtracted) {
+    const uint64_t shifted = ShiftLeft(bias, shift);
+    if (!subtracted) {
+      target.bias += shifted;
+      return;
+    }
+    target.bias -= shifted;
+    // The documented rule keeps the subtracted sum's own constant unshifted.
+    neg_bias_ = rules_ == SumRules::kExact ? neg_bias_ + shifted : neg_bias_ - bias;
+  }
+
+  SumRange Range(const TapMultipliers& m, uint64_t c) {
+    const SumRange range = RangeOf(rules_, m, c, word_.in_lo, word_.in_hi);
+    if (!range.fits) sink_.SumDoesNotFit();
+    return range;
+  }
+
+  // Reduces the subtracted sum and inverts each of its bits into the added columns.
+  void ResolveNeg(Target& target) {
+    const SumRange range = Range(neg_mults_, neg_bias_);
+    // Its constant upper bits: dropped before the inversion in the circuit, so the target's
+    // constant goes down by them; the documented rule adds them.
+    target.bias =
+        rules_ == SumRules::kExact ? target.bias - range.upper : target.bias + range.upper;
+    for (uint8_t col = 0; col < range.width; ++col) {
+      if (neg_cols_[col].empty()) continue;
+      ReduceColumn(neg_cols_, true, col, false);
+      const Bit b = neg_cols_[col].TakeShallowest();
+      pos_cols_[col].Add(sink_.AddInverter(col, b));
+      target.bias -= uint64_t{1} << col;
+    }
+  }
+
+  // Reduces the added columns below the target's width; `ones` has a one-bit in every column
+  // that holds a constant one.
+  void ReduceColumns(Target& target, uint64_t ones) {
+    const SumRange range = Range(target_mults_, target.bias);
+    target.bias += range.upper;
+    target.mults = target_mults_.Sparse();
+    sink_.SetWord(range);
+    for (uint8_t col = 0; col < range.width; ++col) {
+      const bool constant_one = (ones >> col & 1U) != 0;
+      ReduceColumn(pos_cols_, false, col, constant_one);
+      sink_.SetColumn(col, pos_cols_[col], constant_one);
+    }
+  }
+
+  // Reduces a column to at most one bit (with a constant one, the inverter first).
+  void ReduceColumn(Columns& cols, bool subtracted, uint8_t col, bool constant_one) {
+    if constexpr (requires { sink_.CountCells(kInv, 1); }) {
+      if (sink_.CountsOnly()) {
+        ReduceColumnSize(cols, col, constant_one);
+        return;
+      }
+    }
+    if (constant_one && !cols[col].empty()) {
+      const Bit b = cols[col].TakeShallowest();
+      cols[col].Add(sink_.AddInverter(col, b));
+      if (col < 63) cols[col + 1].Add(b);
+    }
+    while (cols[col].size() > 1) {
+      const int n = cols[col].size() > 2 ? 3 : 2;
+      std::array<Bit, 3> in{};
+      for (int i = 0; i < n; ++i) in[static_cast<size_t>(i)] = cols[col].TakeShallowest();
+      const auto [sum, carry] = sink_.AddCell(n == 3 ? kFa : kHa, subtracted, col, in, n);
+      cols[col].Add(sum);
+      if (col < 63) cols[col + 1].Add(carry);
+    }
+  }
+
+  // Without depths the cells follow from the column's size alone, as the loop above makes them:
+  // after the inverter, n bits take (n - 1) / 2 full adders and, when n is even, one half adder;
+  // every cell carries one bit into the next column.
+  void ReduceColumnSize(Columns& cols, uint8_t col, bool constant_one) {
+    Column& bits = cols[col];
+    int32_t carries = 0;
+    if (constant_one && !bits.empty()) {
+      sink_.CountCells(kInv, 1);
+      carries = 1;
+    }
+    const int32_t n = bits.size();
+    if (n > 1) {
+      const int32_t full = (n - 1) / 2;
+      const int32_t half = 1 - n % 2;
+      sink_.CountCells(kFa, full);
+      sink_.CountCells(kHa, half);
+      bits.TakeUntracked(n - 1);
+      carries += full + half;
+    }
+    if (col < 63) cols[col + 1].AddUntracked(carries);
+  }
+
+  InputWord word_;
+  SumRules rules_;
+  Sink& sink_;
+  TapMultipliers target_mults_;
+  TapMultipliers neg_mults_;
+  uint64_t neg_bias_ = 0;
+  Columns pos_cols_;
+  Columns neg_cols_;
+};
+
+}  // namespace ventaric

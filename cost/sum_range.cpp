@@ -1,0 +1,69 @@
+#include "cost/sum_range.h"
+
+#include <bit>
+#include <optional>
+
+#include "cost/sum_bounds.h"
+#include "cost/word_width.h"
+
+namespace ventaric {
+namespace {
+
+constexpr SumRange kDoesNotFit{0, 0, false, false};
+
+SumRange DocumentedRange(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  const SumBounds b = BoundsOf(m, c, lo, hi);
+  const bool changes_sign = b.ChangesSign();
+  const uint64_t x = changes_sign ? SignedSpan(b) : b.max ^ b.min;
+  const uint8_t width = WordWidth(x);
+  const uint64_t k = changes_sign ? 0 : b.max;
+  // Beyond 64 bits the wrapped bounds describe another sum; the counting goes on regardless.
+  const bool fits = static_cast<int64_t>(x) >= 0 && BoundsFit(m, c, lo, hi);
+  return {width, k & ~LowBits(width), changes_sign, fits};
+}
+
+std::optional<int64_t> CheckedBound(int64_t pos, int64_t p, int64_t neg, int64_t n, int64_t c) {
+  int64_t pp = 0;
+  int64_t nn = 0;
+  int64_t sum = 0;
+  if (__builtin_mul_overflow(pos, p, &pp) || __builtin_mul_overflow(neg, n, &nn) ||
+      __builtin_sub_overflow(pp, nn, &sum) || __builtin_sub_overflow(sum, c, &sum)) {
+    return std::nullopt;
+  }
+  return sum;
+}
+
+// The bounds without wrapping, every step in 64 bits: nullopt when a step leaves them.
+std::optional<SumBounds> ExactBounds(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  int64_t pos = 0;
+  int64_t neg = 0;
+  for (int32_t tap : m.touched()) {
+    const auto v = static_cast<int64_t>(m[tap]);
+    if (v >= 0 ? __builtin_add_overflow(pos, v, &pos) : __builtin_sub_overflow(neg, v, &neg)) {
+      return std::nullopt;
+    }
+  }
+  const auto k = static_cast<int64_t>(c);
+  const std::optional<int64_t> min = CheckedBound(pos, lo, neg, hi, k);
+  const std::optional<int64_t> max = CheckedBound(pos, hi, neg, lo, k);
+  if (!min || !max) return std::nullopt;
+  return SumBounds{static_cast<uint64_t>(*min), static_cast<uint64_t>(*max)};
+}
+
+SumRange ExactRange(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  const std::optional<SumBounds> b = ExactBounds(m, c, lo, hi);
+  if (!b) return kDoesNotFit;
+  const bool changes_sign = b->ChangesSign();
+  const uint64_t x = changes_sign ? SignedSpan(*b) + 1 : b->max ^ b->min;
+  if ((x >> kMaxWidth) != 0) return kDoesNotFit;
+  const auto width = static_cast<uint8_t>(std::bit_width(x));
+  return {width, changes_sign ? 0 : b->max & ~LowBits(width), changes_sign, true};
+}
+
+}  // namespace
+
+SumRange RangeOf(SumRules rules, const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+  return rules == SumRules::kDocumented ? DocumentedRange(m, c, lo, hi) : ExactRange(m, c, lo, hi);
+}
+
+}  // namespace ventaric
