@@ -7,6 +7,7 @@
 #include "cli/structure_json.h"
 #include "cost/number_text.h"
 #include "estimate/structure_report.h"
+#include "model/padding.h"
 #include "netlist/built_report.h"
 
 namespace ventaric {
@@ -17,14 +18,6 @@ using Json = nlohmann::ordered_json;
 std::string Dump(const Json& json) {
   // Texts are echoed from the input; a stray byte must not stop the output.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string PadLeft(const std::string& text, size_t width) {
-  return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
-std::string PadRight(const std::string& text, size_t width) {
-  return text + std::string(width - std::min(width, text.size()), ' ');
 }
 
 Json Number(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }

@@ -1,6 +1,7 @@
 #include "cli/structure_json.h"
 
 #include "estimate/structure_text.h"
+#include "model/expression_name.h"
 
 namespace ventaric {
 namespace {
@@ -8,8 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json TermJson(const PlanTerm& term, const std::vector<PlanTap>& taps) {
-  const bool tap = static_cast<size_t>(term.source) < taps.size();
-  return {{"source", (tap ? "t" : "s") + std::to_string(term.source)},
+  return {{"source", ExpressionName(term.source, static_cast<int32_t>(taps.size()))},
           {"shift", term.shift},
           {"subtracted", term.subtracted}};
 }

@@ -7,16 +7,11 @@
 #include "cli/response_reference.h"
 #include "coefs/quantize.h"
 #include "coefs/quantize_setting.h"
+#include "model/padding.h"
 #include "response/filter_response.h"
 
 namespace ventaric {
-namespace {
-
-std::string PadLeft(const std::string& text, size_t width) {
-  return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<BitsRange> ReadBitsRange(std::string_view text) {
   const size_t colon = text.find(':');

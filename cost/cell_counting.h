@@ -60,9 +60,9 @@ class CellCounting {
   }
 
   void CountCells(CellKind kind, int32_t n) {
-    tallies_.area_cnt[kind] = Add32(tallies_.area_cnt[kind], n);
-    tallies_.power_cnt[kind] = Add32(tallies_.power_cnt[kind], n);
-    target_->cells[kind] = Add32(target_->cells[kind], n);
+    tallies_.area_cnt[kind] = AddWrapping(tallies_.area_cnt[kind], n);
+    tallies_.power_cnt[kind] = AddWrapping(tallies_.power_cnt[kind], n);
+    target_->cells[kind] = AddWrapping(target_->cells[kind], n);
   }
 
   void SumDoesNotFit() { wrapped_ = true; }
@@ -79,11 +79,6 @@ class CellCounting {
   }
 
  private:
-  // Counts wrap modulo 2^32, as the tallies do.
-  static int32_t Add32(int32_t count, int32_t n) {
-    return static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(n));
-  }
-
   // Bit i of the term (i below k, and not a zero column) lands in column s + i; an adder's
   // output bit arrives as deep as the cells that made it.
   template <typename Columns>

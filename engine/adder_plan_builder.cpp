@@ -14,14 +14,10 @@ namespace {
 // What the digits spell, modulo 2^64.
 uint64_t SpelledValue(const DigitString& digits) {
   uint64_t value = 0;
-  unsigned position = 0;
-  for (size_t k = 0; k < digits.size(); ++k) {
-    const uint8_t code = digits.FromEnd(k);
-    position += code & kGapBits;
-    const uint64_t digit = position < 64 ? uint64_t{1} << position : 0;
-    value += (code & kNegativeBit) != 0 ? 0 - digit : digit;
-    ++position;
-  }
+  ForEachDigit(digits, [&value](size_t, Digit digit) {
+    const uint64_t power = digit.position < 64 ? uint64_t{1} << digit.position : 0;
+    value += digit.negative ? 0 - power : power;
+  });
   return value;
 }
 
@@ -55,15 +51,11 @@ size_t UncoveredDigits(const ExpressionSet& set) {
 
 // The digits of x that no subexpression covers, each a term of the output at its position.
 void AppendOwnDigits(const TExp& x, std::vector<PlanTerm>& terms) {
-  uint8_t position = 0;
-  for (size_t k = 0; k < x.digits.size(); ++k) {
-    const uint8_t code = x.digits.FromEnd(k);
-    position = static_cast<uint8_t>(position + (code & kGapBits));
-    if ((x.used >> k & 1U) == 0) {
-      terms.push_back({x.index, position, InstanceSubtracted((code & kNegativeBit) != 0, x.neg)});
-    }
-    ++position;
-  }
+  ForEachDigit(x.digits, [&x, &terms](size_t k, Digit digit) {
+    if ((x.used >> k & 1U) != 0) return;
+    terms.push_back(
+        {x.index, static_cast<uint8_t>(digit.position), InstanceSubtracted(digit.negative, x.neg)});
+  });
 }
 
 }  // namespace

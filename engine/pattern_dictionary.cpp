@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include "engine/pattern_string.h"
 
@@ -295,8 +296,9 @@ uint32_t PatternDictionary::PopBest(Bucket& bucket) {
     bucket.heap.pop_back();
     if (InDictionary(top.id) && records_[top.id].count() == top.count) return top.id;
   }
-  assert(false && "a length with records of count 2 or more has none in its heap");
-  return kNoRecord;
+  // Unreachable while the bucket's count of multiples is right; a broken count stops the
+  // estimate instead of extracting a record that is not there.
+  throw std::logic_error("a length with records of count 2 or more has none in its heap");
 }
 
 // The new record's instances are the record's live ones, newest first.

@@ -97,6 +97,8 @@ class PatternDictionary {
   void Settle(Bucket& bucket, uint32_t id);
   void DropChanged(Bucket& bucket);
   void SettleChanged(Bucket& bucket);
+  /// The live record of highest priority, taken off the heap; throws std::logic_error when the
+  /// heap holds none.
   uint32_t PopBest(Bucket& bucket);
   TExp& MakeSubexpression(uint32_t id);
   bool BeforeFirstChoice() const { return !instances_.grouped(); }

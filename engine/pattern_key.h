@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -34,9 +35,8 @@ inline PatternKey PrependCode(PatternKey key, size_t codes, uint8_t code) {
 /// The number of codes that `key` packs.
 inline size_t KeyCodes(PatternKey key) {
   const auto high = static_cast<uint64_t>(key >> 64);
-  const size_t width = high != 0
-                           ? 128 - static_cast<size_t>(__builtin_clzll(high))
-                           : 64 - static_cast<size_t>(__builtin_clzll(static_cast<uint64_t>(key)));
+  const size_t width = high != 0 ? 64 + static_cast<size_t>(std::bit_width(high))
+                                 : static_cast<size_t>(std::bit_width(static_cast<uint64_t>(key)));
   return (width - 1) / kBitsPerCode;
 }
 

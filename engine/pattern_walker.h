@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -84,8 +85,8 @@ void PatternWalker::EveryMask(const DigitPlaces& places, size_t codes, Visit& vi
   for (unsigned top = 1; top < top_digits; ++top) {
     const uint64_t top_bit = uint64_t{1} << top;
     for (uint64_t rest = 1; rest < top_bit; ++rest) {
-      const auto below = static_cast<unsigned>(63 - __builtin_clzll(rest));
-      const auto reference = static_cast<unsigned>(__builtin_ctzll(rest));
+      const auto below = static_cast<unsigned>(std::bit_width(rest) - 1);
+      const auto reference = static_cast<unsigned>(std::countr_zero(rest));
       const size_t rest_codes = key_codes_[rest];
       const PatternKey key =
           PrependCode(keys_[rest], rest_codes, PatternCode(places, top, below, reference));
@@ -105,7 +106,7 @@ void PatternWalker::BoundedMasks(const DigitPlaces& places, size_t codes, Visit&
   const uint64_t end = uint64_t{1} << codes;
   uint64_t mask = 3;
   while (mask < end) {
-    const int picked = __builtin_popcountll(mask);
+    const int picked = std::popcount(mask);
     if (picked > max_picked) {
       mask += mask & (~mask + 1);  // the next mask that clears the lowest run of picked digits
       continue;

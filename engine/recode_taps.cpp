@@ -12,9 +12,9 @@ namespace {
 
 // The bit position of the first (most significant) digit of a string of at least one code.
 unsigned TopPosition(const DigitString& digits) {
-  unsigned position = 0;
-  for (size_t i = 0; i < digits.size(); ++i) position += (digits[i] & kGapBits) + 1U;
-  return position - 1;
+  unsigned top = 0;
+  ForEachDigit(digits, [&top](size_t, Digit digit) { top = digit.position; });
+  return top;
 }
 
 // The dictionary is sized for the taps' patterns up front, so that it does not grow on the way:

@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "model/expression_name.h"
+
 namespace ventaric {
 
 namespace {
 
-std::string Name(int32_t source, int32_t tap_cnt) {
-  return (source < tap_cnt ? "t" : "s") + std::to_string(source);
-}
+std::string Name(int32_t source, int32_t tap_cnt) { return ExpressionName(source, tap_cnt); }
 
 std::string CellsLabel(const CellCounts& cells) {
   return "INV " + std::to_string(cells[kInv]) + "  HA " + std::to_string(cells[kHa]) + "  FA " +

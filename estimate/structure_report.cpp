@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+#include "model/expression_name.h"
+
 namespace ventaric {
 
 namespace {
-
-int32_t Add32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
 
 // Stages of a balanced tree of two-input adders over k terms.
 int32_t TreeStages(size_t k) { return k < 2 ? 0 : static_cast<int32_t>(std::bit_width(k - 1)); }
@@ -58,8 +56,8 @@ Tallies Totals(const std::vector<AdderReport>& adders, const Tallies& registers)
   Tallies totals = registers;
   for (const AdderReport& adder : adders) {
     for (const size_t kind : {size_t{kInv}, size_t{kHa}, size_t{kFa}}) {
-      totals.area_cnt[kind] = Add32(totals.area_cnt[kind], adder.cells[kind]);
-      totals.power_cnt[kind] = Add32(totals.power_cnt[kind], adder.cells[kind]);
+      totals.area_cnt[kind] = AddWrapping(totals.area_cnt[kind], adder.cells[kind]);
+      totals.power_cnt[kind] = AddWrapping(totals.power_cnt[kind], adder.cells[kind]);
     }
   }
   return totals;
@@ -79,11 +77,11 @@ StructureReport MakeStructureReport(const EstimateTrace& trace) {
   for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
     const PlanSubexpression& s = plan.subexpressions[i];
     const auto index = static_cast<int32_t>(plan.taps.size() + i);
-    report.adders.push_back(Adder(ExpressionName(plan, index), index, s.value, s.terms,
-                                  counts.subexpressions[i], depth));
+    report.adders.push_back(
+        Adder(AdderName(index), index, s.value, s.terms, counts.subexpressions[i], depth));
     depth.push_back(report.adders.back().adder_depth);
   }
-  report.adders.push_back(Adder("out", -1, 1, plan.output_terms, counts.output, depth));
+  report.adders.push_back(Adder(AdderName(-1), -1, 1, plan.output_terms, counts.output, depth));
   report.registers = Registers(trace);
   report.totals = Totals(report.adders, trace.registers);
   for (const AdderReport& adder : report.adders) report.adder_count += adder.adders;
@@ -92,20 +90,12 @@ StructureReport MakeStructureReport(const EstimateTrace& trace) {
   return report;
 }
 
-std::string ExpressionName(const AdderPlan& plan, int32_t index) {
-  return (plan.IsTap(index) ? "t" : "s") + std::to_string(index);
-}
-
 std::string DigitsText(const DigitString& codes) {
   if (codes.size() == 0) return "0";
   std::vector<std::string> digits;
-  unsigned position = 0;
-  for (size_t k = codes.size(); k-- > 0;) {
-    const uint8_t code = codes[k];
-    position += code & 63U;
-    digits.push_back(((code & 64U) != 0 ? "-2^" : "+2^") + std::to_string(position));
-    ++position;
-  }
+  ForEachDigit(codes, [&digits](size_t, Digit digit) {
+    digits.push_back((digit.negative ? "-2^" : "+2^") + std::to_string(digit.position));
+  });
   std::string text;
   for (size_t i = digits.size(); i-- > 0;) text += digits[i] + (i > 0 ? " " : "");
   return text;

@@ -60,9 +60,6 @@ struct StructureReport {
 /// The report of one estimate.
 StructureReport MakeStructureReport(const EstimateTrace& trace);
 
-/// "t<index>" for a tap, "s<index>" for a subexpression.
-std::string ExpressionName(const AdderPlan& plan, int32_t index);
-
 /// The digits that codes spell, most significant first: "+2^7 +2^4 +2^3 -2^1"; "0" for none.
 std::string DigitsText(const DigitString& codes);
 

@@ -3,26 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "model/expression_name.h"
+#include "model/padding.h"
+
 namespace ventaric {
 
 namespace {
 
 constexpr size_t kLineWidth = 100;
 
-std::string PadLeft(const std::string& text, size_t width) {
-  return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
-std::string PadRight(const std::string& text, size_t width) {
-  return text + std::string(width - std::min(width, text.size()), ' ');
-}
-
 std::string Counted(int64_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string Term(const PlanTerm& term, int32_t tap_cnt) {
-  std::string text = (term.source < tap_cnt ? "t" : "s") + std::to_string(term.source);
+  std::string text = ExpressionName(term.source, tap_cnt);
   if (term.shift != 0) text += "<<" + std::to_string(term.shift);
   return text;
 }
@@ -67,9 +62,12 @@ std::string CellsText(const CellCounts& cells) {
 std::string TapsSection(const StructureReport& report) {
   std::string text = "Taps (" + std::to_string(report.taps.size()) + "): coefficient = digits\n";
   for (size_t t = 0; t < report.taps.size(); ++t) {
-    text += "  " + PadRight("t" + std::to_string(t), 7) +
-            PadLeft(std::to_string(report.taps[t].coef), 20) + " = " +
-            DigitsText(report.taps[t].digits) + "\n";
+    text +=
+        "  " +
+        PadRight(ExpressionName(static_cast<int32_t>(t), static_cast<int32_t>(report.taps.size())),
+                 7) +
+        PadLeft(std::to_string(report.taps[t].coef), 20) + " = " +
+        DigitsText(report.taps[t].digits) + "\n";
   }
   return text;
 }
@@ -158,14 +156,6 @@ std::string TotalsSection(const Tallies& totals, const std::optional<BuiltReport
 }
 
 }  // namespace
-
-std::string TermsText(const std::vector<PlanTerm>& terms, int32_t tap_cnt) {
-  std::string text;
-  for (const std::string& word : TermWords(terms, tap_cnt)) {
-    text += (text.empty() ? "" : " ") + word;
-  }
-  return text;
-}
 
 // The summary comes first, the details of how it is reached below it.
 std::string StructureText(const StructureReport& report) {

@@ -61,4 +61,23 @@ class DigitString {
   uint8_t size_ = 0;
 };
 
+/// One digit of a digit string: its bit position and its sign.
+struct Digit {
+  unsigned position;
+  bool negative;  ///< the digit is -1
+};
+
+/// Calls visit(k, digit) for every digit of `digits` from the least significant up, k counting
+/// from the last code: each code's gap is added to the position just above the digit before.
+template <typename Visit>
+void ForEachDigit(const DigitString& digits, Visit&& visit) {
+  unsigned next = 0;
+  for (size_t k = 0; k < digits.size(); ++k) {
+    const uint8_t code = digits.FromEnd(k);
+    const Digit digit{next + (code & kGapBits), (code & kNegativeBit) != 0};
+    visit(k, digit);
+    next = digit.position + 1;
+  }
+}
+
 }  // namespace ventaric

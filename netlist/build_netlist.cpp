@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cost/column_reducer.h"
+#include "model/expression_name.h"
 #include "netlist/build_bound.h"
 #include "netlist/cell_building.h"
 #include "netlist/netlist_error.h"
@@ -18,7 +19,7 @@ namespace {
 void NameOutputWord(int32_t index, BuiltAdder& adder, Netlist& netlist) {
   if (adder.bits.empty()) return;
   const auto word = static_cast<int32_t>(netlist.words.size());
-  Word named{"s" + std::to_string(index), static_cast<uint8_t>(adder.bits.size()), {}};
+  Word named{AdderName(index), static_cast<uint8_t>(adder.bits.size()), {}};
   for (size_t col = 0; col < adder.bits.size(); ++col) {
     SignalColumn::Bit& bit = adder.bits[col];
     named.drivers.push_back(bit.net == kNoNet ? kZeroNet : bit.net);

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/expression_name.h"
+
 namespace ventaric {
 
 namespace {
-
-std::string AdderName(int32_t adder) {
-  return adder == kOutputAdder ? "out" : "s" + std::to_string(adder);
-}
 
 bool SameAdderCells(const CellCounts& built, const CellCounts& counted) {
   return std::equal(built.begin(), built.begin() + kFf, counted.begin());

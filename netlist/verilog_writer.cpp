@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "model/expression_name.h"
 #include "netlist/built_cells.h"
 #include "netlist/verilog_header.h"
 
@@ -45,13 +46,9 @@ class VerilogNames {
  public:
   explicit VerilogNames(const Netlist& netlist) : netlist_(netlist) {}
 
-  static std::string Adder(int32_t adder) {
-    return adder == kOutputAdder ? "out" : "s" + std::to_string(adder);
-  }
-
   std::string Cell(const ventaric::Cell& cell) const {
     if (cell.adder == kInputStage) return "in_inv";
-    std::string name = Adder(cell.adder);
+    std::string name = AdderName(cell.adder);
     if (cell.in_subtracted_sum) name += "_n";
     return name + "_c" + std::to_string(cell.col) + "_" + kCellKindName[cell.kind] +
            std::to_string(cell.ordinal);
@@ -149,7 +146,7 @@ void AppendInputStage(const Netlist& netlist, const VerilogStyle& style, const V
 // What an adder's output is: the output adder's word gives the low bits of y, and the bits above
 // it never change.
 std::string AdderComment(const Netlist& netlist, const AdderCells& adder) {
-  const std::string name = VerilogNames::Adder(adder.adder);
+  const std::string name = AdderName(adder.adder);
   const std::string width = std::to_string(adder.width) + "-bit";
   if (adder.adder != kOutputAdder) return "  // adder " + name + ", " + width + " output\n";
   const size_t port = netlist.output.size();
