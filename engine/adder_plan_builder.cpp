@@ -3,9 +3,9 @@
 #include <bit>
 
 #include "engine/choose_polarity.h"
+#include "engine/expression_set.h"
 #include "engine/extract_common.h"
 #include "engine/lowest_digit.h"
-#include "engine/recode_taps.h"
 
 namespace ventaric {
 
@@ -43,7 +43,7 @@ PlanSubexpression Subexpression(const TExp& s) {
 // How many digits of the expressions no subexpression covers: the output's terms.
 size_t UncoveredDigits(const ExpressionSet& set) {
   size_t digits = 0;
-  for (const TExp* x : set.by_index) {
+  for (const TExp* x : set.by_index()) {
     digits += x->digits.size() - static_cast<size_t>(std::popcount(x->used));
   }
   return digits;
@@ -64,21 +64,20 @@ AdderPlan MakeAdderPlan(const ExpressionSet& set, const std::vector<int64_t>& ta
   AdderPlan plan;
   plan.taps.reserve(taps.size());
   for (size_t t = 0; t < taps.size(); ++t) {
-    plan.taps.push_back({taps[t], set.by_index[t]->digits});
+    plan.taps.push_back({taps[t], set.by_index()[t]->digits});
   }
-  for (int32_t i = set.tap_cnt; i < set.exp_cnt; ++i) {
-    plan.subexpressions.push_back(Subexpression(*set.by_index[static_cast<size_t>(i)]));
+  for (int32_t i = set.tap_cnt(); i < set.exp_cnt(); ++i) {
+    plan.subexpressions.push_back(Subexpression(*set.by_index()[static_cast<size_t>(i)]));
   }
   plan.output_terms.reserve(UncoveredDigits(set));
-  for (int32_t i = set.exp_cnt; i-- > 0;) {
-    AppendOwnDigits(*set.by_index[static_cast<size_t>(i)], plan.output_terms);
+  for (int32_t i = set.exp_cnt(); i-- > 0;) {
+    AppendOwnDigits(*set.by_index()[static_cast<size_t>(i)], plan.output_terms);
   }
   return plan;
 }
 
 AdderPlan BuildAdderPlan(const std::vector<int64_t>& taps) {
-  ExpressionSet set;
-  RecodeTaps(set, taps);
+  ExpressionSet set(taps);
   ExtractCommon(set);
   ChoosePolarity(set);
   return MakeAdderPlan(set, taps);

@@ -7,14 +7,14 @@
 namespace ventaric {
 
 bool ExtractOne(ExpressionSet& set) {
-  TExp* s = set.patterns.TakeBest();
+  TExp* s = set.patterns().TakeBest();
   if (s == nullptr) return false;
   set.Push(*s);
 
   uint8_t min_shift = kGapBits;
   for (TOcc* o = s->occs; o != nullptr; o = o->next) {
     TExp& x = *o->exp;
-    set.patterns.RemoveOverlapping(x, o->mask);
+    set.patterns().RemoveOverlapping(x, o->mask);
     x.used |= o->mask;
     const LowestDigit lowest = LowestCoveredDigit(x.digits, o->mask);
     // The first (newest) instance fixes the polarity, so that it is always added.
@@ -23,12 +23,12 @@ bool ExtractOne(ExpressionSet& set) {
   }
   s->digits.push_back(min_shift);
   s->used = 0;
-  set.patterns.EnumPatterns(*s);
+  set.patterns().EnumPatterns(*s);
   return true;
 }
 
 void ExtractCommon(ExpressionSet& set) {
-  while (!set.patterns.empty() && ExtractOne(set)) {
+  while (!set.patterns().empty() && ExtractOne(set)) {
   }
 }
 

@@ -12,10 +12,8 @@ uint32_t InstanceStore::SlotsFor(size_t codes) {
                                                               : PatternCount(codes));
 }
 
-void InstanceStore::Reserve(uint64_t slots) {
-  block_ = MakeLargeArrayForOverwrite<PatternInstance>(slots);
-  block_slots_ = slots;
-}
+InstanceStore::InstanceStore(uint64_t slots)
+    : block_(MakeLargeArrayForOverwrite<PatternInstance>(slots)), block_slots_(slots) {}
 
 InstanceStore::Holder& InstanceStore::Open(TExp& e) {
   assert(static_cast<size_t>(e.index) == holder_of_.size());

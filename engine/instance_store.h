@@ -83,8 +83,8 @@ class InstanceStore {
   /// The slots of the array of an expression of `codes` codes.
   static uint32_t SlotsFor(size_t codes);
 
-  /// Allocates `slots` slots at once for the arrays opened next (the taps').
-  void Reserve(uint64_t slots);
+  /// A store with `slots` slots allocated at once for the arrays opened first (the taps').
+  explicit InstanceStore(uint64_t slots);
 
   /// Opens the array of expression e, the next in index order.
   Holder& Open(TExp& e);

@@ -27,9 +27,10 @@ bool LowerPriority(int32_t count_a, uint32_t id_a, int32_t count_b, uint32_t id_
 
 }  // namespace
 
-void PatternDictionary::Reserve(const CountsByLength& patterns, uint64_t instance_slots) {
+PatternDictionary::PatternDictionary(RecordArena& arena, const CountsByLength& patterns,
+                                     uint64_t instance_slots)
+    : arena_(arena), instances_(instance_slots) {
   index_.Reserve(patterns);
-  instances_.Reserve(instance_slots);
   uint64_t total = 0;
   for (const uint64_t n : patterns) total += n;
   records_.reserve(total);

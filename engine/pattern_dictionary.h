@@ -33,11 +33,9 @@ struct PatternView {
 /// A full expression record is made only for the pattern that is taken out.
 class PatternDictionary {
  public:
-  explicit PatternDictionary(RecordArena& arena) : arena_(arena) {}
-
-  /// Sizes the index and the records for `patterns[codes]` patterns of each length, and the
-  /// instance arrays of the next expressions for `instance_slots` slots.
-  void Reserve(const CountsByLength& patterns, uint64_t instance_slots);
+  /// A dictionary sized for `patterns[codes]` patterns of each length (index and records), and
+  /// the instance arrays of the first expressions for `instance_slots` slots; it grows beyond.
+  PatternDictionary(RecordArena& arena, const CountsByLength& patterns, uint64_t instance_slots);
 
   /// Adds the patterns of expression e (a tap or a new subexpression, in index order) and
   /// their instances.

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/expression_set.h"
 #include "engine/extract_common.h"
-#include "engine/recode_taps.h"
 #include "tests/engine/records_text.h"
 
 namespace ventaric {
@@ -19,21 +19,20 @@ struct Polarity {
 };
 
 void ExpectPolarities(std::vector<int64_t> coefs, const std::vector<Polarity>& expected) {
-  ExpressionSet set;
-  RecodeTaps(set, coefs);
+  ExpressionSet set(coefs);
   ExtractCommon(set);
-  ASSERT_EQ(static_cast<size_t>(set.exp_cnt - set.tap_cnt), expected.size());
+  ASSERT_EQ(static_cast<size_t>(set.exp_cnt() - set.tap_cnt()), expected.size());
   for (const Polarity& p : expected) {
-    const TExp& s = *set.by_index[static_cast<size_t>(p.index)];
+    const TExp& s = *set.by_index()[static_cast<size_t>(p.index)];
     EXPECT_EQ(testing::Hex(s.digits), p.digits);
     EXPECT_EQ(s.neg, p.neg_before) << p.index;
   }
   ChoosePolarity(set);
   for (const Polarity& p : expected) {
-    EXPECT_EQ(set.by_index[static_cast<size_t>(p.index)]->neg, p.neg_after) << p.index;
+    EXPECT_EQ(set.by_index()[static_cast<size_t>(p.index)]->neg, p.neg_after) << p.index;
   }
-  for (int32_t tap = 0; tap < set.tap_cnt; ++tap) {
-    EXPECT_EQ(set.by_index[static_cast<size_t>(tap)]->neg, 0);
+  for (int32_t tap = 0; tap < set.tap_cnt(); ++tap) {
+    EXPECT_EQ(set.by_index()[static_cast<size_t>(tap)]->neg, 0);
   }
 }
 

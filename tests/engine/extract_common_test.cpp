@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/encode_digits.h"
+#include "engine/expression_set.h"
 #include "engine/lowest_digit.h"
-#include "engine/recode_taps.h"
 #include "tests/engine/literal_extraction.h"
 #include "tests/engine/records_text.h"
 
@@ -43,21 +43,21 @@ struct Iteration {
 
 class ExtractionTrace {
  public:
-  explicit ExtractionTrace(const std::vector<int64_t>& coefs) { RecodeTaps(set_, coefs); }
+  explicit ExtractionTrace(const std::vector<int64_t>& coefs) : set_(coefs) {}
 
   Iteration Next() {
-    const std::vector<PatternView> before = set_.patterns.InOrder();
-    const int32_t exp_cnt = set_.exp_cnt;
+    const std::vector<PatternView> before = set_.patterns().InOrder();
+    const int32_t exp_cnt = set_.exp_cnt();
     Iteration iteration;
     if (ExtractOne(set_)) {
-      const TExp& s = *set_.by_index[static_cast<size_t>(exp_cnt)];
+      const TExp& s = *set_.by_index()[static_cast<size_t>(exp_cnt)];
       iteration = {{}, Hex(s.digits), s.count, Instances(s), s.neg};
     }
-    const std::vector<PatternView> after = set_.patterns.InOrder();
+    const std::vector<PatternView> after = set_.patterns().InOrder();
     for (const PatternView& record : before) {
       const bool kept = std::any_of(after.begin(), after.end(),
                                     [&](const PatternView& a) { return a.id == record.id; });
-      if (!kept && set_.patterns.State(record.id) == PatternState::kDropped) {
+      if (!kept && set_.patterns().State(record.id) == PatternState::kDropped) {
         iteration.dropped.push_back(Hex(record.pattern));
       }
     }
@@ -81,8 +81,8 @@ void ExpectIteration(const Iteration& actual, const Iteration& expected) {
 TEST(ExtractCommon, DropsAPatternThatOccursOnce) {
   ExtractionTrace trace({3});
   ExpectIteration(trace.Next(), {{"00"}, "", 0, "", 0});
-  EXPECT_TRUE(trace.set().patterns.empty());
-  EXPECT_EQ(trace.set().exp_cnt, 1);
+  EXPECT_TRUE(trace.set().patterns().empty());
+  EXPECT_EQ(trace.set().exp_cnt(), 1);
 }
 
 TEST(ExtractCommon, BuildsASharedPatternOnceWithTheMinimumShift) {
@@ -123,22 +123,21 @@ TEST(ExtractCommon, RunsTheDefaultFilterInFourIterations) {
                                  "(12, 110, 3, -), (11, 110, 3, +), (10, 11, 0, +), (0, 11, 0, +)",
                                  1});
   ExpectIteration(trace.Next(), {{"02", "03", "00"}, "", 0, "", 0});
-  EXPECT_TRUE(trace.set().patterns.empty());
+  EXPECT_TRUE(trace.set().patterns().empty());
 
   const std::vector<std::pair<int32_t, uint64_t>> used = {
       {0, 0b11}, {1, 0},     {2, 0b111}, {3, 0},     {4, 0b1111}, {5, 0},      {6, 0b1111},
       {7, 0},    {8, 0b111}, {9, 0},     {10, 0b11}, {11, 0b110}, {12, 0b110}, {13, 0}};
   for (const auto& [index, mask] : used) {
-    EXPECT_EQ(trace.set().by_index[static_cast<size_t>(index)]->used, mask) << index;
+    EXPECT_EQ(trace.set().by_index()[static_cast<size_t>(index)]->used, mask) << index;
   }
 }
 
 std::vector<testing::ExtractedExpression> IndexedExtraction(const std::vector<int64_t>& taps) {
-  ExpressionSet set;
-  RecodeTaps(set, taps);
+  ExpressionSet set(taps);
   ExtractCommon(set);
   std::vector<testing::ExtractedExpression> result;
-  for (const TExp* e : set.by_index) {
+  for (const TExp* e : set.by_index()) {
     std::string instances;
     for (const TOcc* o = e->occs; o != nullptr; o = o->next) {
       instances += "(" + std::to_string(o->exp->index) + "," + Binary(o->mask) + ")";

@@ -39,9 +39,8 @@ Listed ListOf(const InstanceStore& store, uint32_t newest) {
 // still leads from each instance to its expression and mask, in any run of an array, and to the
 // masks kept beside the slots of strings of more than 16 codes (of 33 bits for 33 codes).
 TEST(InstanceStore, FollowsListsThroughTheBlockAndLaterArrays) {
-  InstanceStore store;
+  InstanceStore store(InstanceStore::SlotsFor(3));
   Expressions exps;
-  store.Reserve(InstanceStore::SlotsFor(3));
   uint32_t newest = kNoRecord;
   Listed expected;
   for (const size_t codes : {3UL, 2UL, 16UL, 33UL, 3UL, 17UL, 7UL, 2UL}) {
@@ -55,9 +54,8 @@ TEST(InstanceStore, FollowsListsThroughTheBlockAndLaterArrays) {
 
 // Grouping keeps each record's order, newest first, and lists made afterwards run on into it.
 TEST(InstanceStore, GroupsTheTapsInstancesByRecordInListOrder) {
-  InstanceStore store;
+  InstanceStore store(3 * InstanceStore::SlotsFor(3));
   Expressions exps;
-  store.Reserve(3 * InstanceStore::SlotsFor(3));
   std::vector<uint32_t> newest(2, kNoRecord);
   std::vector<Listed> expected(2);
   for (int tap = 0; tap < 3; ++tap) {

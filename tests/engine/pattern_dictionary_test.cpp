@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/encode_digits.h"
+#include "engine/expression_set.h"
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
-#include "engine/recode_taps.h"
 #include "tests/engine/literal_extraction.h"
 #include "tests/engine/records_text.h"
 
@@ -41,10 +41,9 @@ struct Row {
 
 // The dictionary after the taps of `coefs`, in dictionary order.
 std::vector<Row> DictionaryAfterTaps(std::vector<int64_t> coefs) {
-  ExpressionSet set;
-  RecodeTaps(set, coefs);
+  ExpressionSet set(coefs);
   std::vector<Row> rows;
-  for (const PatternView& record : set.patterns.InOrder()) {
+  for (const PatternView& record : set.patterns().InOrder()) {
     rows.push_back({Hex(record.pattern), record.count, Occurrences(record.instances)});
   }
   return rows;
