@@ -15,6 +15,7 @@
 #include "cli/estimate_files.h"
 #include "cli/field_message.h"
 #include "cli/help_formatter.h"
+#include "cli/liberty_option.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/plot_canvas.h"
@@ -73,8 +74,8 @@ std::optional<std::string> ReportRefusal(const CliOptions& options, const Estima
 
 /// The estimate is printed even when a file it should also give is refused; nothing is written
 /// then, and the status tells the refusal.
-int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in, std::ostream& out,
-                 std::ostream& err) {
+int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
+                 std::istream& in, std::ostream& out, std::ostream& err) {
   if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
   std::variant<ResponseBands, std::string> read_bands = ResponseBandsOf(options);
   if (const auto* fault = std::get_if<std::string>(&read_bands)) return Fail(err, *fault);
@@ -117,8 +118,12 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
       return Fail(err, *fault);
     }
   }
-  const ResultNotes notes{std::nullopt, resolved.integers.scale, std::nullopt, structure,
-                          response ? &response->figures : nullptr};
+  const ResultNotes notes{std::nullopt,
+                          resolved.integers.scale,
+                          std::nullopt,
+                          structure,
+                          response ? &response->figures : nullptr,
+                          liberty};
   if (options.json) {
     out << ResultJson(result, notes) << '\n';
   } else {
@@ -223,6 +228,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (const auto* fault = std::get_if<SettingFault>(&q)) {
     return Fail(err, "--" + fault->key + ": " + fault->message);
   }
+  std::variant<std::optional<LibraryFigures>, std::string> liberty = ApplyLiberty(app, options);
+  if (const auto* fault = std::get_if<std::string>(&liberty)) return Fail(err, *fault);
+  const std::optional<LibraryFigures>& figures = std::get<std::optional<LibraryFigures>>(liberty);
   const CoefSource source{options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file,
                           std::get<Quantization>(q)};
   if (options.batch) {
@@ -242,7 +250,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
     return SweepOnce(options, source, in, out, err);
   }
-  return EstimateOnce(options, source, in, out, err);
+  return EstimateOnce(options, source, figures ? &*figures : nullptr, in, out, err);
 }
 
 }  // namespace ventaric
