@@ -114,7 +114,8 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFig
         return Fail(err, *fault);
       }
     }
-    if (std::optional<std::string> fault = WriteEstimateFiles(options, result.trace, netlist)) {
+    if (std::optional<std::string> fault =
+            WriteEstimateFiles(options, result.trace, netlist, liberty)) {
       return Fail(err, *fault);
     }
   }

@@ -109,6 +109,15 @@ std::variant<KindFigures, LibertyFault> KindFiguresOf(const ChosenCell& c, CellK
 
 }  // namespace
 
+CellMapping MappingOf(const LibraryFigures& figures) {
+  CellMapping mapping;
+  for (const CellKind kind : kCellKinds) {
+    const size_t k = static_cast<size_t>(kind);
+    mapping[k] = {figures.kinds[k].cell, figures.kinds[k].ports};
+  }
+  return mapping;
+}
+
 std::string FigureText(double value) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);

@@ -31,6 +31,9 @@ struct LibraryFigures {
   std::array<KindFigures, 4> kinds;
 };
 
+/// The chosen cells and their pins, for a netlist of the library's cells.
+CellMapping MappingOf(const LibraryFigures& figures);
+
 /// A figure as a cell box shows it: 6 significant digits, about what the library's tables
 /// carry ("0.0358732", "2.21741e-05"), with "." whatever the locale.
 std::string FigureText(double value);

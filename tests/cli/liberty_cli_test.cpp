@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,47 @@ TEST_F(LibertyCliTest, RefusesWhatGivesNoFiguresWithOneLine) {
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.out, "");
   }
+}
+
+// A flip-flop with clear (active low) and preset (active high), named explicitly.
+constexpr const char* kFlopWithClearAndPreset = R"lib(  cell (DFFRS) {
+    area : 50;
+    ff (IQ, IQN) { next_state : "D"; clocked_on : "CLK"; clear : "!R"; preset : "S"; }
+    pin (CLK) { direction : input; capacitance : 5; }
+    pin (D) { direction : input; capacitance : 3; }
+    pin (R) { direction : input; capacitance : 3; }
+    pin (S) { direction : input; capacitance : 3; }
+    pin (Q) { direction : output; function : "IQ";
+      internal_power () { related_pin : "CLK"; power (scalar) { values ("8"); } } }
+  }
+)lib";
+
+TEST_F(LibertyCliTest, WritesTheNetlistWithTheLibrarysCellsAndPins) {
+  const std::string verilog = (dir_ / "fir.v").string();
+  const auto run = RunWith({"--coefs", "3,5", "--min", "-4", "--max", "3", "--gain", "0", "--decim",
+                            "2", "--reset", "--verilog", verilog, "--liberty",
+                            Library(testing::MiniLibrary(kFlopWithClearAndPreset)),
+                            "--liberty-cells", ",,,DFFRS"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream file(verilog);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("// Library cells: INV INVA, HA HA1, FA FA1, FF DFFRS;"), std::string::npos);
+  EXPECT_EQ(text.find("module INV"), std::string::npos) << "no generic cell modules";
+  EXPECT_NE(text.find("  INVA in_inv (.A(x[2]), .Y(in_inv_y));\n"), std::string::npos) << text;
+  // The decimator's register loads every cycle, a tap's only with ce; both clear with rst.
+  EXPECT_NE(text.find("  wire dec1_b0_d = rst ? 1'b0 : x[0];\n"
+                      "  DFFRS dec1_b0 (.CLK(clk), .D(dec1_b0_d), .Q(dec1[0]), .R(1'b1), "
+                      ".S(1'b0));\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  wire tap0_b0_d = rst ? 1'b0 : (ce ? x[0] : tap0[0]);\n"),
+            std::string::npos)
+      << text;
+  // The half adder's outputs by the library's names: its S is the sum, its C the carry.
+  EXPECT_TRUE(std::regex_search(
+      text,
+      std::regex(R"(  HA1 (\w+) \(\.A\([^()]+\), \.B\([^()]+\), \.S\(\1_s\), \.C\(\1_c\)\);)")))
+      << text;
 }
 
 TEST_F(LibertyCliTest, NamesTheInstalledOsuLibrariesByPreset) {
