@@ -135,8 +135,8 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFig
   return refusal && status == 0 ? Fail(err, *refusal) : status;
 }
 
-int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
-              std::ostream& out, std::ostream& err) {
+int SweepOnce(const CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
+              std::istream& in, std::ostream& out, std::ostream& err) {
   const std::optional<BitsRange> range = ReadBitsRange(*options.sweep_bits);
   if (!range) {
     return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
@@ -170,8 +170,9 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
   }
   for (const SweepRow& row : sweep) {
     if (row.result) {
-      const ResultNotes notes{std::nullopt, row.scale, row.bits, false,
-                              row.response ? &*row.response : nullptr};
+      const ResultNotes notes{
+          std::nullopt, row.scale, row.bits, false, row.response ? &*row.response : nullptr,
+          liberty};
       out << ResultJson(*row.result, notes) << '\n';
     } else {
       out << SweepErrorJson(row.bits, row.fault) << '\n';
@@ -182,8 +183,10 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
 
 /// The command line's texts become every line's defaults; a coefficient file is read once.
 int BatchOnce(const CliOptions& options, const CoefSource& source, bool range_given,
-              std::istream& in, std::ostream& out, std::ostream& err) {
+              const LibraryFigures* liberty, std::istream& in, std::ostream& out,
+              std::ostream& err) {
   BatchDefaults defaults{options.texts, source};
+  defaults.liberty = liberty;
   defaults.files.folder = options.batch_files;
   defaults.range_given = range_given;
   if (source.file) {
@@ -232,6 +235,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   std::variant<std::optional<LibraryFigures>, std::string> liberty = ApplyLiberty(app, options);
   if (const auto* fault = std::get_if<std::string>(&liberty)) return Fail(err, *fault);
   const std::optional<LibraryFigures>& figures = std::get<std::optional<LibraryFigures>>(liberty);
+  const LibraryFigures* library = figures ? &*figures : nullptr;
   const CoefSource source{options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file,
                           std::get<Quantization>(q)};
   if (options.batch) {
@@ -239,7 +243,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
     const bool range_given =
         app.count(OptionName(Field::kMin)) > 0 || app.count(OptionName(Field::kMax)) > 0;
-    return BatchOnce(options, source, range_given, in, out, err);
+    return BatchOnce(options, source, range_given, library, in, out, err);
   }
   if (options.sweep_bits) {
     const char* conflict = options.structure      ? "--structure"
@@ -249,9 +253,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (conflict != nullptr) {
       return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }
-    return SweepOnce(options, source, in, out, err);
+    return SweepOnce(options, source, library, in, out, err);
   }
-  return EstimateOnce(options, source, figures ? &*figures : nullptr, in, out, err);
+  return EstimateOnce(options, source, library, in, out, err);
 }
 
 }  // namespace ventaric

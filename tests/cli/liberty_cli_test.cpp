@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,23 @@ TEST_F(LibertyCliTest, ReportsTheCellsInJson) {
   EXPECT_EQ(liberty.at("area_squm"), nlohmann::json({3.0, 10.0, 20.0, 40.0}));
   EXPECT_TRUE(liberty.at("leakage_uw").at(0).is_null());
   EXPECT_TRUE(liberty.at("leakage_total_uw").is_null());
+}
+
+// Every batch line is estimated with the library's figures and names its cells; a line's own
+// cell key wins. (11*2 + 11*10 + 13*20 + 12*40) * 1.5 = 1308 and, with FA 60, 2088 squm.
+TEST_F(LibertyCliTest, GivesEveryBatchLineTheLibrarysFigures) {
+  const auto run = RunWith({"--batch", "--liberty", Library(testing::MiniLibrary())},
+                           "{\"id\":1}\n{\"id\":2,\"fa_area\":60}\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  const std::string areas[] = {"0.001308", "0.002088"};
+  for (const std::string& area : areas) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto json = nlohmann::json::parse(line);
+    EXPECT_EQ(json.at("area"), area);
+    EXPECT_EQ(json.at("liberty").at("cells"), nlohmann::json({"INVA", "HA1", "FA1", "DFF1"}));
+  }
 }
 
 TEST_F(LibertyCliTest, RefusesWhatGivesNoFiguresWithOneLine) {
