@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace ventaric {
 namespace {
@@ -104,6 +105,11 @@ std::variant<KindFigures, LibertyFault> KindFiguresOf(const ChosenCell& c, CellK
   }
   KindFigures result{cell.name, c.ports, *cell.area, joules * kPicoPerUnit, std::nullopt};
   if (cell.leakage_w) result.leakage_uw = *cell.leakage_w * kMicroPerUnit;
+  const bool finite =
+      std::isfinite(result.power_uw_per_mhz) && std::isfinite(result.leakage_uw.value_or(0.0));
+  if (!finite)
+    return LibertyFault{cell.line,
+                        "expected figures of cell " + cell.name + " within the range of a double"};
   return result;
 }
 

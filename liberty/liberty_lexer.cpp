@@ -109,7 +109,12 @@ std::string Describe(const LibertyToken& token) {
     case LibertyToken::Kind::kPunct:
       break;
   }
-  return "\"" + token.text.substr(0, 40) + (token.text.size() > 40 ? "...\"" : "\"");
+  return QuoteToken(token.text);
+}
+
+std::string QuoteToken(std::string_view text) {
+  constexpr size_t kShown = 40;
+  return "\"" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...\"" : "\"");
 }
 
 }  // namespace ventaric

@@ -37,7 +37,10 @@ class LibertyLexer {
   int line_ = 1;
 };
 
-/// How a token reads in a message: "end of file", or the token quoted.
+/// How a token reads in a message: "the end of the file", "a string", or the token quoted.
 std::string Describe(const LibertyToken& token);
+
+/// `text` quoted for a message, cut after 40 characters with "...".
+std::string QuoteToken(std::string_view text);
 
 }  // namespace ventaric

@@ -66,10 +66,10 @@ class Parser {
 
   /// `name : value ;` with the current token after the colon.
   bool SimpleAttribute(LibertyAttribute attribute, LibertyGroup& parent) {
-    std::optional<std::string> value = Value("a value after \"" + attribute.name + " :\"");
+    std::optional<std::string> value = Value("a value after " + QuoteToken(attribute.name + " :"));
     if (!value) return false;
     attribute.values.push_back(std::move(*value));
-    if (!Expect(";", "\";\" after the value of \"" + attribute.name + "\"")) return false;
+    if (!Expect(";", "\";\" after the value of " + QuoteToken(attribute.name))) return false;
     parent.attributes.push_back(std::move(attribute));
     return true;
   }
@@ -82,11 +82,11 @@ class Parser {
       return values;
     }
     while (true) {
-      std::optional<std::string> value = Value("a value in \"" + name + " (...)\"");
+      std::optional<std::string> value = Value("a value in the list of " + QuoteToken(name));
       if (!value) return std::nullopt;
       values.push_back(std::move(*value));
       if (IsPunct(")")) break;
-      if (!Expect(",", "\",\" or \")\" in \"" + name + " (...)\"")) return std::nullopt;
+      if (!Expect(",", "\",\" or \")\" in the list of " + QuoteToken(name))) return std::nullopt;
     }
     if (!Advance()) return std::nullopt;
     return values;
@@ -96,7 +96,8 @@ class Parser {
   bool Body(LibertyGroup& group, int depth) {
     while (!IsPunct("}")) {
       if (token_.kind == LibertyToken::Kind::kEnd) {
-        return Fail("\"}\" to close \"" + group.type + "\" of line " + std::to_string(group.line));
+        return Fail("\"}\" to close " + QuoteToken(group.type) + " of line " +
+                    std::to_string(group.line));
       }
       if (!Statement(group, depth)) return false;
     }
@@ -111,14 +112,14 @@ class Parser {
     const int line = token_.line;
     if (!Advance()) return false;
     if (IsPunct(":")) return Advance() && SimpleAttribute({name, {}, false, line}, parent);
-    if (!Expect("(", "\":\" or \"(\" after \"" + name + "\"")) return false;
+    if (!Expect("(", "\":\" or \"(\" after " + QuoteToken(name))) return false;
     std::optional<std::vector<std::string>> values = ValueList(name);
     if (!values) return false;
     if (IsPunct(";")) {
       parent.attributes.push_back({name, std::move(*values), true, line});
       return Advance();
     }
-    if (!IsPunct("{")) return Fail("\";\" or \"{\" after \"" + name + " (...)\"");
+    if (!IsPunct("{")) return Fail("\";\" or \"{\" after the list of " + QuoteToken(name));
     if (depth + 1 >= kMaxLibertyDepth) {
       fault_ = {line,
                 "expected groups nested at most " + std::to_string(kMaxLibertyDepth) + " deep"};

@@ -60,12 +60,14 @@ TEST(LibertyReader, RefusesMalformedTextWithFileLineAndWhatWasExpected) {
        "t.lib:2: expected \"*/\" to end the comment that starts here"},
       {"unterminated string", "library (l) {\n  a : \"x;\n}\n",
        "t.lib:2: expected \"\\\"\" to end the string that starts here"},
+      {"long name", "library (l) {\n  " + std::string(50, 'a') + " 1;\n}\n",
+       "t.lib:2: expected \":\" or \"(\" after \"" + std::string(40, 'a') + "...\", found \"1\""},
       {"stray character", "library (l) {\n  a : 1;\n  @\n}\n",
        "t.lib:3: unexpected character \"@\""},
       {"text after the library", "library (l) { }\ncell (c) { }\n",
        "t.lib:2: expected the end of the file after the library group, found \"cell\""},
       {"value list", "library (l) {\n  index_1 (\"1\" \"2\");\n}\n",
-       "t.lib:2: expected \",\" or \")\" in \"index_1 (...)\", found a string"},
+       "t.lib:2: expected \",\" or \")\" in the list of \"index_1\", found a string"},
       {"nesting",
        "library (l) {" + std::string(40, ' ') +
            [] {
@@ -107,6 +109,8 @@ TEST(LibertyReader, RefusesLibrariesThatCannotGiveFigures) {
       {"missing table", replaced("fall_power (scalar) { values (\"9\"); }", ""),
        "t.lib:95: expected rise_power and fall_power (or power) in the internal_power of cell "
        "DFF1 pin Q"},
+      {"overflow", replaced("nom_voltage : 1.0;", "nom_voltage : 1e200;"),
+       "t.lib:19: expected figures of cell INVA within the range of a double"},
       {"missing capacitance",
        replaced("pin (CI) { direction : input; capacitance : 4; }",
                 "pin (CI) { direction : input; }"),
