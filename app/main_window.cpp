@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include "estimate/structure_bound.h"
 #include "estimate/structure_report.h"
 #include "estimate/structure_text.h"
+#include "liberty/liberty_file.h"
 #include "netlist/built_report.h"
 
 namespace ventaric {
@@ -73,6 +76,7 @@ TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::
   Timer1->start();
   AddStructureAction();
   AddResponseAction();
+  AddLibraryAction();
   DoCreat();
 }
 
@@ -231,6 +235,43 @@ void TMain::AddResponseAction() {
   action->setShortcutContext(Qt::WindowShortcut);
   connect(action, &QAction::triggered, this, &TMain::OpenResponseView);
   addAction(action);
+}
+
+// The context menu's third entry fills the eight cell boxes from a Liberty library.
+void TMain::AddLibraryAction() {
+  auto* action = new QAction(QStringLiteral("Cell figures from library..."), this);
+  action->setObjectName(QStringLiteral("LibraryAction"));
+  connect(action, &QAction::triggered, this, &TMain::OpenLibraryDialog);
+  addAction(action);
+}
+
+void TMain::OpenLibraryDialog() {
+  auto* dialog = new QFileDialog(this, QStringLiteral("Cell figures from library"),
+                                 QStringLiteral("/usr/share/qflow/tech"),
+                                 QStringLiteral("Liberty libraries (*.lib);;All files (*)"));
+  dialog->setObjectName(QStringLiteral("LibraryDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  connect(dialog, &QFileDialog::fileSelected, this, &TMain::FillCellFigures);
+  dialog->open();
+}
+
+// The boxes get the library's figures as if typed, and the cycle recomputes the score; a
+// library that gives no figures is reported and leaves the boxes as they were.
+void TMain::FillCellFigures(const QString& path) {
+  const auto figures = LibertyCellFigures(QFile::encodeName(path).toStdString(), {});
+  if (const auto* fault = std::get_if<std::string>(&figures)) {
+    ReportAfterCycle(*fault);
+    return;
+  }
+  for (const CellKind kind : kCellKinds) {
+    const KindFigures& cell = std::get<LibraryFigures>(figures).kinds[kind];
+    const size_t area = static_cast<size_t>(Field::kInvArea) + static_cast<size_t>(kind);
+    const size_t power = static_cast<size_t>(Field::kInvPower) + static_cast<size_t>(kind);
+    controls_.inputs[area]->setText(FromAscii(FigureText(cell.area_squm)));
+    controls_.inputs[power]->setText(FromAscii(FigureText(cell.power_uw_per_mhz)));
+  }
+  DoEx(controls_.inputs[static_cast<size_t>(Field::kInvArea)]);
 }
 
 void TMain::OpenResponseView() {

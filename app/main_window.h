@@ -58,6 +58,9 @@ class TMain : public QWidget {
   void AddResponseAction();
   void OpenResponseView();
   void UpdateResponseView(bool results_visible);
+  void AddLibraryAction();
+  void OpenLibraryDialog();
+  void FillCellFigures(const QString& path);
 
   MainControls controls_;
   QTimer* Timer1 = nullptr;

@@ -172,7 +172,7 @@ std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
                                resolved.integers.scale.value_or(1.0), bands);
   }
   return ResultJson(result, {id, resolved.integers.scale, std::nullopt, request.structure,
-                             response ? &response->figures : nullptr});
+                             response ? &response->figures : nullptr, defaults.liberty});
 }
 
 /// A line's answer, and whether the line leaves the input range at its default.

@@ -6,6 +6,7 @@
 
 #include "cli/coef_source.h"
 #include "coefs/batch_file.h"
+#include "liberty/cell_figures.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {
@@ -20,7 +21,8 @@ struct BatchDefaults {
   FieldTexts texts;
   CoefSource coefs;
   BatchFiles files{};
-  bool range_given = false;  ///< whether the command line gave --min or --max
+  bool range_given = false;                 ///< whether the command line gave --min or --max
+  const LibraryFigures* liberty = nullptr;  ///< the cells --liberty chose, in every result
 };
 
 /// A fresh window's texts, and its coefficient text as the coefficient source.

@@ -43,8 +43,9 @@ bool IsModuleName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
 }
 
-VerilogStyle StyleOf(const CliOptions& options) {
+VerilogStyle StyleOf(const CliOptions& options, const LibraryFigures* liberty) {
   VerilogStyle style;
+  if (liberty != nullptr) style.library_cells = MappingOf(*liberty);
   if (options.module) {
     style.module = *options.module;
     style.cell_prefix = *options.module + "_";
@@ -97,7 +98,8 @@ std::variant<Netlist, std::string> NetlistToExport(const CliOptions& options,
 }
 
 std::optional<std::string> WriteEstimateFiles(const CliOptions& options, const EstimateTrace& trace,
-                                              const std::optional<Netlist>& netlist) {
+                                              const std::optional<Netlist>& netlist,
+                                              const LibraryFigures* liberty) {
   std::vector<std::pair<NamedOutput, std::unique_ptr<PendingFile>>> files;
   for (const NamedOutput& output : NamedOutputs(options)) {
     std::variant<std::unique_ptr<PendingFile>, std::string> opened = PendingFile::Open(output.path);
@@ -108,7 +110,7 @@ std::optional<std::string> WriteEstimateFiles(const CliOptions& options, const E
     if (std::string_view(output.option) == "--dot") {
       file.stream() << AdderGraphDot(MakeStructureReport(trace));
     } else {
-      WriteVerilogFile(*netlist, trace, StyleOf(options), file.stream());
+      WriteVerilogFile(*netlist, trace, StyleOf(options, liberty), file.stream());
     }
     files.emplace_back(output, std::move(std::get<std::unique_ptr<PendingFile>>(opened)));
   }

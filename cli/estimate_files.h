@@ -6,6 +6,7 @@
 
 #include "cli/options.h"
 #include "estimate/estimate_trace.h"
+#include "liberty/cell_figures.h"
 #include "netlist/netlist.h"
 
 namespace ventaric {
@@ -23,8 +24,10 @@ std::variant<Netlist, std::string> NetlistToExport(const CliOptions& options,
 
 /// Writes the adder graph (--dot) and the netlist (--verilog, built already) of the estimate,
 /// each whole, and renames them into place only when every one was written: a fault leaves
-/// every target as it was. One line beginning with the option, or nullopt.
+/// every target as it was. With `liberty`, the netlist instantiates the library's cells. One
+/// line beginning with the option, or nullopt.
 std::optional<std::string> WriteEstimateFiles(const CliOptions& options, const EstimateTrace& trace,
-                                              const std::optional<Netlist>& netlist);
+                                              const std::optional<Netlist>& netlist,
+                                              const LibraryFigures* liberty);
 
 }  // namespace ventaric

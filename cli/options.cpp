@@ -135,6 +135,24 @@ void AddResponseOptions(CLI::App& app, CliOptions& options, CLI::Option* sweep) 
       ->excludes(sweep);
 }
 
+void AddLibertyOptions(CLI::App& app, CliOptions& options) {
+  CLI::Option* liberty =
+      AddText(app, "--liberty", options.liberty,
+              "take the eight cell figures from the Liberty library FILE, or from osu018, "
+              "osu035, osu050 (Debian's qflow-tech-osu* packages): the smallest inverter, half "
+              "adder, full adder and rising-edge D flip-flop; a cell option given too wins")
+          ->type_name("FILE");
+  AddText(app, "--liberty-cells", options.liberty_cells,
+          "with --liberty, use these cells for INV, HA, FA and FF (an empty name: the library's "
+          "choice)")
+      ->type_name("INV,HA,FA,FF")
+      ->needs(liberty);
+  AddText(app, "--activity", options.activity,
+          "with --liberty, transitions per data pin and clock cycle (default 0.5)")
+      ->type_name("A")
+      ->needs(liberty);
+}
+
 }  // namespace
 
 std::string OptionName(Field field) {
@@ -166,6 +184,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
                                  "Verilog-2001")
                              ->type_name("FILE");
   AddNetlistOptions(app, options, verilog);
+  AddLibertyOptions(app, options);
   CLI::Option* batch =
       app.add_flag("--batch", options.batch,
                    "read JSON Lines from standard input, one object per line: keys as the "

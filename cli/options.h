@@ -22,16 +22,19 @@ struct CliOptions {
   std::optional<std::string> plot;        ///< the file --plot names
   bool json = false;
   bool batch = false;
-  std::optional<std::string> batch_files;   ///< the folder --batch-files names
-  bool structure = false;                   ///< also report how the estimate is built
-  std::optional<std::string> dot_file;      ///< the file --dot names for the adder graph
-  std::optional<std::string> verilog_file;  ///< the file --verilog names for the netlist
-  std::optional<std::string> module;        ///< --module: the netlist's module and cell prefix
-  bool reset = false;                       ///< --reset: a synchronous reset of every register
-  bool register_output = false;             ///< --register-output: y from a register
-  std::vector<std::string> stopbands;       ///< the texts of every --stopband F1:F2
-  std::vector<std::string> passbands;       ///< the texts of every --passband F1:F2
-  std::optional<std::string> response;      ///< the file --response names for the response plot
+  std::optional<std::string> batch_files;    ///< the folder --batch-files names
+  bool structure = false;                    ///< also report how the estimate is built
+  std::optional<std::string> dot_file;       ///< the file --dot names for the adder graph
+  std::optional<std::string> verilog_file;   ///< the file --verilog names for the netlist
+  std::optional<std::string> module;         ///< --module: the netlist's module and cell prefix
+  bool reset = false;                        ///< --reset: a synchronous reset of every register
+  bool register_output = false;              ///< --register-output: y from a register
+  std::vector<std::string> stopbands;        ///< the texts of every --stopband F1:F2
+  std::vector<std::string> passbands;        ///< the texts of every --passband F1:F2
+  std::optional<std::string> response;       ///< the file --response names for the response plot
+  std::optional<std::string> liberty;        ///< the Liberty file or preset --liberty names
+  std::optional<std::string> liberty_cells;  ///< the text of --liberty-cells INV,HA,FA,FF
+  std::optional<std::string> activity;       ///< the text of --activity A
 };
 
 /// The option name of a field: "--" and its key with "-" for "_".

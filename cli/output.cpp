@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/liberty_output.h"
 #include "cli/response_output.h"
 #include "cli/structure_json.h"
 #include "cost/number_text.h"
@@ -66,6 +67,7 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
     json["coefs"] = result.trace.params.coefs;
   }
   if (notes.response != nullptr) AddResponseJson(*notes.response, json);
+  if (notes.liberty != nullptr) AddLibertyJson(*notes.liberty, result.tallies, json);
   if (notes.structure)
     json["structure"] = StructureJson(MakeStructureReportWithBuilt(result.trace));
   return Dump(json);
@@ -112,6 +114,7 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
     table += PadRight("coefs", kLabelWidth) + ListText(result.trace.params.coefs) + "\n";
   }
   if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
+  if (notes.liberty != nullptr) table += LibertyLines(*notes.liberty, t, kLabelWidth);
   return table;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/estimate.h"
 #include "cli/response_figures.h"
+#include "liberty/cell_figures.h"
 
 namespace ventaric {
 
@@ -17,13 +18,15 @@ struct ResultNotes {
   std::optional<int> bits;      ///< the word length of a sweep's row, after "id"
   bool structure = false;       ///< adds the structure report as "structure", last
   const ResponseFigures* response = nullptr;  ///< the response's figures, before "structure"
+  const LibraryFigures* liberty = nullptr;    ///< the cells --liberty chose, before "structure"
 };
 
 /// One JSON object on one line: {"cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
 /// "area":"<text>","power":"<text>","area_sqmm":<number>,"power_uw":<number>,"taps":<n>,
 /// "input_width":<bits>,"output_width":<bits>}; a number that overflowed is null. With
 /// notes: "id" and "bits" first, then "scale" and "coefs" (the expanded integer list), then the
-/// response's figures (AddResponseJson), then "structure".
+/// response's figures (AddResponseJson), then the library's cells (AddLibertyJson), then
+/// "structure".
 std::string ResultJson(const EstimateResult& result, const ResultNotes& notes = {});
 
 /// One JSON object on one line: {"error":"<message>","field":"<key>"}, without "field" when
@@ -36,7 +39,8 @@ std::string ErrorJson(std::string_view message, std::optional<std::string_view> 
 std::string SweepErrorJson(int bits, std::string_view message);
 
 /// The counts, the clock-weighted counts, area, power, taps and widths as a small table; with
-/// a scale, also the scale and the integer coefficients; then the response's figures.
+/// a scale, also the scale and the integer coefficients; then the response's figures and the
+/// library's cells.
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes = {});
 
 /// The coefficients as a list text: "3,0,-25".

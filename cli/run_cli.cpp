@@ -13,6 +13,7 @@
 #include "cli/estimate.h"
 #include "cli/estimate_files.h"
 #include "cli/help_formatter.h"
+#include "cli/liberty_option.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/plot_canvas.h"
@@ -73,8 +74,8 @@ std::optional<std::string> ReportRefusal(const CliOptions& options, const Estima
 
 /// The estimate is printed even when a file it should also give is refused; nothing is written
 /// then, and the status tells the refusal.
-int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in, std::ostream& out,
-                 std::ostream& err) {
+int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
+                 std::istream& in, std::ostream& out, std::ostream& err) {
   if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
   std::variant<ResponseBands, std::string> read_bands = ResponseBandsOf(options);
   if (const auto* fault = std::get_if<std::string>(&read_bands)) return Fail(err, *fault);
@@ -113,12 +114,17 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
         return Fail(err, *fault);
       }
     }
-    if (std::optional<std::string> fault = WriteEstimateFiles(options, result.trace, netlist)) {
+    if (std::optional<std::string> fault =
+            WriteEstimateFiles(options, result.trace, netlist, liberty)) {
       return Fail(err, *fault);
     }
   }
-  const ResultNotes notes{std::nullopt, resolved.integers.scale, std::nullopt, structure,
-                          response ? &response->figures : nullptr};
+  const ResultNotes notes{std::nullopt,
+                          resolved.integers.scale,
+                          std::nullopt,
+                          structure,
+                          response ? &response->figures : nullptr,
+                          liberty};
   if (options.json) {
     out << ResultJson(result, notes) << '\n';
   } else {
@@ -129,8 +135,8 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, std::istream& in
   return refusal && status == 0 ? Fail(err, *refusal) : status;
 }
 
-int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream& in,
-              std::ostream& out, std::ostream& err) {
+int SweepOnce(const CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
+              std::istream& in, std::ostream& out, std::ostream& err) {
   const std::optional<BitsRange> range = ReadBitsRange(*options.sweep_bits);
   if (!range) {
     return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
@@ -164,8 +170,9 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
   }
   for (const SweepRow& row : sweep) {
     if (row.result) {
-      const ResultNotes notes{std::nullopt, row.scale, row.bits, false,
-                              row.response ? &*row.response : nullptr};
+      const ResultNotes notes{
+          std::nullopt, row.scale, row.bits, false, row.response ? &*row.response : nullptr,
+          liberty};
       out << ResultJson(*row.result, notes) << '\n';
     } else {
       out << SweepErrorJson(row.bits, row.fault) << '\n';
@@ -176,8 +183,10 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, std::istream&
 
 /// The command line's texts become every line's defaults; a coefficient file is read once.
 int BatchOnce(const CliOptions& options, const CoefSource& source, bool range_given,
-              std::istream& in, std::ostream& out, std::ostream& err) {
+              const LibraryFigures* liberty, std::istream& in, std::ostream& out,
+              std::ostream& err) {
   BatchDefaults defaults{options.texts, source};
+  defaults.liberty = liberty;
   defaults.files.folder = options.batch_files;
   defaults.range_given = range_given;
   if (source.file) {
@@ -223,6 +232,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (const auto* fault = std::get_if<SettingFault>(&q)) {
     return Fail(err, "--" + fault->key + ": " + fault->message);
   }
+  std::variant<std::optional<LibraryFigures>, std::string> liberty = ApplyLiberty(app, options);
+  if (const auto* fault = std::get_if<std::string>(&liberty)) return Fail(err, *fault);
+  const std::optional<LibraryFigures>& figures = std::get<std::optional<LibraryFigures>>(liberty);
+  const LibraryFigures* library = figures ? &*figures : nullptr;
   const CoefSource source{options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file,
                           std::get<Quantization>(q)};
   if (options.batch) {
@@ -230,7 +243,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
     const bool range_given =
         app.count(OptionName(Field::kMin)) > 0 || app.count(OptionName(Field::kMax)) > 0;
-    return BatchOnce(options, source, range_given, in, out, err);
+    return BatchOnce(options, source, range_given, library, in, out, err);
   }
   if (options.sweep_bits) {
     const char* conflict = options.structure      ? "--structure"
@@ -240,9 +253,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (conflict != nullptr) {
       return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }
-    return SweepOnce(options, source, in, out, err);
+    return SweepOnce(options, source, library, in, out, err);
   }
-  return EstimateOnce(options, source, in, out, err);
+  return EstimateOnce(options, source, library, in, out, err);
 }
 
 }  // namespace ventaric

@@ -78,8 +78,13 @@ std::string VerilogHeader(const Netlist& netlist, const EstimateTrace& trace,
   text += ParameterLine(trace);
   text += PortLines(netlist, style);
   text += "// Cells: INV " + std::to_string(cells[kInv]) + ", HA " + std::to_string(cells[kHa]) +
-          ", FA " + std::to_string(cells[kFa]) + ", FF " + std::to_string(cells[kFf]) + ".\n\n";
-  return text;
+          ", FA " + std::to_string(cells[kFa]) + ", FF " + std::to_string(cells[kFf]) + ".\n";
+  if (const std::optional<CellMapping>& library = style.library_cells) {
+    text += "// Library cells: INV " + (*library)[kInv].name + ", HA " + (*library)[kHa].name +
+            ", FA " + (*library)[kFa].name + ", FF " + (*library)[kFf].name +
+            "; compile with the library's Verilog models.\n";
+  }
+  return text + "\n";
 }
 
 }  // namespace ventaric

@@ -1,6 +1,8 @@
 #include "netlist/verilog_writer.h"
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "model/expression_name.h"
 #include "netlist/built_cells.h"
@@ -94,6 +96,58 @@ void AppendWords(const Netlist& netlist, VerilogOut& out) {
   }
 }
 
+/// One instance: "  module name (.pin(net), ...);".
+std::string Instance(const std::string& module, const std::string& name,
+                     const std::vector<std::pair<std::string, std::string>>& pins) {
+  std::string text = "  " + module + " " + name + " (";
+  for (size_t i = 0; i < pins.size(); ++i) {
+    text += (i == 0 ? "." : ", .") + pins[i].first + "(" + pins[i].second + ")";
+  }
+  return text + ");\n";
+}
+
+/// The module and pin names of each kind: the library cells', or the cell modules' (the FF
+/// module's instances, with their enable and reset, are written by AppendFlops).
+CellMapping CellsOf(const VerilogStyle& style) {
+  if (style.library_cells) return *style.library_cells;
+  return {{{style.CellModule(kInv), {{"a"}, {"y"}, {}}},
+           {style.CellModule(kHa), {{"a", "b"}, {"s", "c"}, {}}},
+           {style.CellModule(kFa), {{"a", "b", "ci"}, {"s", "c"}, {}}},
+           {style.CellModule(kFf), {}}}};
+}
+
+/// An instance's pins: inputs and outputs in the kind's order, then the tied inputs.
+std::vector<std::pair<std::string, std::string>> Connect(const MappedCell& pins,
+                                                         const std::vector<std::string>& inputs,
+                                                         const std::vector<std::string>& outputs) {
+  std::vector<std::pair<std::string, std::string>> connections;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    connections.emplace_back(pins.ports.inputs[i], inputs[i]);
+  }
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    connections.emplace_back(pins.ports.outputs[i], outputs[i]);
+  }
+  for (const auto& [pin, level] : pins.ports.ties) {
+    connections.emplace_back(pin, level ? "1'b1" : "1'b0");
+  }
+  return connections;
+}
+
+/// A library flip-flop: its D pin gets the enable and the reset of the register as an
+/// assignment, when the register has them.
+void AppendLibraryFlop(const Flop& flop, const std::string& name, const std::string& q,
+                       const VerilogStyle& style, const VerilogNames& names, VerilogOut& out) {
+  std::string d = names.Net(flop.d);
+  if (flop.output_rate) d = "ce ? " + d + " : " + q;
+  if (style.reset) d = "rst ? 1'b0 : " + (flop.output_rate ? "(" + d + ")" : d);
+  if (flop.output_rate || style.reset) {
+    out += "  wire " + name + "_d = " + d + ";\n";
+    d = name + "_d";
+  }
+  const MappedCell& ff = (*style.library_cells)[kFf];
+  out += Instance(ff.name, name, Connect(ff, {"clk", d}, {q}));
+}
+
 // The flip-flops of the delay line and decimator, or those of the output register, which read
 // adder outputs and so follow the adders' declarations.
 void AppendFlops(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
@@ -103,27 +157,30 @@ void AppendFlops(const Netlist& netlist, const VerilogStyle& style, const Verilo
     const std::string& word = netlist.words[static_cast<size_t>(flop.word)].name;
     if ((word == kOutputRegisterWord) != output_register) continue;
     const std::string bit = std::to_string(flop.bit);
+    if (style.library_cells) {
+      AppendLibraryFlop(flop, word + "_b" + bit, word + "[" + bit + "]", style, names, out);
+      continue;
+    }
     out += "  " + style.CellModule(kFf) + " " + word + "_b" + bit + " (.clk(clk), " + reset +
            ".en(" + (flop.output_rate ? "ce" : "1'b1") + "), .d(" + names.Net(flop.d) + "), .q(" +
            word + "[" + bit + "]));\n";
   }
 }
 
-void AppendCell(const Cell& cell, const VerilogStyle& style, const VerilogNames& names,
+void AppendCell(const Cell& cell, const CellMapping& cells, const VerilogNames& names,
                 VerilogOut& out) {
   const std::string name = names.Cell(cell);
-  const std::string module = style.CellModule(cell.kind);
+  const MappedCell& pins = cells[cell.kind];
+  std::vector<std::string> inputs{names.Net(cell.in[0])};
+  if (cell.kind != kInv) inputs.push_back(names.Net(cell.in[1]));
+  if (cell.kind == kFa) inputs.push_back(names.Net(cell.in[2]));
   if (cell.kind == kInv) {
     out += "  wire " + name + "_y;\n";
-    out +=
-        "  " + module + " " + name + " (.a(" + names.Net(cell.in[0]) + "), .y(" + name + "_y));\n";
+    out += Instance(pins.name, name, Connect(pins, inputs, {name + "_y"}));
     return;
   }
   out += "  wire " + name + "_s, " + name + "_c;\n";
-  out += "  " + module + " " + name + " (.a(" + names.Net(cell.in[0]) + "), .b(" +
-         names.Net(cell.in[1]) + "), ";
-  if (cell.kind == kFa) out += ".ci(" + names.Net(cell.in[2]) + "), ";
-  out += ".s(" + name + "_s), .c(" + name + "_c));\n";
+  out += Instance(pins.name, name, Connect(pins, inputs, {name + "_s", name + "_c"}));
 }
 
 void AppendWordDrivers(const Word& word, const VerilogNames& names, VerilogOut& out) {
@@ -134,12 +191,12 @@ void AppendWordDrivers(const Word& word, const VerilogNames& names, VerilogOut& 
 }
 
 // The cells before the first adder's: the input inverter.
-void AppendInputStage(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
+void AppendInputStage(const Netlist& netlist, const CellMapping& cells, const VerilogNames& names,
                       VerilogOut& out) {
   const auto end = netlist.adders.empty() ? static_cast<int32_t>(netlist.cells.size())
                                           : netlist.adders[0].first_cell;
   for (int32_t c = 0; c < end; ++c) {
-    AppendCell(netlist.cells[static_cast<size_t>(c)], style, names, out);
+    AppendCell(netlist.cells[static_cast<size_t>(c)], cells, names, out);
   }
 }
 
@@ -157,7 +214,7 @@ std::string AdderComment(const Netlist& netlist, const AdderCells& adder) {
 }
 
 // Every adder's cells in the order they were built, its output word after its last cell.
-void AppendAdders(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
+void AppendAdders(const Netlist& netlist, const CellMapping& cells, const VerilogNames& names,
                   VerilogOut& out) {
   for (size_t i = 0; i < netlist.adders.size(); ++i) {
     const AdderCells& adder = netlist.adders[i];
@@ -165,7 +222,7 @@ void AppendAdders(const Netlist& netlist, const VerilogStyle& style, const Veril
                                                     : static_cast<int32_t>(netlist.cells.size());
     out += AdderComment(netlist, adder);
     for (int32_t c = adder.first_cell; c < last; ++c) {
-      AppendCell(netlist.cells[static_cast<size_t>(c)], style, names, out);
+      AppendCell(netlist.cells[static_cast<size_t>(c)], cells, names, out);
     }
     if (adder.word >= 0) {
       AppendWordDrivers(netlist.words[static_cast<size_t>(adder.word)], names, out);
@@ -217,12 +274,13 @@ std::string VerilogCells(const VerilogStyle& style) {
 
 void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::ostream& stream) {
   const VerilogNames names(netlist);
+  const CellMapping cells = CellsOf(style);
   VerilogOut out(stream);
   AppendPorts(netlist, style, out);
   AppendWords(netlist, out);
-  AppendInputStage(netlist, style, names, out);
+  AppendInputStage(netlist, cells, names, out);
   AppendFlops(netlist, style, names, false, out);
-  AppendAdders(netlist, style, names, out);
+  AppendAdders(netlist, cells, names, out);
   AppendFlops(netlist, style, names, true, out);
   AppendOutput(netlist, names, out);
   out += "endmodule\n";
@@ -231,8 +289,8 @@ void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::
 void WriteVerilogFile(const Netlist& netlist, const EstimateTrace& trace, const VerilogStyle& style,
                       std::ostream& stream) {
   stream << VerilogHeader(netlist, trace, style) << "`timescale 1ns / 1ps\n"
-         << "`default_nettype none\n\n"
-         << VerilogCells(style) << "\n";
+         << "`default_nettype none\n\n";
+  if (!style.library_cells) stream << VerilogCells(style) << "\n";
   WriteVerilogFilter(netlist, style, stream);
   stream << "\n`default_nettype wire\n";
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "estimate/estimate_trace.h"
+#include "model/cell_mapping.h"
 #include "model/tallies.h"
 #include "netlist/netlist.h"
 
@@ -15,6 +17,10 @@ struct VerilogStyle {
   std::string cell_prefix;     ///< put before the cell modules' names: "lp_" gives lp_FA
   bool reset = false;          ///< an input rst that clears every flip-flop at a clock edge
   std::string generator;       ///< the program that wrote the file, with its version
+  /// A standard-cell library's cells, instantiated with their own pin names in place of the
+  /// cell modules, which are then not written. A register's enable and reset, which the
+  /// library's flip-flop lacks, become an assignment before its D pin.
+  std::optional<CellMapping> library_cells;
 
   /// The name of the cell module of `kind`: INV, HA, FA or FF after the prefix.
   std::string CellModule(CellKind kind) const;
@@ -34,7 +40,8 @@ void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::
 
 /// A whole Verilog file: a header on the filter (coefficients, input range, constants,
 /// decimation, the ports and the cell counts), `timescale, `default_nettype none (restored to
-/// wire at the end), the cell modules and the filter module, written to `stream` block by block.
+/// wire at the end), the cell modules (not with library cells) and the filter module, written
+/// to `stream` block by block.
 void WriteVerilogFile(const Netlist& netlist, const EstimateTrace& trace, const VerilogStyle& style,
                       std::ostream& stream);
 

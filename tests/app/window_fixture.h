@@ -22,7 +22,7 @@ struct SeenDialog {
 
 /// Drives a real main window on its own settings file in a temporary folder. A watchdog
 /// closes every modal dialog and records it; a test that does not expect one fails.
-class WindowTest : public testing::Test {
+class WindowTest : public ::testing::Test {
  protected:
   WindowTest();
   ~WindowTest() override;

@@ -8,6 +8,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "estimate/estimate_trace.h"
 #include "filter_reference.h"
@@ -29,13 +30,43 @@ struct BuiltCase {
   bool reset = false;
 };
 
-// Filters with a reset use cells of their own, with a prefix, beside the plain ones.
-VerilogStyle StyleOf(const std::string& module, bool reset) {
+// Filters with a reset use cells of their own, with a prefix, beside the plain ones; library
+// cells serve both.
+VerilogStyle StyleOf(const std::string& module, bool reset, const HdlLibrary* library) {
   VerilogStyle style;
   style.module = module;
   style.reset = reset;
   if (reset) style.cell_prefix = "r_";
+  if (library != nullptr) style.library_cells = library->cells;
   return style;
+}
+
+// Empty modules with the library cells' ports, which yosys reads as black boxes.
+std::string BlackBoxes(const CellMapping& cells) {
+  std::string text;
+  for (const MappedCell& cell : cells) {
+    text += "module " + cell.name + " (";
+    std::string separator;
+    for (const std::string& pin : cell.ports.inputs)
+      text += std::exchange(separator, ", ") + "input " + pin;
+    for (const auto& tie : cell.ports.ties)
+      text += std::exchange(separator, ", ") + "input " + tie.first;
+    for (const std::string& pin : cell.ports.outputs)
+      text += std::exchange(separator, ", ") + "output " + pin;
+    text += ");\nendmodule\n";
+  }
+  return text;
+}
+
+// The lines of iverilog's log that are not about the library's models.
+std::string NetlistWarnings(const std::string& log, const HdlLibrary* library) {
+  if (library == nullptr) return log;
+  std::istringstream lines(log);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(library->models) == std::string::npos) kept += line + "\n";
+  }
+  return kept;
 }
 
 fs::path MakeTempFolder() {
@@ -116,13 +147,15 @@ std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t 
 
 int Run(const std::string& command) { return std::system(command.c_str()); }
 
-void Simulate(const fs::path& dir, HdlBatchResult& result) {
+void Simulate(const fs::path& dir, const HdlLibrary* library, HdlBatchResult& result) {
   const std::string d = dir.string();
-  if (Run("cd '" + d + "' && iverilog -Wall -o sim.vvp netlist.v tb.v > iverilog.log 2>&1") != 0) {
+  const std::string models = library != nullptr ? "'" + library->models + "' " : "";
+  if (Run("cd '" + d + "' && iverilog -Wall -o sim.vvp " + models +
+          "netlist.v tb.v > iverilog.log 2>&1") != 0) {
     result.error = "iverilog failed: " + ReadAll(dir / "iverilog.log");
     return;
   }
-  result.iverilog_warnings = ReadAll(dir / "iverilog.log");
+  result.iverilog_warnings = NetlistWarnings(ReadAll(dir / "iverilog.log"), library);
   if (Run("cd '" + d + "' && vvp -n sim.vvp > sim.log 2>&1") != 0) {
     result.error = "vvp failed: " + ReadAll(dir / "sim.log");
     return;
@@ -139,17 +172,29 @@ void Simulate(const fs::path& dir, HdlBatchResult& result) {
   if (!finished) result.error = "the testbench did not finish";
 }
 
+// The kind whose cell module, or library cell, is `name`; -1 for none.
+int KindOf(const std::string& name, const HdlLibrary* library) {
+  for (const CellKind kind : {kInv, kHa, kFa, kFf}) {
+    const std::string generic = VerilogStyle{}.CellModule(kind);
+    const bool named = library != nullptr ? library->cells[kind].name == name
+                                          : name == generic || name == "r_" + generic;
+    if (named) return kind;
+  }
+  return -1;
+}
+
 // Cell counts of every filter module, as yosys's stat reports them before any optimisation.
-void Synthesise(const fs::path& dir, HdlBatchResult& result) {
+void Synthesise(const fs::path& dir, const HdlLibrary* library, HdlBatchResult& result) {
   const std::string d = dir.string();
-  if (Run("cd '" + d +
-          "' && yosys -p 'read_verilog netlist.v; hierarchy; stat' > yosys.log 2>&1") != 0) {
+  const std::string cells = library != nullptr ? "read_verilog -lib cells.v; " : "";
+  if (Run("cd '" + d + "' && yosys -p '" + cells +
+          "read_verilog netlist.v; hierarchy; stat' > yosys.log 2>&1") != 0) {
     result.error = "yosys failed: " + ReadAll(dir / "yosys.log");
     return;
   }
   std::istringstream log(ReadAll(dir / "yosys.log"));
   const std::regex module_line(R"(^=== (\S+) ===$)");
-  const std::regex cell_line(R"(^\s+(?:r_)?(INV|HA|FA|FF)\s+(\d+)$)");
+  const std::regex cell_line(R"(^\s+(\S+)\s+(\d+)$)");
   std::string module;
   std::smatch m;
   for (std::string line; std::getline(log, line);) {
@@ -157,16 +202,16 @@ void Synthesise(const fs::path& dir, HdlBatchResult& result) {
     if (std::regex_match(line, m, module_line)) module = m[1];
     if (line.find("design hierarchy") != std::string::npos) module.clear();
     if (!module.empty() && std::regex_match(line, m, cell_line)) {
-      const std::string kind = m[1];
-      const int kind_index = kind == "INV" ? kInv : kind == "HA" ? kHa : kind == "FA" ? kFa : kFf;
-      result.stat[module][static_cast<size_t>(kind_index)] = std::stoi(m[2]);
+      const int kind = KindOf(m[1], library);
+      if (kind >= 0) result.stat[module][static_cast<size_t>(kind)] = std::stoi(m[2]);
     }
   }
 }
 
 }  // namespace
 
-HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed) {
+HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
+                           const HdlLibrary* library) {
   HdlBatchResult result;
   const fs::path dir = MakeTempFolder();
   if (dir.empty()) {
@@ -175,7 +220,8 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed) {
   }
   std::mt19937_64 rng(seed);
   std::vector<BuiltCase> built;
-  std::string netlists = VerilogCells({}) + "\n" + VerilogCells(StyleOf("", true));
+  std::string netlists =
+      library != nullptr ? "" : VerilogCells({}) + "\n" + VerilogCells(StyleOf("", true, nullptr));
   std::ofstream xs(dir / "x.hex");
   std::ofstream ys(dir / "y.hex");
   size_t total = 0;
@@ -188,7 +234,7 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed) {
     result.estimated[c.module] = trace.counts.tallies.area_cnt;
     result.stat[c.module] = {};
     std::ostringstream module;
-    WriteVerilogFilter(c.netlist, StyleOf(c.module, c.reset), module);
+    WriteVerilogFilter(c.netlist, StyleOf(c.module, c.reset, library), module);
     netlists += "\n" + module.str();
     for (size_t j = 0; j < c.stimulus.x.size(); ++j) {
       xs << Hex(static_cast<uint64_t>(c.stimulus.x[j])) << "\n";
@@ -200,10 +246,13 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed) {
   }
   xs.close();
   ys.close();
-  std::ofstream(dir / "netlist.v") << netlists;
-  std::ofstream(dir / "tb.v") << Testbench(built, total, cycles);
-  Simulate(dir, result);
-  if (result.error.empty()) Synthesise(dir, result);
+  // The models set a time scale; the files after them set their own rather than inherit it.
+  const std::string timescale = library != nullptr ? "`timescale 1ns / 1ps\n" : "";
+  std::ofstream(dir / "netlist.v") << timescale << netlists;
+  std::ofstream(dir / "tb.v") << timescale << Testbench(built, total, cycles);
+  if (library != nullptr) std::ofstream(dir / "cells.v") << BlackBoxes(library->cells);
+  Simulate(dir, library, result);
+  if (result.error.empty()) Synthesise(dir, library, result);
   if (result.error.empty() && std::getenv("VENTARIC_HDL_KEEP") == nullptr) fs::remove_all(dir);
   return result;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cell_mapping.h"
 #include "model/filter_params.h"
 #include "model/tallies.h"
 #include "netlist/netlist.h"
@@ -16,6 +17,12 @@ struct HdlCase {
   FilterParams params;
   NetlistOptions options{};  ///< a registered output is checked one cycle later
   bool reset = false;        ///< built with a reset, pulsed in the first cycle; no X after it
+};
+
+/// A standard-cell library whose cells the netlists instantiate.
+struct HdlLibrary {
+  CellMapping cells;
+  std::string models;  ///< the library's Verilog models, a file that iverilog compiles too
 };
 
 /// What the tools reported for a batch of filters.
@@ -34,7 +41,10 @@ struct HdlBatchResult {
 /// iverilog and counts its cells with yosys, in a fresh temporary folder. The testbench
 /// compares every checked output sample with the filter output computed from the parameters.
 /// Module names are "f" and the case's position. With VENTARIC_HDL_KEEP set in the environment
-/// the folder stays, for a look at the files.
-HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed);
+/// the folder stays, for a look at the files. With `library`, the netlists instantiate its cells,
+/// simulated with its models; yosys counts them as black boxes, and iverilog's warnings on the
+/// models themselves are left out.
+HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
+                           const HdlLibrary* library = nullptr);
 
 }  // namespace ventaric

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "hdl_batch.h"
+#include "liberty/liberty_file.h"
 #include "tests/fixtures/filter_params.h"
 #include "tests/fixtures/literature_filters.h"
 
@@ -21,8 +23,9 @@ using testing::Params;
 
 // Checks every tool report of a batch: no mismatch, no warning, yosys's counts equal the
 // builder's. Returns how many filters were built with counts other than the estimate's.
-int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed) {
-  const HdlBatchResult result = RunHdlBatch(cases, seed);
+int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed,
+                      const HdlLibrary* library = nullptr) {
+  const HdlBatchResult result = RunHdlBatch(cases, seed, library);
   EXPECT_EQ(result.error, "");
   EXPECT_GT(result.checked, 0);
   EXPECT_TRUE(result.mismatches.empty())
@@ -42,9 +45,10 @@ int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed) {
   return differ;
 }
 
-TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
-  const std::vector<int64_t> kDefault = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
-  const std::vector<HdlCase> cases = {
+const std::vector<int64_t> kDefault = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
+
+std::vector<HdlCase> DefaultAndSmallestCases() {
+  return {
       {"default", Params(kDefault, 0, 1, 0, 2, -0.5)},
       {"default, decimation 1", Params(kDefault, 0, 1, 0, 1, -0.5)},
       {"default, 8-bit signed", Params(kDefault, -128, 127)},
@@ -68,7 +72,22 @@ TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
       {"reset and registered output", Params({-25, -13, 13}, 0, 5, 0, 2), {true}, true},
       {"no tap, reset and registered output", Params({0, 0}, -128, 127, 9), {true}, true},
   };
-  ExpectBatchPasses(cases, 1);
+}
+
+TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
+  ExpectBatchPasses(DefaultAndSmallestCases(), 1);
+}
+
+// The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
+// models: the cells' pins are wired as the library names them, and a register's enable and
+// reset reach the library flip-flop's D.
+TEST(NetlistSimulation, LibraryCellsComputeTheFilter) {
+  const std::string models = "/usr/share/qflow/tech/osu018/osu018_stdcells.v";
+  if (!std::filesystem::exists(models)) GTEST_SKIP() << models << " is not installed";
+  const auto figures = LibertyCellFigures("osu018", {});
+  ASSERT_TRUE(std::holds_alternative<LibraryFigures>(figures)) << std::get<std::string>(figures);
+  const HdlLibrary library{MappingOf(std::get<LibraryFigures>(figures)), models};
+  ExpectBatchPasses(DefaultAndSmallestCases(), 1, &library);
 }
 
 TEST(NetlistSimulation, LiteratureFiltersComputeTheFilter) {

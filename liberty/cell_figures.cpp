@@ -1,0 +1,152 @@
+#include "liberty/cell_figures.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace ventaric {
+namespace {
+
+constexpr double kPicoPerUnit = 1e12;  // joules per cycle to uW per MHz
+constexpr double kMicroPerUnit = 1e6;  // watts to microwatts
+
+std::string PinName(const LibertyCell& cell, const LibertyPin& pin) {
+  return "cell " + cell.name + " pin " + pin.name;
+}
+
+const LibertyPin* FindPin(const LibertyCell& cell, const std::string& name) {
+  for (const LibertyPin& pin : cell.pins) {
+    if (pin.name == name) return &pin;
+  }
+  return nullptr;
+}
+
+std::variant<double, LibertyFault> Capacitance(const LibertyCell& cell, const std::string& name) {
+  const LibertyPin* pin = FindPin(cell, name);
+  if (pin->capacitance_f) return *pin->capacitance_f;
+  return LibertyFault{pin->line, "expected capacitance in " + PinName(cell, *pin)};
+}
+
+/// The mean internal energy of one transition of `pin`, joules; 0 for a pin without
+/// internal_power unless it is an output the kind uses (`driving`), a fault then and for a
+/// group without both tables.
+std::variant<double, LibertyFault> TransitionEnergy(const LibertyCell& cell, const LibertyPin& pin,
+                                                    bool driving) {
+  if (pin.energies.empty()) {
+    if (!driving) return 0.0;
+    return LibertyFault{pin.line, "expected internal_power in " + PinName(cell, pin)};
+  }
+  double sum = 0.0;
+  for (const PinEnergy& energy : pin.energies) {
+    if (!energy.rise_j || !energy.fall_j) {
+      return LibertyFault{energy.line,
+                          "expected rise_power and fall_power (or power) in the "
+                          "internal_power of " +
+                              PinName(cell, pin)};
+    }
+    sum += (*energy.rise_j + *energy.fall_j) / 2.0;
+  }
+  return sum / static_cast<double>(pin.energies.size());
+}
+
+/// The mean input capacitance of the data pins of the four cells: what one output drives.
+std::variant<double, LibertyFault> FanoutCapacitance(const std::array<ChosenCell, 4>& chosen) {
+  double sum = 0.0;
+  int pins = 0;
+  for (const CellKind kind : kCellKinds) {
+    const ChosenCell& c = chosen[static_cast<size_t>(kind)];
+    const auto first = c.ports.inputs.begin() + (kind == kFf ? 1 : 0);
+    for (auto name = first; name != c.ports.inputs.end(); ++name) {
+      std::variant<double, LibertyFault> farads = Capacitance(*c.cell, *name);
+      if (const auto* fault = std::get_if<LibertyFault>(&farads)) return *fault;
+      sum += std::get<double>(farads);
+      ++pins;
+    }
+  }
+  return sum / pins;
+}
+
+/// How often a pin switches per cycle.
+double Transitions(const LibertyPin& pin, const ChosenCell& c, CellKind kind, double activity) {
+  if (kind == kFf && pin.name == c.ports.inputs.front()) return 2.0;
+  const bool tied = std::any_of(c.ports.ties.begin(), c.ports.ties.end(),
+                                [&pin](const auto& tie) { return tie.first == pin.name; });
+  return tied ? 0.0 : activity;
+}
+
+/// The switching energy of one cell per clock cycle, joules.
+std::variant<double, LibertyFault> CycleEnergy(const ChosenCell& c, CellKind kind, double activity,
+                                               double load_j) {
+  double energy = 0.0;
+  for (const LibertyPin& pin : c.cell->pins) {
+    const bool driving = std::find(c.ports.outputs.begin(), c.ports.outputs.end(), pin.name) !=
+                         c.ports.outputs.end();
+    std::variant<double, LibertyFault> transition = TransitionEnergy(*c.cell, pin, driving);
+    if (const auto* fault = std::get_if<LibertyFault>(&transition)) return *fault;
+    const double per_transition = std::get<double>(transition) + (driving ? load_j : 0.0);
+    energy += Transitions(pin, c, kind, activity) * per_transition;
+  }
+  return energy;
+}
+
+std::variant<KindFigures, LibertyFault> KindFiguresOf(const ChosenCell& c, CellKind kind,
+                                                      const LibraryFigures& figures) {
+  const LibertyCell& cell = *c.cell;
+  if (!cell.area) return LibertyFault{cell.line, "expected area in cell " + cell.name};
+  const double v2 = figures.voltage_v * figures.voltage_v;
+  std::variant<double, LibertyFault> energy =
+      CycleEnergy(c, kind, figures.activity, figures.fanout_f * v2 / 2.0);
+  if (const auto* fault = std::get_if<LibertyFault>(&energy)) return *fault;
+  double joules = std::get<double>(energy);
+  if (kind == kFf) {
+    std::variant<double, LibertyFault> clock = Capacitance(cell, c.ports.inputs.front());
+    if (const auto* fault = std::get_if<LibertyFault>(&clock)) return *fault;
+    joules += std::get<double>(clock) * v2;
+  }
+  KindFigures result{cell.name, c.ports, *cell.area, joules * kPicoPerUnit, std::nullopt};
+  if (cell.leakage_w) result.leakage_uw = *cell.leakage_w * kMicroPerUnit;
+  const bool finite =
+      std::isfinite(result.power_uw_per_mhz) && std::isfinite(result.leakage_uw.value_or(0.0));
+  if (!finite)
+    return LibertyFault{cell.line,
+                        "expected figures of cell " + cell.name + " within the range of a double"};
+  return result;
+}
+
+}  // namespace
+
+CellMapping MappingOf(const LibraryFigures& figures) {
+  CellMapping mapping;
+  for (const CellKind kind : kCellKinds) {
+    const size_t k = static_cast<size_t>(kind);
+    mapping[k] = {figures.kinds[k].cell, figures.kinds[k].ports};
+  }
+  return mapping;
+}
+
+std::string FigureText(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+  return std::string(text, result.ptr);
+}
+
+std::variant<LibraryFigures, LibertyFault> FiguresOf(const LibertyLibrary& library,
+                                                     const std::array<ChosenCell, 4>& chosen,
+                                                     double activity) {
+  LibraryFigures figures;
+  figures.library = library.name;
+  figures.activity = activity;
+  figures.voltage_v = library.units.nom_voltage_v;
+  std::variant<double, LibertyFault> fanout = FanoutCapacitance(chosen);
+  if (const auto* fault = std::get_if<LibertyFault>(&fanout)) return *fault;
+  figures.fanout_f = std::get<double>(fanout);
+  for (const CellKind kind : kCellKinds) {
+    const size_t k = static_cast<size_t>(kind);
+    std::variant<KindFigures, LibertyFault> kind_figures = KindFiguresOf(chosen[k], kind, figures);
+    if (const auto* fault = std::get_if<LibertyFault>(&kind_figures)) return *fault;
+    figures.kinds[k] = std::move(std::get<KindFigures>(kind_figures));
+  }
+  return figures;
+}
+
+}  // namespace ventaric

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "liberty/liberty_group.h"
+#include "liberty/liberty_units.h"
+#include "liberty/truth_table.h"
+
+namespace ventaric {
+
+/// One internal_power group of a pin: the typical energy of one rising and one falling
+/// transition, in joules; a table the group lacks is empty.
+struct PinEnergy {
+  std::optional<double> rise_j;
+  std::optional<double> fall_j;
+  int line = 0;
+};
+
+/// A pin of a cell, with figures in SI units.
+struct LibertyPin {
+  std::string name;
+  std::string direction;                ///< input, output, inout, internal
+  std::optional<double> capacitance_f;  ///< input capacitance in farads
+  std::optional<TruthTable> function;   ///< over the cell's variables (LibertyCell)
+  bool three_state = false;
+  std::vector<PinEnergy> energies;  ///< its internal_power groups in file order
+  int line = 0;
+};
+
+/// The ff group of a sequential cell; functions over the cell's variables.
+struct FlipFlopGroup {
+  TruthTable clocked_on;
+  TruthTable next_state;
+  std::optional<TruthTable> clear;
+  std::optional<TruthTable> preset;
+  int line = 0;
+};
+
+/// A cell: area, leakage, pins. Its variables are its pins other than outputs (inputs, inout
+/// and internal pins) in file order, then, for a cell with an ff group, the group's two state
+/// names; functions are truth tables over them. A cell of more than six variables, or with
+/// other storage, has no truth tables: it serves no kind.
+struct LibertyCell {
+  std::string name;
+  std::optional<double> area;       ///< as written (square micrometres by convention)
+  std::optional<double> leakage_w;  ///< cell_leakage_power in watts
+  std::vector<LibertyPin> pins;
+  std::vector<std::string> variables;
+  std::optional<FlipFlopGroup> ff;
+  bool other_storage = false;  ///< a latch, ff_bank or statetable group
+  bool dont_use = false;
+  int line = 0;
+};
+
+/// What the figures need of a library.
+struct LibertyLibrary {
+  std::string name;
+  LibertyUnits units;
+  std::vector<LibertyCell> cells;
+};
+
+/// The cells of a parsed `library` group with units applied and every power table read at its
+/// typical entry (TypicalEntry). A fault for a unit, a number, a table or a function.
+std::variant<LibertyLibrary, LibertyFault> ReadLibrary(const LibertyGroup& library);
+
+}  // namespace ventaric

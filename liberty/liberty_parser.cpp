@@ -1,0 +1,145 @@
+#include "liberty/liberty_parser.h"
+
+#include <optional>
+#include <utility>
+
+#include "liberty/liberty_lexer.h"
+
+namespace ventaric {
+namespace {
+
+/// A recursive-descent reader over the lexer's tokens, one token of look-ahead.
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : lexer_(text) {}
+
+  std::variant<LibertyGroup, LibertyFault> Library() {
+    if (!Advance()) return fault_;
+    if (token_.kind != LibertyToken::Kind::kWord || token_.text != "library") {
+      return LibertyFault{token_.line, "expected \"library\", found " + Describe(token_)};
+    }
+    const int line = token_.line;
+    LibertyGroup root;
+    if (!Statement(root, 0)) return fault_;
+    if (root.groups.empty()) return LibertyFault{line, "expected \"library (name) {\""};
+    if (IsPunct(";") && !Advance()) return fault_;
+    if (token_.kind != LibertyToken::Kind::kEnd) {
+      return LibertyFault{
+          token_.line,
+          "expected the end of the file after the library group, found " + Describe(token_)};
+    }
+    return std::move(root.groups.front());
+  }
+
+ private:
+  bool Advance() {
+    std::optional<LibertyToken> next = lexer_.Next(fault_);
+    if (!next) return false;
+    token_ = std::move(*next);
+    return true;
+  }
+
+  bool IsPunct(std::string_view punct) const {
+    return token_.kind == LibertyToken::Kind::kPunct && token_.text == punct;
+  }
+
+  bool Fail(std::string_view expected) {
+    fault_ = {token_.line, "expected " + std::string(expected) + ", found " + Describe(token_)};
+    return false;
+  }
+
+  bool Expect(std::string_view punct, std::string_view what) {
+    if (!IsPunct(punct)) return Fail(what);
+    return Advance();
+  }
+
+  /// A word or a string; the token after it becomes current.
+  std::optional<std::string> Value(std::string_view what) {
+    if (token_.kind != LibertyToken::Kind::kWord && token_.kind != LibertyToken::Kind::kString) {
+      Fail(what);
+      return std::nullopt;
+    }
+    std::string value = std::move(token_.text);
+    if (!Advance()) return std::nullopt;
+    return value;
+  }
+
+  /// `name : value ;` with the current token after the colon.
+  bool SimpleAttribute(LibertyAttribute attribute, LibertyGroup& parent) {
+    std::optional<std::string> value = Value("a value after " + QuoteToken(attribute.name + " :"));
+    if (!value) return false;
+    attribute.values.push_back(std::move(*value));
+    if (!Expect(";", "\";\" after the value of " + QuoteToken(attribute.name))) return false;
+    parent.attributes.push_back(std::move(attribute));
+    return true;
+  }
+
+  /// The values between parentheses, the current token after the opening one.
+  std::optional<std::vector<std::string>> ValueList(const std::string& name) {
+    std::vector<std::string> values;
+    if (IsPunct(")")) {
+      if (!Advance()) return std::nullopt;
+      return values;
+    }
+    while (true) {
+      std::optional<std::string> value = Value("a value in the list of " + QuoteToken(name));
+      if (!value) return std::nullopt;
+      values.push_back(std::move(*value));
+      if (IsPunct(")")) break;
+      if (!Expect(",", "\",\" or \")\" in the list of " + QuoteToken(name))) return std::nullopt;
+    }
+    if (!Advance()) return std::nullopt;
+    return values;
+  }
+
+  /// The statements of a group up to its closing brace, which becomes consumed.
+  bool Body(LibertyGroup& group, int depth) {
+    while (!IsPunct("}")) {
+      if (token_.kind == LibertyToken::Kind::kEnd) {
+        return Fail("\"}\" to close " + QuoteToken(group.type) + " of line " +
+                    std::to_string(group.line));
+      }
+      if (!Statement(group, depth)) return false;
+    }
+    return Advance();
+  }
+
+  /// One statement, the current token its name, added to `parent`: a simple or complex
+  /// attribute, or a group read with its body.
+  bool Statement(LibertyGroup& parent, int depth) {
+    if (token_.kind != LibertyToken::Kind::kWord) return Fail("an attribute or group name");
+    const std::string name = std::move(token_.text);
+    const int line = token_.line;
+    if (!Advance()) return false;
+    if (IsPunct(":")) return Advance() && SimpleAttribute({name, {}, false, line}, parent);
+    if (!Expect("(", "\":\" or \"(\" after " + QuoteToken(name))) return false;
+    std::optional<std::vector<std::string>> values = ValueList(name);
+    if (!values) return false;
+    if (IsPunct(";")) {
+      parent.attributes.push_back({name, std::move(*values), true, line});
+      return Advance();
+    }
+    if (!IsPunct("{")) return Fail("\";\" or \"{\" after the list of " + QuoteToken(name));
+    if (depth + 1 >= kMaxLibertyDepth) {
+      fault_ = {line,
+                "expected groups nested at most " + std::to_string(kMaxLibertyDepth) + " deep"};
+      return false;
+    }
+    LibertyGroup group{name, std::move(*values), {}, {}, line};
+    if (!Advance() || !Body(group, depth + 1)) return false;
+    parent.groups.push_back(std::move(group));
+    return true;
+  }
+
+  LibertyLexer lexer_;
+  LibertyToken token_;
+  LibertyFault fault_{0, {}};
+};
+
+}  // namespace
+
+std::variant<LibertyGroup, LibertyFault> ParseLibertyText(std::string_view text) {
+  return Parser(text).Library();
+}
+
+}  // namespace ventaric

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "liberty/liberty_group.h"
+
+namespace ventaric {
+
+/// Groups nest at most this deep; a deeper text is refused rather than read recursively.
+inline constexpr int kMaxLibertyDepth = 32;
+
+/// Reads a Liberty text: one `library (name) { ... }` group of groups, simple attributes
+/// (`name : value ;`) and complex attributes (`name (values) ;`). Values are words or quoted
+/// strings. The first fault names its line and what was expected there.
+std::variant<LibertyGroup, LibertyFault> ParseLibertyText(std::string_view text);
+
+}  // namespace ventaric

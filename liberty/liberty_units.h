@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "liberty/liberty_group.h"
+
+namespace ventaric {
+
+/// The library's declared units, as SI factors, and its nominal supply.
+struct LibertyUnits {
+  double capacitance_f = 0.0;       ///< farads per capacitance unit (capacitive_load_unit)
+  double voltage_v = 0.0;           ///< volts per voltage unit (voltage_unit)
+  std::optional<double> leakage_w;  ///< watts per leakage power unit, when declared
+  double nom_voltage_v = 0.0;       ///< nom_voltage in volts
+  /// Joules per unit of an internal-power table: capacitance unit times voltage unit squared.
+  double EnergyJ() const { return capacitance_f * voltage_v * voltage_v; }
+};
+
+/// The units of a `library` group. A fault names the attribute that is missing or cannot be
+/// converted: capacitive_load_unit (1,ff) or (1,pf); voltage_unit "1V", "100mV" ...;
+/// leakage_power_unit "1nW", "1uW" ...; nom_voltage a positive number.
+std::variant<LibertyUnits, LibertyFault> ReadUnits(const LibertyGroup& library);
+
+}  // namespace ventaric

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "liberty/liberty_file.h"
+#include "tests/fixtures/cli_run.h"
+#include "tests/fixtures/temp_dir_test.h"
+#include "tests/liberty/mini_library.h"
+
+namespace ventaric {
+namespace {
+
+using testing::RunWith;
+
+class LibertyCliTest : public testing::TempDirTest {
+ protected:
+  std::string Library(const std::string& text) {
+    const std::string path = (dir_ / "cells.lib").string();
+    std::ofstream(path) << text;
+    return path;
+  }
+};
+
+// The default filter: INV 11, HA 11, FA 13, FF 12 cells; with the mini library's areas 2, 10,
+// 20, 40 the area is (22 + 110 + 260 + 480) * 1.5 squm.
+TEST_F(LibertyCliTest, FillsTheCellFiguresAndSaysWhichCellsItChose) {
+  const auto run = RunWith({"--liberty", Library(testing::MiniLibrary())});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("area      0.001308 sqmm\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("cells     INV INVA, HA HA1, FA FA1, FF DFF1 (mini, activity 0.5)\n"),
+            std::string::npos)
+      << run.out;
+  // 11 * 0.001 + 11 * 0.002 + 13 * 0.003 + 12 * 0.004 = 0.12 uW.
+  EXPECT_NE(run.out.find("leakage   0.12 uW; INV 0.001 HA 0.002 FA 0.003 FF 0.004 uW per cell\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(LibertyCliTest, ExplicitCellOptionsWinOverTheLibrary) {
+  const auto run = RunWith({"--liberty", Library(testing::MiniLibrary()), "--fa-area", "60"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // (22 + 110 + 780 + 480) * 1.5 squm.
+  EXPECT_NE(run.out.find("area      0.002088 sqmm\n"), std::string::npos) << run.out;
+}
+
+TEST_F(LibertyCliTest, ReportsTheCellsInJson) {
+  const auto run = RunWith({"--liberty", Library(testing::MiniLibrary()), "--json",
+                            "--liberty-cells", "INVB,,,", "--activity", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  const auto& liberty = json.at("liberty");
+  EXPECT_EQ(liberty.at("library"), "mini");
+  EXPECT_EQ(liberty.at("activity"), 1.0);
+  EXPECT_EQ(liberty.at("cells"), nlohmann::json({"INVB", "HA1", "FA1", "DFF1"}));
+  EXPECT_EQ(liberty.at("area_squm"), nlohmann::json({3.0, 10.0, 20.0, 40.0}));
+  EXPECT_TRUE(liberty.at("leakage_uw").at(0).is_null());
+  EXPECT_TRUE(liberty.at("leakage_total_uw").is_null());
+}
+
+// Every batch line is estimated with the library's figures and names its cells; a line's own
+// cell key wins. (11*2 + 11*10 + 13*20 + 12*40) * 1.5 = 1308 and, with FA 60, 2088 squm.
+TEST_F(LibertyCliTest, GivesEveryBatchLineTheLibrarysFigures) {
+  const auto run = RunWith({"--batch", "--liberty", Library(testing::MiniLibrary())},
+                           "{\"id\":1}\n{\"id\":2,\"fa_area\":60}\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  const std::string areas[] = {"0.001308", "0.002088"};
+  for (const std::string& area : areas) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto json = nlohmann::json::parse(line);
+    EXPECT_EQ(json.at("area"), area);
+    EXPECT_EQ(json.at("liberty").at("cells"), nlohmann::json({"INVA", "HA1", "FA1", "DFF1"}));
+  }
+}
+
+TEST_F(LibertyCliTest, RefusesWhatGivesNoFiguresWithOneLine) {
+  std::string no_fa = testing::MiniLibrary();
+  no_fa.replace(no_fa.find("\"A^B^CI\""), 8, "\"A^B\"");
+  const std::string bad_fa = Library(no_fa);
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--liberty", "/nonexistent/cells.lib"},
+       "ventaric-cli: --liberty: /nonexistent/cells.lib: no such file\n"},
+      {{"--liberty", bad_fa},
+       "ventaric-cli: --liberty: " + bad_fa +
+           ": expected a cell that is a full adder for FA, found none\n"},
+      {{"--liberty", bad_fa, "--activity", "-1"},
+       "ventaric-cli: --activity: \"-1\" is not a number of transitions per cycle (0 or more)\n"},
+      {{"--liberty", bad_fa, "--liberty-cells", "INVA,HA1"},
+       "ventaric-cli: --liberty-cells: \"INVA,HA1\" is not four cell names INV,HA,FA,FF (an "
+       "empty one is chosen from the library)\n"},
+      {{"--activity", "0.2"}, "ventaric-cli: --activity requires --liberty\n"},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunWith(c.args);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// A flip-flop with clear (active low) and preset (active high), named explicitly.
+constexpr const char* kFlopWithClearAndPreset = R"lib(  cell (DFFRS) {
+    area : 50;
+    ff (IQ, IQN) { next_state : "D"; clocked_on : "CLK"; clear : "!R"; preset : "S"; }
+    pin (CLK) { direction : input; capacitance : 5; }
+    pin (D) { direction : input; capacitance : 3; }
+    pin (R) { direction : input; capacitance : 3; }
+    pin (S) { direction : input; capacitance : 3; }
+    pin (Q) { direction : output; function : "IQ";
+      internal_power () { related_pin : "CLK"; power (scalar) { values ("8"); } } }
+  }
+)lib";
+
+TEST_F(LibertyCliTest, WritesTheNetlistWithTheLibrarysCellsAndPins) {
+  const std::string verilog = (dir_ / "fir.v").string();
+  const auto run = RunWith({"--coefs", "3,5", "--min", "-4", "--max", "3", "--gain", "0", "--decim",
+                            "2", "--reset", "--verilog", verilog, "--liberty",
+                            Library(testing::MiniLibrary(kFlopWithClearAndPreset)),
+                            "--liberty-cells", ",,,DFFRS"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream file(verilog);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("// Library cells: INV INVA, HA HA1, FA FA1, FF DFFRS;"), std::string::npos);
+  EXPECT_EQ(text.find("module INV"), std::string::npos) << "no generic cell modules";
+  EXPECT_NE(text.find("  INVA in_inv (.A(x[2]), .Y(in_inv_y));\n"), std::string::npos) << text;
+  // The decimator's register loads every cycle, a tap's only with ce; both clear with rst.
+  EXPECT_NE(text.find("  wire dec1_b0_d = rst ? 1'b0 : x[0];\n"
+                      "  DFFRS dec1_b0 (.CLK(clk), .D(dec1_b0_d), .Q(dec1[0]), .R(1'b1), "
+                      ".S(1'b0));\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  wire tap0_b0_d = rst ? 1'b0 : (ce ? x[0] : tap0[0]);\n"),
+            std::string::npos)
+      << text;
+  // The half adder's outputs by the library's names: its S is the sum, its C the carry.
+  EXPECT_TRUE(std::regex_search(
+      text,
+      std::regex(R"(  HA1 (\w+) \(\.A\([^()]+\), \.B\([^()]+\), \.S\(\1_s\), \.C\(\1_c\)\);)")))
+      << text;
+}
+
+TEST_F(LibertyCliTest, NamesTheInstalledOsuLibrariesByPreset) {
+  const std::string path = *LibertyPresetPath("osu018");
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not installed";
+  const auto run = RunWith({"--liberty", "osu018"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("cells     INV INVX1, HA HAX1, FA FAX1, FF DFFPOSX1 (osu018_stdcells, "
+                         "activity 0.5)\n"),
+            std::string::npos)
+      << run.out;
+}
+
+}  // namespace
+}  // namespace ventaric
