@@ -6,9 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "engine/pattern_walker.h"
 #include "estimate/calculate.h"
 #include "programs/heap_reuse.h"
+#include "tests/fixtures/literature_filters.h"
 
 namespace ventaric {
 namespace {
@@ -120,18 +119,10 @@ void BM_EstimateDefault(benchmark::State& state) {
 
 // The 115 integer filters from the literature, with 16-bit signed input.
 std::vector<FilterParams> LiteratureFilters() {
-  std::ifstream file(VENTARIC_LITERATURE_FILTERS);
   std::vector<FilterParams> filters;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    FilterParams params;
-    std::istringstream items(line.substr(line.rfind('\t') + 1));
-    for (std::string item; std::getline(items, item, ',');)
-      params.coefs.push_back(std::stoll(item));
-    params.in_min = -32768;
-    params.in_max = 32767;
-    params.decim = 1;
-    filters.push_back(params);
+  for (std::vector<int64_t>& coefs : testing::LiteratureFilters()) {
+    filters.push_back(
+        {.coefs = std::move(coefs), .add_term = 0, .in_min = -32768, .in_max = 32767});
   }
   return filters;
 }

@@ -46,11 +46,11 @@ LargeBlock MapBlock(size_t bytes) {
       mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
   const auto start = reinterpret_cast<uintptr_t>(mapped);
-  const uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-  if (aligned > start) munmap(mapped, aligned - start);
-  const uintptr_t end = start + size + kHugePage;
-  if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - aligned - size);
-  void* data = reinterpret_cast<void*>(aligned);
+  const size_t lead = (kHugePage - start % kHugePage) % kHugePage;  // bytes before the boundary
+  char* data = static_cast<char*>(mapped) + lead;
+  if (lead > 0) munmap(mapped, lead);
+  const size_t tail = kHugePage - lead;  // bytes after the block
+  if (tail > 0) munmap(data + size, tail);
   madvise(data, size, MADV_HUGEPAGE);
   return {data, size};
 }

@@ -48,9 +48,10 @@ Bits RegisterWord(const std::string& name, const Bits& d, bool output_rate, Netl
   const auto word = static_cast<int32_t>(netlist.words.size());
   netlist.words.push_back({name, static_cast<uint8_t>(d.size()), {}});
   Bits q;
-  for (uint8_t i = 0; i < d.size(); ++i) {
-    netlist.flops.push_back({word, i, d[i], output_rate});
-    q.push_back(AddNet(netlist, NetKind::kWordBit, word, i));
+  for (size_t i = 0; i < d.size(); ++i) {
+    const auto bit = static_cast<uint8_t>(i);
+    netlist.flops.push_back({word, bit, d[i], output_rate});
+    q.push_back(AddNet(netlist, NetKind::kWordBit, word, bit));
   }
   return q;
 }

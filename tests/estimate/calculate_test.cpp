@@ -232,8 +232,8 @@ FilterParams ParameterSet(const std::string& name) {
 
 TEST(Calculate, GivesTheRecordedTalliesOfEveryLiteratureFilter) {
   std::map<std::string, std::vector<int64_t>> filters;
-  for (const auto& row : TsvRows(VENTARIC_LITERATURE_FILTERS)) {
-    filters[row.front()] = CommaList<int64_t>(row.back());
+  for (testing::LiteratureFilter& filter : testing::NamedLiteratureFilters()) {
+    filters[filter.name] = std::move(filter.coefs);
   }
   const auto expected = TsvRows(VENTARIC_LITERATURE_TALLIES);
   EXPECT_EQ(expected.size(), 3 * filters.size());
