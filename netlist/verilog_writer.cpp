@@ -1,6 +1,9 @@
 #include "netlist/verilog_writer.h"
 
+#include <array>
 #include <ostream>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,14 +99,29 @@ void AppendWords(const Netlist& netlist, VerilogOut& out) {
   }
 }
 
-/// One instance: "  module name (.pin(net), ...);".
-std::string Instance(const std::string& module, const std::string& name,
-                     const std::vector<std::pair<std::string, std::string>>& pins) {
-  std::string text = "  " + module + " " + name + " (";
-  for (size_t i = 0; i < pins.size(); ++i) {
-    text += (i == 0 ? "." : ", .") + pins[i].first + "(" + pins[i].second + ")";
-  }
-  return text + ");\n";
+/// One instance, "  module name (.pin(net), ...);": the kind's inputs and outputs in order, then
+/// its tied inputs. Written piece by piece, since a netlist has many.
+void AppendInstance(const MappedCell& cell, std::string_view name,
+                    std::span<const std::string> inputs, std::span<const std::string> outputs,
+                    VerilogOut& out) {
+  out += "  ";
+  out += cell.name;
+  out += " ";
+  out += name;
+  out += " (";
+  bool first = true;
+  const auto pin = [&first, &out](std::string_view port, std::string_view net) {
+    out += first ? "." : ", .";
+    first = false;
+    out += port;
+    out += "(";
+    out += net;
+    out += ")";
+  };
+  for (size_t i = 0; i < inputs.size(); ++i) pin(cell.ports.inputs[i], inputs[i]);
+  for (size_t i = 0; i < outputs.size(); ++i) pin(cell.ports.outputs[i], outputs[i]);
+  for (const auto& [port, level] : cell.ports.ties) pin(port, level ? "1'b1" : "1'b0");
+  out += ");\n";
 }
 
 /// The module and pin names of each kind: the library cells', or the cell modules' (the FF
@@ -114,23 +132,6 @@ CellMapping CellsOf(const VerilogStyle& style) {
            {style.CellModule(kHa), {{"a", "b"}, {"s", "c"}, {}}},
            {style.CellModule(kFa), {{"a", "b", "ci"}, {"s", "c"}, {}}},
            {style.CellModule(kFf), {}}}};
-}
-
-/// An instance's pins: inputs and outputs in the kind's order, then the tied inputs.
-std::vector<std::pair<std::string, std::string>> Connect(const MappedCell& pins,
-                                                         const std::vector<std::string>& inputs,
-                                                         const std::vector<std::string>& outputs) {
-  std::vector<std::pair<std::string, std::string>> connections;
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    connections.emplace_back(pins.ports.inputs[i], inputs[i]);
-  }
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    connections.emplace_back(pins.ports.outputs[i], outputs[i]);
-  }
-  for (const auto& [pin, level] : pins.ports.ties) {
-    connections.emplace_back(pin, level ? "1'b1" : "1'b0");
-  }
-  return connections;
 }
 
 /// A library flip-flop: its D pin gets the enable and the reset of the register as an
@@ -145,7 +146,8 @@ void AppendLibraryFlop(const Flop& flop, const std::string& name, const std::str
     d = name + "_d";
   }
   const MappedCell& ff = (*style.library_cells)[kFf];
-  out += Instance(ff.name, name, Connect(ff, {"clk", d}, {q}));
+  const std::array<std::string, 2> inputs{"clk", d};
+  AppendInstance(ff, name, inputs, std::span(&q, 1), out);
 }
 
 // The flip-flops of the delay line and decimator, or those of the output register, which read
@@ -171,16 +173,18 @@ void AppendCell(const Cell& cell, const CellMapping& cells, const VerilogNames& 
                 VerilogOut& out) {
   const std::string name = names.Cell(cell);
   const MappedCell& pins = cells[cell.kind];
-  std::vector<std::string> inputs{names.Net(cell.in[0])};
-  if (cell.kind != kInv) inputs.push_back(names.Net(cell.in[1]));
-  if (cell.kind == kFa) inputs.push_back(names.Net(cell.in[2]));
+  const size_t n = cell.kind == kInv ? 1 : cell.kind == kHa ? 2 : 3;
+  std::array<std::string, 3> inputs;
+  for (size_t i = 0; i < n; ++i) inputs[i] = names.Net(cell.in[i]);
   if (cell.kind == kInv) {
-    out += "  wire " + name + "_y;\n";
-    out += Instance(pins.name, name, Connect(pins, inputs, {name + "_y"}));
+    const std::string y = name + "_y";
+    out += "  wire " + y + ";\n";
+    AppendInstance(pins, name, std::span(inputs.data(), n), std::span(&y, 1), out);
     return;
   }
-  out += "  wire " + name + "_s, " + name + "_c;\n";
-  out += Instance(pins.name, name, Connect(pins, inputs, {name + "_s", name + "_c"}));
+  const std::array<std::string, 2> outputs{name + "_s", name + "_c"};
+  out += "  wire " + outputs[0] + ", " + outputs[1] + ";\n";
+  AppendInstance(pins, name, std::span(inputs.data(), n), outputs, out);
 }
 
 void AppendWordDrivers(const Word& word, const VerilogNames& names, VerilogOut& out) {
