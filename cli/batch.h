@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/coef_source.h"
 #include "coefs/batch_file.h"
+#include "coefs/coef_source.h"
 #include "liberty/cell_figures.h"
 #include "syntax/input_values.h"
 

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "cli/coef_source.h"
 #include "coefs/coef_items.h"
+#include "coefs/coef_source.h"
 #include "coefs/quantize.h"
 
 namespace ventaric {

@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "cli/batch.h"
-#include "cli/coef_source.h"
 #include "cli/estimate.h"
 #include "cli/estimate_files.h"
 #include "cli/help_formatter.h"
@@ -21,6 +20,7 @@
 #include "cli/response_request.h"
 #include "cli/sweep.h"
 #include "cli/sweep_plot.h"
+#include "coefs/coef_source.h"
 #include "coefs/coefs_file.h"
 #include "coefs/quantize_setting.h"
 #include "estimate/structure_bound.h"

@@ -1,4 +1,4 @@
-#include "cli/coef_source.h"
+#include "coefs/coef_source.h"
 
 #include "coefs/coefs_file.h"
 #include "coefs/nonzero_item_bound.h"
