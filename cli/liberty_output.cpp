@@ -22,10 +22,27 @@ std::string Label(std::string_view label, size_t width) {
   return text;
 }
 
+nlohmann::ordered_json PathJson(const std::optional<CriticalPath>& path) {
+  if (!path) return nullptr;
+  constexpr double kNano = 1e9;
+  return {{"clock_to_q_ns", path->clock_to_q_s * kNano},
+          {"adders_ns", path->adders_s * kNano},
+          {"setup_ns", path->setup_s * kNano},
+          {"period_ns", path->PeriodS() * kNano},
+          {"cell_depth", path->cell_depth},
+          {"max_rate_mhz", path->MaxRateHz() * 1e-6}};
+}
+
 }  // namespace
 
+std::optional<CriticalPath> LibraryPathOf(const LibraryFigures& figures,
+                                          const EstimateTrace& trace) {
+  if (!figures.timing) return std::nullopt;
+  return CriticalPathOf(trace, *figures.timing);
+}
+
 void AddLibertyJson(const LibraryFigures& figures, const Tallies& tallies,
-                    nlohmann::ordered_json& json) {
+                    const std::optional<CriticalPath>& path, nlohmann::ordered_json& json) {
   nlohmann::ordered_json liberty;
   liberty["library"] = figures.library;
   liberty["activity"] = figures.activity;
@@ -38,11 +55,12 @@ void AddLibertyJson(const LibraryFigures& figures, const Tallies& tallies,
   }
   const std::optional<double> total = TotalLeakage(figures, tallies);
   liberty["leakage_total_uw"] = total ? nlohmann::ordered_json(*total) : nullptr;
+  liberty["critical_path"] = PathJson(path);
   json["liberty"] = std::move(liberty);
 }
 
 std::string LibertyLines(const LibraryFigures& figures, const Tallies& tallies,
-                         size_t label_width) {
+                         const std::optional<CriticalPath>& path, size_t label_width) {
   std::string cells = Label("cells", label_width);
   std::string leakage = Label("leakage", label_width);
   const std::optional<double> total = TotalLeakage(figures, tallies);
@@ -55,7 +73,9 @@ std::string LibertyLines(const LibraryFigures& figures, const Tallies& tallies,
         " " + name + " " + (chosen.leakage_uw ? FigureText(*chosen.leakage_uw) : std::string("-"));
   }
   cells += " (" + figures.library + ", activity " + FigureText(figures.activity) + ")\n";
-  return cells + leakage + " uW per cell\n";
+  const std::string timing =
+      path ? Label("timing", label_width) + CriticalPathText(*path) + "\n" : std::string();
+  return cells + leakage + " uW per cell\n" + timing;
 }
 
 }  // namespace ventaric

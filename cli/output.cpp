@@ -67,7 +67,10 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
     json["coefs"] = result.trace.params.coefs;
   }
   if (notes.response != nullptr) AddResponseJson(*notes.response, json);
-  if (notes.liberty != nullptr) AddLibertyJson(*notes.liberty, result.tallies, json);
+  if (notes.liberty != nullptr) {
+    AddLibertyJson(*notes.liberty, result.tallies, LibraryPathOf(*notes.liberty, result.trace),
+                   json);
+  }
   if (notes.structure)
     json["structure"] = StructureJson(MakeStructureReportWithBuilt(result.trace));
   return Dump(json);
@@ -114,7 +117,10 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
     table += PadRight("coefs", kLabelWidth) + ListText(result.trace.params.coefs) + "\n";
   }
   if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
-  if (notes.liberty != nullptr) table += LibertyLines(*notes.liberty, t, kLabelWidth);
+  if (notes.liberty != nullptr) {
+    table +=
+        LibertyLines(*notes.liberty, t, LibraryPathOf(*notes.liberty, result.trace), kLabelWidth);
+  }
   return table;
 }
 

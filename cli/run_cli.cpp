@@ -129,7 +129,11 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFig
     out << ResultJson(result, notes) << '\n';
   } else {
     out << ResultTable(result, notes);
-    if (structure) out << '\n' << StructureText(MakeStructureReportWithBuilt(result.trace));
+    if (structure) {
+      const CellTiming* timing =
+          liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr;
+      out << '\n' << StructureText(MakeStructureReportWithBuilt(result.trace, timing));
+    }
   }
   const int status = Finish(out, err);
   return refusal && status == 0 ? Fail(err, *refusal) : status;
@@ -165,7 +169,7 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, const Library
     }
   }
   if (!options.json) {
-    out << SweepTable(sweep);
+    out << SweepTable(sweep, liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr);
     return Finish(out, err);
   }
   for (const SweepRow& row : sweep) {

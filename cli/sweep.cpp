@@ -7,6 +7,7 @@
 #include "cli/response_reference.h"
 #include "coefs/quantize.h"
 #include "coefs/quantize_setting.h"
+#include "estimate/critical_path.h"
 #include "model/padding.h"
 #include "response/filter_response.h"
 
@@ -100,7 +101,7 @@ TableLine FigureCells(const ResponseFigures& figures, bool reference) {
   return cells;
 }
 
-TableLine RowCells(const SweepRow& row) {
+TableLine RowCells(const SweepRow& row, const CellTiming* timing) {
   TableLine cells = {std::to_string(row.bits), "", "", "", "", "", ""};
   if (!row.result) return cells;
   const CellCounts& counts = row.result->tallies.area_cnt;
@@ -111,6 +112,11 @@ TableLine RowCells(const SweepRow& row) {
            std::to_string(counts[kFf]),
            row.result->area,
            row.result->power};
+  if (timing != nullptr) {
+    const CriticalPath path = CriticalPathOf(row.result->trace, *timing);
+    cells.push_back(NanosecondsText(path.PeriodS()));
+    cells.push_back(MegahertzText(path.MaxRateHz()));
+  }
   if (row.response) {
     const TableLine figures = FigureCells(*row.response, false);
     cells.insert(cells.end(), figures.begin(), figures.end());
@@ -140,8 +146,13 @@ std::string Aligned(const std::vector<TableLine>& lines, const std::vector<std::
 
 }  // namespace
 
-std::string SweepTable(const std::vector<SweepRow>& rows) {
+std::string SweepTable(const std::vector<SweepRow>& rows, const CellTiming* timing) {
   std::vector<TableLine> lines = {{"bits", "INV", "HA", "FA", "FF", "area/sqmm", "power/uW"}};
+  const TableLine blank(timing != nullptr ? 2 : 0, "");
+  if (timing != nullptr) {
+    lines.front().push_back("period/ns");
+    lines.front().push_back("fmax/MHz");
+  }
   std::vector<std::string> faults = {""};  // by line, after the columns' widths are known
   const SweepRow* first = FirstEstimated(rows);
   const ResponseFigures* figures =
@@ -151,11 +162,12 @@ std::string SweepTable(const std::vector<SweepRow>& rows) {
     lines.front().insert(lines.front().end(), heads.begin(), heads.end());
   }
   for (const SweepRow& row : rows) {
-    lines.push_back(RowCells(row));
+    lines.push_back(RowCells(row, timing));
     faults.push_back(row.fault);
   }
   if (figures != nullptr) {
     TableLine real = {"real", "", "", "", "", "", ""};
+    real.insert(real.end(), blank.begin(), blank.end());
     const TableLine cells = FigureCells(*figures, true);
     real.insert(real.end(), cells.begin(), cells.end());
     lines.push_back(real);

@@ -20,11 +20,18 @@ struct AdderCount {
   uint64_t zero_cols = 0;  ///< bit k: column k of the output carries no bit
   uint8_t width = 0;       ///< bits of the output, 0 to 62
   CellCounts cells{};      ///< INV, HA, FA of this adder (FF always 0)
-  std::vector<uint32_t> col_depth;  ///< per output column, cells between registers and its bit
+  std::vector<uint32_t> col_depth;    ///< per output column, cells between registers and its bit
+  std::vector<double> col_arrival_s;  ///< per output column, when its bit arrives (with timing)
 
   /// The longest chain of cells from a register bit to a bit of this output.
   uint32_t CellDepth() const {
     return col_depth.empty() ? 0 : *std::max_element(col_depth.begin(), col_depth.end());
+  }
+
+  /// When the last bit of this output arrives after the registers' outputs, in seconds.
+  double LatestArrival() const {
+    return col_arrival_s.empty() ? 0.0
+                                 : *std::max_element(col_arrival_s.begin(), col_arrival_s.end());
   }
 };
 

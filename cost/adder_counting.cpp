@@ -21,10 +21,10 @@ namespace {
 }  // namespace
 
 AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers,
-                        bool track_depth) {
+                        bool track_depth, const CellTiming* timing) {
   AdderCounts counts;
   counts.tallies = registers;
-  CellCounting sink(counts.tallies, word.in_width, track_depth);
+  CellCounting sink(counts.tallies, word.in_width, track_depth, track_depth ? timing : nullptr);
   ColumnReducer reducer(word, plan.tap_cnt(), SumRules::kDocumented, sink);
   counts.subexpressions.resize(plan.subexpressions.size());
   for (size_t i = 0; i < plan.subexpressions.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "cost/adder_count.h"
 #include "cost/input_word.h"
 #include "model/adder_plan.h"
+#include "model/cell_timing.h"
 #include "model/tallies.h"
 
 namespace ventaric {
@@ -20,8 +21,9 @@ struct AdderCounts {
 };
 
 /// Counts every subexpression's adder, then the output adder, on the input word `word`;
-/// the tallies start from `registers`. With `track_depth` every adder's col_depth is filled.
+/// the tallies start from `registers`. With `track_depth` every adder's col_depth is filled,
+/// and with `timing` also its col_arrival_s.
 AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers,
-                        bool track_depth = false);
+                        bool track_depth = false, const CellTiming* timing = nullptr);
 
 }  // namespace ventaric

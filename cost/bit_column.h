@@ -1,17 +1,25 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 namespace ventaric {
 
 /// The addend bits of one column of a multi-operand adder. When depths are tracked, it keeps
 /// how many bits arrive at each cell depth (the number of cells between the bit and the
-/// registers that feed the filter); otherwise only how many bits there are, all at depth 0.
+/// registers that feed the filter) and the latest arrival time among them; otherwise only how
+/// many bits there are, all at depth 0.
 class BitColumn {
  public:
+  /// A bit: its cell depth and when it arrives after the registers' outputs, in seconds.
+  struct Bit {
+    uint32_t depth = 0;
+    double arrival_s = 0.0;
+  };
+
   void TrackDepth(bool track) { track_ = track; }
 
   int32_t size() const { return size_; }
@@ -22,16 +30,18 @@ class BitColumn {
     size_ = 0;
   }
 
-  /// Adds one bit arriving at `depth`.
-  void Add(uint32_t depth) {
+  /// Adds one bit.
+  void Add(Bit bit) {
     ++size_;
     if (!track_) return;
     auto it = levels_.end();
-    while (it != levels_.begin() && std::prev(it)->first < depth) --it;
-    if (it != levels_.begin() && std::prev(it)->first == depth) {
-      ++std::prev(it)->second;
+    while (it != levels_.begin() && std::prev(it)->depth < bit.depth) --it;
+    if (it != levels_.begin() && std::prev(it)->depth == bit.depth) {
+      Level& level = *std::prev(it);
+      ++level.bits;
+      level.arrival_s = std::max(level.arrival_s, bit.arrival_s);
     } else {
-      levels_.insert(it, {depth, 1});
+      levels_.insert(it, {bit.depth, 1, bit.arrival_s});
     }
   }
 
@@ -47,21 +57,34 @@ class BitColumn {
     size_ -= n;
   }
 
-  /// Removes one of the bits that arrive first and returns its depth; the column must not be
-  /// empty.
-  uint32_t TakeShallowest() {
+  /// Removes one of the least deep bits and returns it, with the latest arrival of the bits of
+  /// its depth; the column must not be empty.
+  Bit TakeShallowest() {
     --size_;
-    if (!track_) return 0;
-    const uint32_t depth = levels_.back().first;
-    if (--levels_.back().second == 0) levels_.pop_back();
-    return depth;
+    if (!track_) return {};
+    const Bit bit{levels_.back().depth, levels_.back().arrival_s};
+    if (--levels_.back().bits == 0) levels_.pop_back();
+    return bit;
   }
 
-  /// The depth of the bits that arrive last; 0 for an empty column.
-  uint32_t Deepest() const { return levels_.empty() ? 0 : levels_.front().first; }
+  /// The depth of the deepest bits; 0 for an empty column.
+  uint32_t Deepest() const { return levels_.empty() ? 0 : levels_.front().depth; }
+
+  /// The latest arrival of any bit; 0 for an empty column.
+  double Latest() const {
+    double latest = 0.0;
+    for (const Level& level : levels_) latest = std::max(latest, level.arrival_s);
+    return latest;
+  }
 
  private:
-  std::vector<std::pair<uint32_t, int32_t>> levels_;  // (depth, bits), deepest first
+  struct Level {
+    uint32_t depth;
+    int32_t bits;
+    double arrival_s;  // the latest of its bits
+  };
+
+  std::vector<Level> levels_;  // deepest first
   int32_t size_ = 0;
   bool track_ = false;
 };

@@ -10,22 +10,27 @@
 #include "cost/bit_column.h"
 #include "cost/sum_range.h"
 #include "cost/word_width.h"
+#include "model/cell_timing.h"
 #include "model/tallies.h"
 
 namespace ventaric {
 
 /// The column reducer's sink that counts: every cell adds 1 to both tallies of its kind and to
 /// its adder's own cells; with depths tracked, every adder's col_depth tells how many cells deep
-/// its output bits are. A sum whose bounds leave 64 bits marks the counting as wrapped.
+/// its output bits are, and with `timing` also col_arrival_s when they arrive: a cell's output
+/// arrives at the latest over its inputs of the input's arrival plus that pin's delay to the
+/// output. A sum whose bounds leave 64 bits marks the counting as wrapped.
 class CellCounting {
  public:
-  using Bit = uint32_t;  ///< the bit's cell depth
+  using Bit = BitColumn::Bit;
   using Column = BitColumn;
   using Target = AdderCount;
 
-  /// `in_width`: the bits of a tap's reduced sample.
-  CellCounting(Tallies& tallies, uint8_t in_width, bool track_depth)
-      : tallies_(tallies), in_width_(in_width), track_depth_(track_depth) {}
+  /// `in_width`: the bits of a tap's reduced sample. `timing` (with depths tracked, or null)
+  /// must outlive the counting.
+  CellCounting(Tallies& tallies, uint8_t in_width, bool track_depth,
+               const CellTiming* timing = nullptr)
+      : tallies_(tallies), in_width_(in_width), track_depth_(track_depth), timing_(timing) {}
 
   bool wrapped() const { return wrapped_; }
 
@@ -50,13 +55,20 @@ class CellCounting {
   std::pair<Bit, Bit> AddCell(CellKind kind, bool /*subtracted*/, uint8_t /*col*/,
                               const std::array<Bit, 3>& in, int n) {
     CountCells(kind, 1);
-    const Bit depth = in[static_cast<size_t>(n - 1)] + 1;
-    return {depth, depth};
+    const uint32_t depth = in[static_cast<size_t>(n - 1)].depth + 1;
+    if (timing_ == nullptr) return {{depth, 0.0}, {depth, 0.0}};
+    std::array<double, 2> arrival{};
+    for (size_t pin = 0; pin < static_cast<size_t>(n); ++pin) {
+      for (size_t out = 0; out < 2; ++out) {
+        arrival[out] = std::max(arrival[out], in[pin].arrival_s + Delay(kind, pin, out));
+      }
+    }
+    return {{depth, arrival[0]}, {depth, arrival[1]}};
   }
 
   Bit AddInverter(uint8_t /*col*/, Bit b) {
     CountCells(kInv, 1);
-    return b + 1;
+    return {b.depth + 1, timing_ == nullptr ? 0.0 : b.arrival_s + Delay(kInv, 0, 0)};
   }
 
   void CountCells(CellKind kind, int32_t n) {
@@ -70,15 +82,23 @@ class CellCounting {
   void SetWord(const SumRange& range) {
     target_->width = range.width;
     target_->zero_cols = ~LowBits(range.width);
-    if (track_depth_) target_->col_depth.assign(range.width, 0);
+    if (!track_depth_) return;
+    target_->col_depth.assign(range.width, 0);
+    target_->col_arrival_s.assign(range.width, 0.0);
   }
 
   void SetColumn(uint8_t col, const Column& column, bool constant_one) {
     if (column.empty() && !constant_one) target_->zero_cols |= uint64_t{1} << col;
-    if (track_depth_) target_->col_depth[col] = column.Deepest();
+    if (!track_depth_) return;
+    target_->col_depth[col] = column.Deepest();
+    target_->col_arrival_s[col] = column.Latest();
   }
 
  private:
+  double Delay(CellKind kind, size_t pin, size_t out) const {
+    return timing_->delay_s[static_cast<size_t>(kind)][pin][out];
+  }
+
   // Bit i of the term (i below k, and not a zero column) lands in column s + i; an adder's
   // output bit arrives as deep as the cells that made it.
   template <typename Columns>
@@ -89,13 +109,14 @@ class CellCounting {
     for (; present != 0; present &= present - 1) {
       const auto i = static_cast<unsigned>(std::countr_zero(present));
       const bool made = e != nullptr && i < e->col_depth.size();
-      cols[s + i].Add(made ? e->col_depth[i] : 0);
+      cols[s + i].Add(made ? Bit{e->col_depth[i], e->col_arrival_s[i]} : Bit{});
     }
   }
 
   Tallies& tallies_;
   uint8_t in_width_;
   bool track_depth_;
+  const CellTiming* timing_;
   AdderCount* target_ = nullptr;
   bool wrapped_ = false;
 };

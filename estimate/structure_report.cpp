@@ -65,10 +65,10 @@ Tallies Totals(const std::vector<AdderReport>& adders, const Tallies& registers)
 
 }  // namespace
 
-StructureReport MakeStructureReport(const EstimateTrace& trace) {
+StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming* timing) {
   const AdderPlan& plan = trace.plan;
   // The estimate counts cells only; counting the plan again keeps how deep every bit is.
-  const AdderCounts counts = CountAdders(plan, trace.word, trace.registers, true);
+  const AdderCounts counts = CountAdders(plan, trace.word, trace.registers, true, timing);
   StructureReport report;
   report.taps = plan.taps;
   report.word = trace.word;
@@ -87,6 +87,7 @@ StructureReport MakeStructureReport(const EstimateTrace& trace) {
   for (const AdderReport& adder : report.adders) report.adder_count += adder.adders;
   report.adder_depth = report.adders.back().adder_depth;
   report.cell_depth = report.adders.back().cell_depth;
+  if (timing != nullptr) report.critical_path = PathOf(counts, *timing);
   return report;
 }
 

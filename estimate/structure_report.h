@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "estimate/critical_path.h"
 #include "estimate/estimate_trace.h"
 #include "model/adder_plan.h"
 #include "model/tallies.h"
@@ -55,10 +56,11 @@ struct StructureReport {
   int32_t adder_depth = 0;  ///< stages on the longest path, each k-term adder a balanced tree
   uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
   std::optional<BuiltReport> built;  ///< the built circuit's cells, where a caller added them
+  std::optional<CriticalPath> critical_path;  ///< with a library's cell delays
 };
 
-/// The report of one estimate.
-StructureReport MakeStructureReport(const EstimateTrace& trace);
+/// The report of one estimate; with `timing`, also its critical path.
+StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming* timing = nullptr);
 
 /// The digits that codes spell, most significant first: "+2^7 +2^4 +2^3 -2^1"; "0" for none.
 std::string DigitsText(const DigitString& codes);

@@ -155,13 +155,18 @@ std::string TotalsSection(const Tallies& totals, const std::optional<BuiltReport
          CountsRow("  weighted", totals.power_cnt) + BuiltRows(built);
 }
 
+std::string CriticalPathLine(const std::optional<CriticalPath>& path) {
+  return path ? "Critical path " + CriticalPathText(*path) + "\n" : "";
+}
+
 }  // namespace
 
 // The summary comes first, the details of how it is reached below it.
 std::string StructureText(const StructureReport& report) {
   const std::string metrics = "Adder count " + std::to_string(report.adder_count) +
                               ", adder depth " + std::to_string(report.adder_depth) +
-                              ", cell depth " + std::to_string(report.cell_depth) + "\n";
+                              ", cell depth " + std::to_string(report.cell_depth) + "\n" +
+                              CriticalPathLine(report.critical_path);
   return TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
          InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
          RegisterSection(report.registers);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "liberty/cell_delays.h"
+
 namespace ventaric {
 namespace {
 
@@ -12,13 +14,6 @@ constexpr double kMicroPerUnit = 1e6;  // watts to microwatts
 
 std::string PinName(const LibertyCell& cell, const LibertyPin& pin) {
   return "cell " + cell.name + " pin " + pin.name;
-}
-
-const LibertyPin* FindPin(const LibertyCell& cell, const std::string& name) {
-  for (const LibertyPin& pin : cell.pins) {
-    if (pin.name == name) return &pin;
-  }
-  return nullptr;
 }
 
 std::variant<double, LibertyFault> Capacitance(const LibertyCell& cell, const std::string& name) {
@@ -146,6 +141,7 @@ std::variant<LibraryFigures, LibertyFault> FiguresOf(const LibertyLibrary& libra
     if (const auto* fault = std::get_if<LibertyFault>(&kind_figures)) return *fault;
     figures.kinds[k] = std::move(std::get<KindFigures>(kind_figures));
   }
+  figures.timing = CellTimingOf(chosen);
   return figures;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "liberty/cell_choice.h"
+#include "model/cell_timing.h"
 
 namespace ventaric {
 
@@ -29,6 +30,7 @@ struct LibraryFigures {
   double fanout_f = 0.0;   ///< one fan-out: the mean capacitance of the data inputs, farads
   double voltage_v = 0.0;  ///< nom_voltage in volts
   std::array<KindFigures, 4> kinds;
+  std::optional<CellTiming> timing;  ///< the cells' delays, when the library gives them all
 };
 
 /// The chosen cells and their pins, for a netlist of the library's cells.
@@ -44,8 +46,8 @@ std::string FigureText(double value);
 /// outputs the kind uses, the charge of one fan-out C V^2 / 2; every data input pin
 /// `activity` times with its own internal energy; a flip-flop's clock pin twice (its rise and
 /// fall energies) plus its capacitance charged and discharged, C_clk V^2. The energy per
-/// cycle in pJ is the power in uW per MHz. A fault names a missing area, capacitance or
-/// power table.
+/// cycle in pJ is the power in uW per MHz. The delays are CellTimingOf's. A fault names a
+/// missing area, capacitance or power table.
 std::variant<LibraryFigures, LibertyFault> FiguresOf(const LibertyLibrary& library,
                                                      const std::array<ChosenCell, 4>& chosen,
                                                      double activity);

@@ -54,6 +54,39 @@ std::variant<PinEnergy, LibertyFault> ReadEnergy(const LibertyGroup& group,
   return energy;
 }
 
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = text.find_first_not_of(' ');
+  while (start != std::string::npos) {
+    const size_t end = text.find(' ', start);
+    words.push_back(text.substr(start, end - start));
+    start = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+std::variant<PinTiming, LibertyFault> ReadTiming(const LibertyGroup& group,
+                                                 const CellContext& context) {
+  PinTiming timing;
+  timing.line = group.line;
+  if (const LibertyAttribute* related = group.Find("related_pin")) {
+    timing.related_pins = Words(related->values.front());
+  }
+  if (const LibertyAttribute* type = group.Find("timing_type")) {
+    timing.type = type->values.front();
+  }
+  for (const LibertyGroup& table : group.groups) {
+    const bool rise = table.type == "cell_rise" || table.type == "rise_constraint";
+    const bool fall = table.type == "cell_fall" || table.type == "fall_constraint";
+    if (!rise && !fall) continue;
+    const std::variant<double, LibertyFault> entry = TypicalEntry(table, context.library);
+    if (const auto* fault = std::get_if<LibertyFault>(&entry)) return *fault;
+    const double seconds = std::get<double>(entry) * *context.units.time_s;
+    (rise ? timing.rise_s : timing.fall_s) = seconds;
+  }
+  return timing;
+}
+
 /// The pins of one pin group (`pin (A)` or `pin (A, B)`), without their functions.
 std::variant<std::vector<LibertyPin>, LibertyFault> ReadPins(const LibertyGroup& group,
                                                              const CellContext& context,
@@ -75,6 +108,12 @@ std::variant<std::vector<LibertyPin>, LibertyFault> ReadPins(const LibertyGroup&
     std::variant<PinEnergy, LibertyFault> energy = ReadEnergy(power, context);
     if (const auto* fault = std::get_if<LibertyFault>(&energy)) return *fault;
     pin.energies.push_back(std::get<PinEnergy>(energy));
+  }
+  for (const LibertyGroup& timing : group.groups) {
+    if (timing.type != "timing" || !context.units.time_s) continue;
+    std::variant<PinTiming, LibertyFault> read = ReadTiming(timing, context);
+    if (const auto* fault = std::get_if<LibertyFault>(&read)) return *fault;
+    pin.timings.push_back(std::move(std::get<PinTiming>(read)));
   }
   std::vector<LibertyPin> pins;
   for (const std::string& name : group.names) {
@@ -200,6 +239,13 @@ std::variant<LibertyCell, LibertyFault> ReadCell(const LibertyGroup& group,
 }
 
 }  // namespace
+
+const LibertyPin* FindPin(const LibertyCell& cell, const std::string& name) {
+  for (const LibertyPin& pin : cell.pins) {
+    if (pin.name == name) return &pin;
+  }
+  return nullptr;
+}
 
 std::variant<LibertyLibrary, LibertyFault> ReadLibrary(const LibertyGroup& library) {
   std::variant<LibertyUnits, LibertyFault> units = ReadUnits(library);

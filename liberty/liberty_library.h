@@ -19,6 +19,17 @@ struct PinEnergy {
   int line = 0;
 };
 
+/// One timing group of a pin: the arc from `related_pins` to the pin, its two tables (cell_rise
+/// and cell_fall, or rise_constraint and fall_constraint) read at their typical entry, in
+/// seconds; a table the group lacks is empty.
+struct PinTiming {
+  std::vector<std::string> related_pins;
+  std::string type;  ///< timing_type; empty for a combinational arc
+  std::optional<double> rise_s;
+  std::optional<double> fall_s;
+  int line = 0;
+};
+
 /// A pin of a cell, with figures in SI units.
 struct LibertyPin {
   std::string name;
@@ -27,6 +38,7 @@ struct LibertyPin {
   std::optional<TruthTable> function;   ///< over the cell's variables (LibertyCell)
   bool three_state = false;
   std::vector<PinEnergy> energies;  ///< its internal_power groups in file order
+  std::vector<PinTiming> timings;   ///< its timing groups, when the library declares time_unit
   int line = 0;
 };
 
@@ -55,6 +67,9 @@ struct LibertyCell {
   int line = 0;
 };
 
+/// The pin of `cell` called `name`, or null.
+const LibertyPin* FindPin(const LibertyCell& cell, const std::string& name);
+
 /// What the figures need of a library.
 struct LibertyLibrary {
   std::string name;
@@ -62,8 +77,9 @@ struct LibertyLibrary {
   std::vector<LibertyCell> cells;
 };
 
-/// The cells of a parsed `library` group with units applied and every power table read at its
-/// typical entry (TypicalEntry). A fault for a unit, a number, a table or a function.
+/// The cells of a parsed `library` group with units applied and every power table, and with a
+/// time_unit every delay and constraint table, read at its typical entry (TypicalEntry). A fault
+/// for a unit, a number, a table or a function.
 std::variant<LibertyLibrary, LibertyFault> ReadLibrary(const LibertyGroup& library);
 
 }  // namespace ventaric

@@ -116,6 +116,12 @@ std::variant<LibertyUnits, LibertyFault> ReadUnits(const LibertyGroup& library) 
     if (const auto* fault = std::get_if<LibertyFault>(&watts)) return *fault;
     units.leakage_w = std::get<double>(watts);
   }
+  if (library.Find("time_unit") != nullptr) {
+    const auto seconds = SimpleUnit(library, "time_unit", "as a number and s, ns, ps ... (\"1ns\")",
+                                    [](std::string_view text) { return ScaledUnit(text, "s"); });
+    if (const auto* fault = std::get_if<LibertyFault>(&seconds)) return *fault;
+    units.time_s = std::get<double>(seconds);
+  }
   return units;
 }
 

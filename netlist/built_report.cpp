@@ -23,8 +23,8 @@ BuiltReport MakeBuiltReport(const EstimateTrace& trace) {
 
 }  // namespace
 
-StructureReport MakeStructureReportWithBuilt(const EstimateTrace& trace) {
-  StructureReport report = MakeStructureReport(trace);
+StructureReport MakeStructureReportWithBuilt(const EstimateTrace& trace, const CellTiming* timing) {
+  StructureReport report = MakeStructureReport(trace, timing);
   report.built = MakeBuiltReport(trace);
   return report;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -13,6 +14,7 @@
 #include "tests/fixtures/cli_run.h"
 #include "tests/fixtures/temp_dir_test.h"
 #include "tests/liberty/mini_library.h"
+#include "tests/liberty/timed_library.h"
 
 namespace ventaric {
 namespace {
@@ -161,6 +163,50 @@ TEST_F(LibertyCliTest, NamesTheInstalledOsuLibrariesByPreset) {
                          "activity 0.5)\n"),
             std::string::npos)
       << run.out;
+}
+
+// The timed library's cells: clock to output 0.3 ns, setup 0.2 ns. The JSON, the table, the
+// structure report and the sweep table give the same critical path.
+TEST_F(LibertyCliTest, GivesTheCriticalPathWhenTheLibraryHasDelays) {
+  const std::string lib = Library(testing::TimedLibrary());
+  const auto json_run = RunWith({"--liberty", lib, "--json"});
+  ASSERT_EQ(json_run.status, 0) << json_run.err;
+  const auto path = nlohmann::json::parse(json_run.out).at("liberty").at("critical_path");
+  EXPECT_DOUBLE_EQ(path.at("clock_to_q_ns"), 0.3);
+  EXPECT_DOUBLE_EQ(path.at("setup_ns"), 0.2);
+  const double adders = path.at("adders_ns");
+  const double period = path.at("period_ns");
+  EXPECT_GT(adders, 0.0);
+  EXPECT_NEAR(period, 0.5 + adders, 1e-9);
+  EXPECT_NEAR(path.at("max_rate_mhz").get<double>(), 1000.0 / period, 1e-9);
+  EXPECT_GT(path.at("cell_depth").get<int>(), 0);
+
+  const auto run = RunWith({"--liberty", lib, "--structure"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ostringstream period_text;
+  period_text << std::fixed << std::setprecision(3) << period;
+  const std::regex timing("\ntiming    (" + period_text.str() +
+                          R"( ns = clock to output 0\.300 \+ adders [0-9.]+ \+ setup 0\.200 )"
+                          R"(\(cell depth [0-9]+\), at most [0-9.]+ MHz)\n)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(run.out, match, timing)) << run.out;
+  EXPECT_NE(run.out.find("\nCritical path " + match[1].str() + "\n"), std::string::npos) << run.out;
+
+  const auto sweep = RunWith({"--liberty", lib, "--coefs", "0.1,0.4,0.1", "--sweep-bits", "4:5"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  EXPECT_NE(sweep.out.find("power/uW  period/ns  fmax/MHz\n"), std::string::npos) << sweep.out;
+}
+
+TEST_F(LibertyCliTest, GivesNoCriticalPathWithoutDelays) {
+  const std::string lib = Library(testing::MiniLibrary());
+  const auto json_run = RunWith({"--liberty", lib, "--json"});
+  ASSERT_EQ(json_run.status, 0) << json_run.err;
+  EXPECT_TRUE(nlohmann::json::parse(json_run.out).at("liberty").at("critical_path").is_null());
+  const auto run = RunWith({"--liberty", lib, "--structure"});
+  EXPECT_EQ(run.out.find("timing"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Critical path"), std::string::npos) << run.out;
+  const auto sweep = RunWith({"--liberty", lib, "--coefs", "0.1,0.4,0.1", "--sweep-bits", "4:5"});
+  EXPECT_EQ(sweep.out.find("fmax"), std::string::npos) << sweep.out;
 }
 
 }  // namespace

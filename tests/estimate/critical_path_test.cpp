@@ -1,0 +1,67 @@
+#include "estimate/critical_path.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/fixtures/literature_filters.h"
+
+namespace ventaric {
+namespace {
+
+constexpr double kNs = 1e-9;
+
+// Four taps of 1 on a 1-bit input: column 0 holds four bits. A full adder takes three of them;
+// a half adder the fourth (pin 0) and the full adder's sum (pin 1); the carries of both meet in
+// a half adder in column 1, the full adder's on pin 0. With the delays below (ns):
+//   FA sum 5 (its slowest pin), carry 2.5;
+//   HA in column 0: sum max(0 + 1, 5 + 2) = 7, carry max(0 + 0.5, 5 + 1.5) = 6.5;
+//   HA in column 1: sum max(2.5 + 1, 6.5 + 2) = 8.5, carry max(2.5 + 0.5, 6.5 + 1) = 8.
+TEST(CriticalPath, AddsThePinDelaysAlongTheLatestInputs) {
+  CellTiming timing;
+  timing.delay_s[kFa] = {{{3 * kNs, 2 * kNs}, {4 * kNs, 2.5 * kNs}, {5 * kNs, 1 * kNs}}};
+  timing.delay_s[kHa] = {{{1 * kNs, 0.5 * kNs}, {2 * kNs, 1.5 * kNs}, {0, 0}}};
+  timing.clock_to_q_s = 0.25 * kNs;
+  timing.setup_s = 0.5 * kNs;
+  FilterParams params;
+  params.coefs = {1, 1, 1, 1};
+  params.in_max = 1;
+  const CriticalPath path = CriticalPathOf(TraceEstimate(params), timing);
+  EXPECT_NEAR(path.adders_s, 8.5 * kNs, 1e-18);
+  EXPECT_EQ(path.cell_depth, 3U);
+  EXPECT_NEAR(path.PeriodS(), 9.25 * kNs, 1e-18);
+  EXPECT_NEAR(path.MaxRateHz(), 1.0 / (9.25 * kNs), 1.0);
+  EXPECT_EQ(CriticalPathText(path),
+            "9.250 ns = clock to output 0.250 + adders 8.500 + setup 0.500 (cell depth 3), at "
+            "most 108.1 MHz");
+}
+
+// With every arc 1 s, a bit arrives as many seconds after the registers as it is cells deep,
+// and the delays leave the cells as the estimate counts them.
+TEST(CriticalPath, UnitDelaysGiveTheCellDepthAndKeepTheCounts) {
+  CellTiming unit;
+  for (auto& pins : unit.delay_s) {
+    for (auto& outputs : pins) outputs = {1.0, 1.0};
+  }
+  FilterParams params;
+  for (const auto& [lo, hi] : {std::pair<int64_t, int64_t>{-32768, 32767}, {0, 255}}) {
+    params.in_min = lo;
+    params.in_max = hi;
+    for (const auto& coefs : testing::LiteratureFilters()) {
+      params.coefs = coefs;
+      SCOPED_TRACE(coefs.size());
+      const EstimateTrace trace = TraceEstimate(params);
+      const AdderCounts timed = CountAdders(trace.plan, trace.word, trace.registers, true, &unit);
+      EXPECT_EQ(timed.tallies, trace.counts.tallies);
+      const CriticalPath path = PathOf(timed, unit);
+      EXPECT_EQ(path.adders_s, static_cast<double>(path.cell_depth));
+    }
+  }
+}
+
+TEST(CriticalPath, APeriodOfZeroGivesNoRate) {
+  EXPECT_EQ(CriticalPath{}.MaxRateHz(), 0.0);
+  EXPECT_EQ(MegahertzText(0.0), "0.0");
+  EXPECT_EQ(NanosecondsText(1.2345e-9), "1.234");
+}
+
+}  // namespace
+}  // namespace ventaric
