@@ -20,8 +20,8 @@ void WaitWithBusyCursor(const std::function<bool(std::chrono::milliseconds)>& re
   QApplication::restoreOverrideCursor();
 }
 
-EstimateTrace EstimateWithBusyCursor(const FilterParams& params) {
-  return RunWithBusyCursor([&params] { return TraceEstimate(params); });
+EstimateTrace EstimateWithBusyCursor(const FilterParams& params, FilterForm form) {
+  return RunWithBusyCursor([&params, form] { return TraceEstimate(params, form); });
 }
 
 }  // namespace ventaric

@@ -30,6 +30,6 @@ auto RunWithBusyCursor(Work&& work) {
 }
 
 /// Runs the estimate with RunWithBusyCursor. Throws what the estimate throws.
-EstimateTrace EstimateWithBusyCursor(const FilterParams& params);
+EstimateTrace EstimateWithBusyCursor(const FilterParams& params, FilterForm form);
 
 }  // namespace ventaric

@@ -66,19 +66,19 @@ BoxOutcome RecalcCycle::CheckBox(const FieldInfo& info, std::string_view text, F
 // pending, so the old tallies are never shown for the new values. The reason is reported once:
 // while the filter values stay those that failed, the estimate is not tried again.
 bool RecalcCycle::Estimate(CycleOutcome& outcome) {
-  if (failed_filter_ == values_.filter) {
+  if (failed_filter_ == std::pair(values_.filter, form())) {
     filter_pending_ = true;
     return false;
   }
   try {
-    trace_ = estimate_(values_.filter);
+    trace_ = estimate_(values_.filter, form());
     tallies_ = trace_->counts.tallies;
     failed_filter_.reset();
     return true;
   } catch (const AbandonedEstimate& error) {
     trace_.reset();
     filter_pending_ = true;
-    failed_filter_ = values_.filter;
+    failed_filter_ = std::pair(values_.filter, form());
     outcome.message = std::string(error.what()) + ".";
     return false;
   }

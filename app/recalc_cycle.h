@@ -48,7 +48,7 @@ struct CycleOutcome {
 class RecalcCycle {
  public:
   /// How the cycle runs an estimate: TraceEstimate, or a caller's wrapper around it.
-  using EstimateFn = std::function<EstimateTrace(const FilterParams&)>;
+  using EstimateFn = std::function<EstimateTrace(const FilterParams&, FilterForm)>;
 
   explicit RecalcCycle(EstimateFn estimate = TraceEstimate) : estimate_(std::move(estimate)) {}
 
@@ -66,6 +66,8 @@ class RecalcCycle {
   const std::optional<EstimateTrace>& trace() const { return trace_; }
   /// Low 8 bits of the list index seen by the last cycle.
   uint8_t style_idx() const { return StyleIdx; }
+  /// The form the list's index chooses: item 1 the transposed form, anything else the direct.
+  FilterForm form() const { return StyleIdx == 1 ? FilterForm::kTransposed : FilterForm::kDirect; }
 
  private:
   struct Flags {
@@ -86,7 +88,8 @@ class RecalcCycle {
   Tallies tallies_;
   std::optional<EstimateTrace> trace_;
   bool filter_pending_ = false;
-  std::optional<FilterParams> failed_filter_;  ///< the values of an estimate that was abandoned
+  /// The values and form of an estimate that was abandoned.
+  std::optional<std::pair<FilterParams, FilterForm>> failed_filter_;
   bool cost_pending_ = false;
 };
 

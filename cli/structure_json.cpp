@@ -1,26 +1,26 @@
 #include "cli/structure_json.h"
 
 #include "estimate/structure_text.h"
-#include "model/expression_name.h"
 
 namespace ventaric {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TermJson(const PlanTerm& term, const std::vector<PlanTap>& taps) {
-  return {{"source", ExpressionName(term.source, static_cast<int32_t>(taps.size()))},
-          {"shift", term.shift},
-          {"subtracted", term.subtracted}};
+Json TermJson(const ReportTerm& term) {
+  return {{"source", term.source}, {"shift", term.shift}, {"subtracted", term.subtracted}};
 }
 
-Json AdderJson(const AdderReport& adder, const std::vector<PlanTap>& taps,
-               const CellCounts* built) {
+bool InMultiplierBlock(NodeRole role) {
+  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
+}
+
+Json AdderJson(const AdderReport& adder, const CellCounts* built) {
   Json json;
   json["name"] = adder.name;
-  if (adder.index >= 0) json["value"] = adder.value;
+  if (InMultiplierBlock(adder.role)) json["value"] = adder.value;
   Json terms = Json::array();
-  for (const PlanTerm& term : adder.terms) terms.push_back(TermJson(term, taps));
+  for (const ReportTerm& term : adder.terms) terms.push_back(TermJson(term));
   json["terms"] = terms;
   json["width"] = adder.width;
   json["constant"] = adder.constant;
@@ -40,13 +40,21 @@ Json TapsJson(const std::vector<PlanTap>& taps) {
   return json;
 }
 
-Json RegistersJson(const RegisterReport& r) {
-  return {{"word_width", r.word_width},
-          {"delay_words", r.delay_words},
-          {"decimator_words", r.decimator_words},
-          {"input_inverter", r.input_inverter},
-          {"ff", r.ff},
-          {"ff_weighted", r.ff_weighted}};
+Json RegistersJson(FilterForm form, const RegisterReport& r) {
+  Json json = {{"word_width", r.word_width},
+               {"delay_words", r.delay_words},
+               {"decimator_words", r.decimator_words}};
+  if (form == FilterForm::kTransposed) {
+    Json sums = Json::array();
+    for (const PartialSumReport& p : r.partial_sums) {
+      sums.push_back({{"name", p.name}, {"holds", p.holds}, {"bits", p.bits}});
+    }
+    json["partial_sums"] = sums;
+  }
+  json["input_inverter"] = r.input_inverter;
+  json["ff"] = r.ff;
+  json["ff_weighted"] = r.ff_weighted;
+  return json;
 }
 
 Json BuiltJson(const BuiltReport& built) {
@@ -58,6 +66,7 @@ Json BuiltJson(const BuiltReport& built) {
 
 Json StructureJson(const StructureReport& report) {
   Json json;
+  json["form"] = FormName(report.form);
   json["taps"] = TapsJson(report.taps);
   json["input"] = {{"width", report.word.in_width},
                    {"reduced_min", report.word.in_lo},
@@ -67,14 +76,19 @@ Json StructureJson(const StructureReport& report) {
   for (size_t i = 0; i < report.adders.size(); ++i) {
     const CellCounts* built =
         report.built && i < report.built->adders.size() ? &report.built->adders[i] : nullptr;
-    adders.push_back(AdderJson(report.adders[i], report.taps, built));
+    adders.push_back(AdderJson(report.adders[i], built));
   }
   json["adders"] = adders;
-  json["registers"] = RegistersJson(report.registers);
+  json["registers"] = RegistersJson(report.form, report.registers);
   json["totals"] = {{"cells", report.totals.area_cnt}, {"weighted", report.totals.power_cnt}};
   json["adder_count"] = report.adder_count;
   json["adder_depth"] = report.adder_depth;
   json["cell_depth"] = report.cell_depth;
+  json["multiplier_block"] = {{"adders", report.block_adders}, {"adder_depth", report.block_depth}};
+  if (report.form == FilterForm::kTransposed) {
+    json["multiplier_block"]["lower_bound"] = report.block_lower_bound;
+  }
+  json["structural_adders"] = report.structural_adders;
   if (report.built) json["built"] = BuiltJson(*report.built);
   return json;
 }

@@ -5,25 +5,37 @@
 
 #include "cost/adder_count.h"
 #include "cost/input_word.h"
-#include "model/adder_plan.h"
+#include "cost/sum_range.h"
+#include "model/adder_graph.h"
 #include "model/cell_timing.h"
 #include "model/tallies.h"
 
 namespace ventaric {
 
-/// What counting the adders of a plan found.
+/// What counting the adders and registers of a graph found.
 struct AdderCounts {
-  std::vector<AdderCount> subexpressions;  ///< by subexpression, in index order
-  AdderCount output;                       ///< the adder of the filter output
-  uint64_t out_offset = 0;  ///< the output offset once the output's constant joined it
-  Tallies tallies;          ///< the register tallies plus every adder cell
-  bool wrapped = false;     ///< a sum needed 64 bits or more: its width follows wrapped bounds
+  std::vector<AdderCount> sums;  ///< by sum position: every adder, and every register of a sum
+  uint64_t out_offset = 0;       ///< the output offset once the output's constant joined it
+  Tallies tallies;               ///< the input inverter, every register and every adder cell
+  bool wrapped = false;          ///< a sum needed 64 bits or more: its width follows wrapped bounds
+
+  const AdderCount& Of(const GraphNode& node) const { return sums[static_cast<size_t>(node.sum)]; }
+  /// The output adder's count: the output is the graph's last node, so its last sum.
+  const AdderCount& output() const { return sums.back(); }
 };
 
-/// Counts every subexpression's adder, then the output adder, on the input word `word`;
-/// the tallies start from `registers`. With `track_depth` every adder's col_depth is filled,
-/// and with `timing` also its col_arrival_s.
-AdderCounts CountAdders(const AdderPlan& plan, const InputWord& word, const Tallies& registers,
-                        bool track_depth = false, const CellTiming* timing = nullptr);
+/// How a graph is counted: by which rules its sums are kept, with or without how deep every
+/// bit is (`track_depth`) and, with depths, when it arrives (`timing`, or null).
+struct CountingOptions {
+  SumRules rules = SumRules::kDocumented;
+  bool track_depth = false;
+  const CellTiming* timing = nullptr;
+};
+
+/// Counts the graph's registers, then every adder in node order on the input word `word`, the
+/// output adder with the output offset; a register of a sum holds its source's word one sample
+/// later.
+AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
+                        const CountingOptions& options = {});
 
 }  // namespace ventaric

@@ -19,7 +19,8 @@ namespace ventaric {
 /// its adder's own cells; with depths tracked, every adder's col_depth tells how many cells deep
 /// its output bits are, and with `timing` also col_arrival_s when they arrive: a cell's output
 /// arrives at the latest over its inputs of the input's arrival plus that pin's delay to the
-/// output. A sum whose bounds leave 64 bits marks the counting as wrapped.
+/// output. A sum whose bounds leave 64 bits marks the counting as wrapped. Every cell weighs
+/// `runs` in the power tally: how many times its adder works per output sample.
 class CellCounting {
  public:
   using Bit = BitColumn::Bit;
@@ -29,8 +30,12 @@ class CellCounting {
   /// `in_width`: the bits of a tap's reduced sample. `timing` (with depths tracked, or null)
   /// must outlive the counting.
   CellCounting(Tallies& tallies, uint8_t in_width, bool track_depth,
-               const CellTiming* timing = nullptr)
-      : tallies_(tallies), in_width_(in_width), track_depth_(track_depth), timing_(timing) {}
+               const CellTiming* timing = nullptr, int64_t runs = 1)
+      : tallies_(tallies),
+        in_width_(in_width),
+        track_depth_(track_depth),
+        timing_(timing),
+        runs_(static_cast<uint64_t>(runs)) {}
 
   bool wrapped() const { return wrapped_; }
 
@@ -43,12 +48,12 @@ class CellCounting {
   }
 
   template <typename Columns>
-  void PlaceTap(Columns& cols, int32_t /*tap*/, uint8_t s) const {
+  void PlaceSample(Columns& cols, int32_t /*node*/, uint8_t s) const {
     Place(cols, s, in_width_, 0, nullptr);
   }
 
   template <typename Columns>
-  void PlaceAdder(Columns& cols, const AdderCount& e, uint8_t s) const {
+  void PlaceSum(Columns& cols, const AdderCount& e, uint8_t s) const {
     Place(cols, s, 64, e.zero_cols, &e);
   }
 
@@ -73,7 +78,8 @@ class CellCounting {
 
   void CountCells(CellKind kind, int32_t n) {
     tallies_.area_cnt[kind] = AddWrapping(tallies_.area_cnt[kind], n);
-    tallies_.power_cnt[kind] = AddWrapping(tallies_.power_cnt[kind], n);
+    tallies_.power_cnt[kind] = AddWrapping(tallies_.power_cnt[kind],
+                                           static_cast<int32_t>(static_cast<uint64_t>(n) * runs_));
     target_->cells[kind] = AddWrapping(target_->cells[kind], n);
   }
 
@@ -117,6 +123,7 @@ class CellCounting {
   uint8_t in_width_;
   bool track_depth_;
   const CellTiming* timing_;
+  uint64_t runs_;
   AdderCount* target_ = nullptr;
   bool wrapped_ = false;
 };

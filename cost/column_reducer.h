@@ -9,7 +9,7 @@
 #include "cost/sum_range.h"
 #include "cost/tap_multipliers.h"
 #include "cost/word_width.h"
-#include "model/adder_plan.h"
+#include "model/adder_graph.h"
 #include "model/tallies.h"
 
 namespace ventaric {
@@ -25,7 +25,7 @@ namespace ventaric {
 /// cells and wires. A Sink gives
 /// - `Bit`, `Column` (Add, TakeShallowest, size, empty, Clear) and `Target` (with `mults` and
 ///   `bias`, which the reducer keeps);
-/// - Begin(target), PlaceTap(columns, tap, shift), PlaceAdder(columns, earlier, shift);
+/// - Begin(target), PlaceSample(columns, node, shift), PlaceSum(columns, earlier, shift);
 /// - AddCell(kind, subtracted, col, inputs, n) -> {sum, carry}, AddInverter(col, bit) -> bit;
 /// - SetWord(range), SetColumn(col, column, constant_one) and SumDoesNotFit();
 /// - CountsOnly(): cells follow from the columns' sizes alone (then Column also has
@@ -37,17 +37,18 @@ class ColumnReducer {
   using Column = typename Sink::Column;
   using Target = typename Sink::Target;
 
-  ColumnReducer(const InputWord& word, int32_t tap_cnt, SumRules rules, Sink& sink)
-      : word_(word), rules_(rules), sink_(sink), target_mults_(tap_cnt), neg_mults_(tap_cnt) {
+  /// `sample_cnt`: how many input samples a sum can depend on.
+  ColumnReducer(const InputWord& word, int32_t sample_cnt, SumRules rules, Sink& sink)
+      : word_(word), rules_(rules), sink_(sink), target_mults_(sample_cnt), neg_mults_(sample_cnt) {
     for (Column& col : pos_cols_) sink_.Prepare(col);
     for (Column& col : neg_cols_) sink_.Prepare(col);
   }
 
-  /// Reduces the sum of `terms` into `target`. A term's source is a tap (below tap_cnt) or the
-  /// subexpression whose output is earlier[source - tap_cnt].
-  void ReduceSum(std::span<const PlanTerm> terms, const std::vector<Target>& earlier,
-                 Target& target) {
-    PlaceTerms(terms, earlier, target);
+  /// Reduces the sum of `terms` into `target`. A term's source is a node of `nodes` that holds
+  /// one input sample, or a sum whose output is sums[node.sum].
+  void ReduceSum(std::span<const GraphTerm> terms, const std::vector<GraphNode>& nodes,
+                 const std::vector<Target>& sums, Target& target) {
+    PlaceTerms(terms, nodes, sums, target);
     ResolveNeg(target);
     ReduceColumns(target, 0);
   }
@@ -55,9 +56,9 @@ class ColumnReducer {
   /// Reduces the output sum as ReduceSum does, with the offset `out_offset` folded in: once the
   /// subtracted sum is inverted, the offset plus the sum's constant is added as constant ones
   /// (and taken off the constant). Gives that offset.
-  uint64_t ReduceOutput(std::span<const PlanTerm> terms, const std::vector<Target>& earlier,
-                        uint64_t out_offset, Target& target) {
-    PlaceTerms(terms, earlier, target);
+  uint64_t ReduceOutput(std::span<const GraphTerm> terms, const std::vector<GraphNode>& nodes,
+                        const std::vector<Target>& sums, uint64_t out_offset, Target& target) {
+    PlaceTerms(terms, nodes, sums, target);
     ResolveNeg(target);
     const uint64_t offset = out_offset + target.bias;
     target.bias -= offset;
@@ -68,22 +69,22 @@ class ColumnReducer {
  private:
   using Columns = std::array<Column, 64>;
 
-  void PlaceTerms(std::span<const PlanTerm> terms, const std::vector<Target>& earlier,
-                  Target& target) {
+  void PlaceTerms(std::span<const GraphTerm> terms, const std::vector<GraphNode>& nodes,
+                  const std::vector<Target>& sums, Target& target) {
     Clear(target);
-    const auto tap_cnt = static_cast<int32_t>(target_mults_.size());
-    for (const PlanTerm& term : terms) {
+    for (const GraphTerm& term : terms) {
       Columns& cols = term.subtracted ? neg_cols_ : pos_cols_;
-      if (term.source < tap_cnt) {
-        AddMult(term.source, ShiftLeft(1, term.shift), term.subtracted);
-        sink_.PlaceTap(cols, term.source, term.shift);
+      const GraphNode& source = nodes[static_cast<size_t>(term.source)];
+      if (source.sample >= 0) {
+        AddMult(source.sample, ShiftLeft(1, term.shift), term.subtracted);
+        sink_.PlaceSample(cols, term.source, term.shift);
       } else {
-        const Target& e = earlier[static_cast<size_t>(term.source - tap_cnt)];
+        const Target& e = sums[static_cast<size_t>(source.sum)];
         AddConstant(target, e.bias, term.shift, term.subtracted);
-        for (const auto& [tap, mult] : e.mults) {
-          AddMult(tap, ShiftLeft(mult, term.shift), term.subtracted);
+        for (const auto& [sample, mult] : e.mults) {
+          AddMult(sample, ShiftLeft(mult, term.shift), term.subtracted);
         }
-        sink_.PlaceAdder(cols, e, term.shift);
+        sink_.PlaceSum(cols, e, term.shift);
       }
     }
   }
@@ -97,12 +98,12 @@ class ColumnReducer {
     for (Column& col : neg_cols_) col.Clear();
   }
 
-  void AddMult(int32_t tap, uint64_t u, bool subtracted) {
+  void AddMult(int32_t sample, uint64_t u, bool subtracted) {
     if (subtracted) {
-      neg_mults_.Add(tap, u);
-      target_mults_.Add(tap, 0 - u);
+      neg_mults_.Add(sample, u);
+      target_mults_.Add(sample, 0 - u);
     } else {
-      target_mults_.Add(tap, u);
+      target_mults_.Add(sample, u);
     }
   }
 

@@ -65,20 +65,4 @@ InputWord FixInputWord(const FilterParams& params, uint64_t coef_sum) {
   return word;
 }
 
-Tallies RegisterTallies(const InputWord& word, int32_t tap_cnt, int64_t decim) {
-  Tallies tallies;
-  if (word.signed_input) {
-    tallies.area_cnt[kInv] = 1;
-    tallies.power_cnt[kInv] = 1;
-  }
-  if (word.in_width == 0 || tap_cnt <= 0) return tallies;
-  const uint64_t width = word.in_width;
-  const uint64_t delay_words = static_cast<uint64_t>(decim == 1 ? tap_cnt - 1 : tap_cnt);
-  const uint64_t d = static_cast<uint64_t>(decim);
-  // Counts wrap modulo 2^32 like the signed 32-bit tallies they go into.
-  tallies.area_cnt[kFf] = static_cast<int32_t>(width * delay_words + width * (d - 1));
-  tallies.power_cnt[kFf] = static_cast<int32_t>(width * delay_words + d * width * (d - 1));
-  return tallies;
-}
-
 }  // namespace ventaric

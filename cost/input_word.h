@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "model/filter_params.h"
-#include "model/tallies.h"
 
 namespace ventaric {
 
@@ -28,9 +27,5 @@ InputWord ReduceInputRange(int64_t in_min, int64_t in_max);
 /// The input word of an estimate: ReduceInputRange with the offset add_term + DC term +
 /// coef_sum x in_base. Throws like RoundDcTerm.
 InputWord FixInputWord(const FilterParams& params, uint64_t coef_sum);
-
-/// The tallies before any adder: the inverter of a signed input and the flip-flops of the delay
-/// line and the decimator.
-Tallies RegisterTallies(const InputWord& word, int32_t tap_cnt, int64_t decim);
 
 }  // namespace ventaric

@@ -1,64 +1,81 @@
 #include "estimate/adder_graph_dot.h"
 
+#include <limits>
+#include <map>
 #include <set>
-
-#include "model/expression_name.h"
+#include <utility>
 
 namespace ventaric {
 
 namespace {
-
-std::string Name(int32_t source, int32_t tap_cnt) { return ExpressionName(source, tap_cnt); }
 
 std::string CellsLabel(const CellCounts& cells) {
   return "INV " + std::to_string(cells[kInv]) + "  HA " + std::to_string(cells[kHa]) + "  FA " +
          std::to_string(cells[kFa]);
 }
 
-std::string TapNodes(const StructureReport& report) {
-  const auto tap_cnt = static_cast<int32_t>(report.taps.size());
-  std::set<int32_t> used;
+// A box for every word that is no adder's output: a tap with its coefficient, the input or a
+// register.
+std::string WordNodes(const StructureReport& report) {
+  std::set<std::string> adders;
+  for (const AdderReport& adder : report.adders) adders.insert(adder.name);
+  // Taps in tap order, then the other words by name.
+  std::map<std::pair<int32_t, std::string>, std::string> words;
   for (const AdderReport& adder : report.adders) {
-    for (const PlanTerm& term : adder.terms) {
-      if (term.source < tap_cnt) used.insert(term.source);
+    for (const ReportTerm& term : adder.terms) {
+      if (adders.count(term.source) != 0) continue;
+      const int32_t order = term.tap >= 0 ? term.tap : std::numeric_limits<int32_t>::max();
+      words[{order, term.source}] =
+          term.tap >= 0 ? std::to_string(report.taps[static_cast<size_t>(term.tap)].coef) : "";
     }
   }
   std::string text;
-  for (const int32_t t : used) {
-    text += "  " + Name(t, tap_cnt) + " [shape=box, label=\"" + Name(t, tap_cnt) + "\\n" +
-            std::to_string(report.taps[static_cast<size_t>(t)].coef) + "\"];\n";
+  for (const auto& [key, coef] : words) {
+    const std::string& name = key.second;
+    text += "  " + name + " [shape=box, label=\"" + name + (coef.empty() ? "" : "\\n" + coef) +
+            "\"];\n";
   }
   return text;
 }
 
 std::string AdderNode(const AdderReport& adder) {
   std::string label = adder.name;
-  if (adder.index >= 0) label += "  x" + std::to_string(adder.value);
+  if (adder.role != NodeRole::kOutput && adder.role != NodeRole::kStructural) {
+    label += "  x" + std::to_string(adder.value);
+  }
   label += "\\n" + std::to_string(adder.width) + " bits\\n" + CellsLabel(adder.cells);
-  const char* shape = adder.index >= 0 ? "ellipse" : "doubleoctagon";
+  const char* shape = adder.role == NodeRole::kOutput ? "doubleoctagon" : "ellipse";
   return "  " + adder.name + " [shape=" + shape + ", label=\"" + label + "\"];\n";
 }
 
-std::string Edge(const PlanTerm& term, const AdderReport& adder, int32_t tap_cnt) {
+std::string Edge(const ReportTerm& term, const std::string& target) {
   std::string label = term.subtracted ? "-" : "+";
   if (term.shift != 0) label += " <<" + std::to_string(term.shift);
-  return "  " + Name(term.source, tap_cnt) + " -> " + adder.name + " [label=\"" + label + "\"" +
+  return "  " + term.source + " -> " + target + " [label=\"" + label + "\"" +
          (term.subtracted ? ", style=dashed" : "") + "];\n";
+}
+
+// The register edges of the transposed chain: each partial-sum register from the word it holds.
+std::string RegisterEdges(const StructureReport& report) {
+  std::string text;
+  for (const PartialSumReport& r : report.registers.partial_sums) {
+    text += "  " + r.holds + " -> " + r.name + " [label=\"z^-1\", style=bold];\n";
+  }
+  return text;
 }
 
 }  // namespace
 
 std::string AdderGraphDot(const StructureReport& report) {
-  const auto tap_cnt = static_cast<int32_t>(report.taps.size());
   std::string text =
       "digraph adders {\n  rankdir=LR;\n  node [fontname=\"Helvetica\"];\n"
       "  edge [fontname=\"Helvetica\", fontsize=10];\n";
-  text += TapNodes(report);
+  text += WordNodes(report);
   for (const AdderReport& adder : report.adders) text += AdderNode(adder);
   for (const AdderReport& adder : report.adders) {
-    for (const PlanTerm& term : adder.terms) text += Edge(term, adder, tap_cnt);
+    for (const ReportTerm& term : adder.terms) text += Edge(term, adder.name);
   }
-  return text + "}\n";
+  return text + RegisterEdges(report) + "}\n";
 }
 
 }  // namespace ventaric

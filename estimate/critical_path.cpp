@@ -1,6 +1,8 @@
 #include "estimate/critical_path.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace ventaric {
 namespace {
@@ -14,13 +16,28 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
-CriticalPath PathOf(const AdderCounts& counts, const CellTiming& timing) {
-  return {timing.clock_to_q_s, counts.output.LatestArrival(), timing.setup_s,
-          counts.output.CellDepth()};
+std::vector<const AdderCount*> PathEnds(const AdderGraph& graph, const AdderCounts& counts) {
+  std::vector<const AdderCount*> ends{&counts.Of(graph.output())};
+  for (const GraphNode& node : graph.nodes) {
+    if (node.kind != NodeKind::kRegister) continue;
+    const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
+    if (graph.IsAdder(source)) ends.push_back(&counts.Of(source));
+  }
+  return ends;
+}
+
+CriticalPath PathOf(const AdderGraph& graph, const AdderCounts& counts, const CellTiming& timing) {
+  CriticalPath path{timing.clock_to_q_s, 0.0, timing.setup_s, 0};
+  for (const AdderCount* end : PathEnds(graph, counts)) {
+    path.adders_s = std::max(path.adders_s, end->LatestArrival());
+    path.cell_depth = std::max(path.cell_depth, end->CellDepth());
+  }
+  return path;
 }
 
 CriticalPath CriticalPathOf(const EstimateTrace& trace, const CellTiming& timing) {
-  return PathOf(CountAdders(trace.plan, trace.word, trace.registers, true, &timing), timing);
+  const AdderCounts counts = CountAdders(trace.graph, trace.word, CountingOf(trace, true, &timing));
+  return PathOf(trace.graph, counts, timing);
 }
 
 std::string NanosecondsText(double seconds) { return Fixed(seconds * 1e9, 3); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cost/adder_counting.h"
 #include "estimate/estimate_trace.h"
@@ -24,8 +25,12 @@ struct CriticalPath {
   double MaxRateHz() const { return PeriodS() > 0.0 ? 1.0 / PeriodS() : 0.0; }
 };
 
-/// The critical path of counts made with depths and `timing`.
-CriticalPath PathOf(const AdderCounts& counts, const CellTiming& timing);
+/// The adders whose output a register or the output port takes: where register-to-register
+/// paths end.
+std::vector<const AdderCount*> PathEnds(const AdderGraph& graph, const AdderCounts& counts);
+
+/// The critical path of a graph's counts made with depths and `timing`.
+CriticalPath PathOf(const AdderGraph& graph, const AdderCounts& counts, const CellTiming& timing);
 
 /// "7.191 ns = clock to output 0.219 + adders 6.697 + setup 0.275 (cell depth 30), at most
 /// 139.1 MHz".

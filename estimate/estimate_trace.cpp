@@ -7,6 +7,8 @@
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
+#include "estimate/direct_form.h"
+#include "estimate/transposed_form.h"
 
 namespace ventaric {
 
@@ -28,7 +30,7 @@ uint64_t Sum(const std::vector<int64_t>& taps) {
 
 }  // namespace
 
-EstimateTrace TraceEstimate(FilterParams params) {
+EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   EstimateTrace trace;
   trace.params = std::move(params);
   const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
@@ -37,11 +39,18 @@ EstimateTrace TraceEstimate(FilterParams params) {
   CheckPatternBudget(taps);
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
-  trace.registers =
-      RegisterTallies(trace.word, static_cast<int32_t>(taps.size()), trace.params.decim);
   trace.plan = BuildAdderPlan(taps);
-  trace.counts = CountAdders(trace.plan, trace.word, trace.registers);
+  trace.graph = form == FilterForm::kDirect
+                    ? DirectFormGraph(trace.plan, trace.word, trace.params.decim)
+                    : TransposedFormGraph(trace.plan, trace.word, trace.params.decim);
+  trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
   return trace;
+}
+
+CountingOptions CountingOf(const EstimateTrace& trace, bool track_depth, const CellTiming* timing) {
+  const SumRules rules =
+      trace.form() == FilterForm::kDirect ? SumRules::kDocumented : SumRules::kExact;
+  return {rules, track_depth, timing};
 }
 
 }  // namespace ventaric

@@ -5,6 +5,7 @@
 
 #include "cost/adder_counting.h"
 #include "cost/input_word.h"
+#include "model/adder_graph.h"
 #include "model/adder_plan.h"
 #include "model/filter_params.h"
 #include "model/tallies.h"
@@ -16,15 +17,23 @@ struct EstimateTrace {
   FilterParams params;    ///< the parameters estimated
   uint64_t coef_sum = 0;  ///< the sum of the taps (wraps)
   InputWord word;         ///< the reduced input word and the output offset
-  Tallies registers;      ///< the input inverter and the flip-flops
   AdderPlan plan;         ///< the taps, subexpressions and output terms
-  AdderCounts counts;     ///< every adder's count; counts.tallies are the estimate
+  AdderGraph graph;       ///< the plan built in the chosen form: registers and adders
+  AdderCounts counts;     ///< every sum's count; counts.tallies are the estimate
+
+  FilterForm form() const { return graph.form; }
 };
 
-/// Runs one estimate: trims and checks the taps, fixes the input word and the registers,
-/// builds the adder plan and counts it. Throws FilterTooLarge before any pattern is made when
-/// the taps are too many (CheckTapBudget, before any tap is recoded) or exceed the pattern
-/// budget, and InvalidFloatingPointOperation when the DC term does not fit in 64 bits.
-EstimateTrace TraceEstimate(FilterParams params);
+/// Runs one estimate: trims and checks the taps, fixes the input word, builds the adder plan,
+/// makes it the graph of `form` and counts that. Throws FilterTooLarge before any pattern is
+/// made when the taps are too many (CheckTapBudget, before any tap is recoded) or exceed the
+/// pattern budget, InvalidFloatingPointOperation when the DC term does not fit in 64 bits, and
+/// for the transposed form TransposedTooWide when a sum needs more than 62 bits.
+EstimateTrace TraceEstimate(FilterParams params, FilterForm form = FilterForm::kDirect);
+
+/// How the graph of a trace is counted: the direct form by the estimate's documented rules, the
+/// transposed form by the circuit's exact ones.
+CountingOptions CountingOf(const EstimateTrace& trace, bool track_depth = false,
+                           const CellTiming* timing = nullptr);
 
 }  // namespace ventaric

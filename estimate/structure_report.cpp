@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
 
 #include "model/expression_name.h"
 
@@ -12,82 +13,121 @@ namespace {
 // Stages of a balanced tree of two-input adders over k terms.
 int32_t TreeStages(size_t k) { return k < 2 ? 0 : static_cast<int32_t>(std::bit_width(k - 1)); }
 
-int32_t TermsDepth(const std::vector<PlanTerm>& terms, const std::vector<int32_t>& depth) {
-  int32_t deepest = 0;
-  for (const PlanTerm& term : terms) {
-    deepest = std::max(deepest, depth[static_cast<size_t>(term.source)]);
-  }
-  return deepest + TreeStages(terms.size());
+// How a term's source reads in the report: a direct-form tap by its tap, else by its name.
+ReportTerm Term(const GraphTerm& term, const AdderGraph& graph) {
+  const GraphNode& source = graph.nodes[static_cast<size_t>(term.source)];
+  const bool tap = graph.form == FilterForm::kDirect && source.sample >= 0;
+  return {tap ? ExpressionName(source.sample, graph.sample_cnt) : source.name,
+          tap ? source.sample : -1, term.shift, term.subtracted};
 }
 
-AdderReport Adder(std::string name, int32_t index, int64_t value,
-                  const std::vector<PlanTerm>& terms, const AdderCount& count,
+AdderReport Adder(const GraphNode& node, const AdderGraph& graph, const AdderCount& count,
                   const std::vector<int32_t>& depth) {
   AdderReport adder;
-  adder.name = std::move(name);
-  adder.index = index;
-  adder.value = value;
-  adder.terms = terms;
+  adder.name = node.name;
+  adder.role = node.role;
+  adder.value = node.value;
+  int32_t deepest = 0;
+  for (const GraphTerm& term : node.terms) {
+    adder.terms.push_back(Term(term, graph));
+    deepest = std::max(deepest, depth[static_cast<size_t>(term.source)]);
+  }
   adder.width = count.width;
   adder.constant = static_cast<int64_t>(0 - count.bias);
   adder.cells = count.cells;
-  adder.adders = terms.empty() ? 0 : static_cast<int32_t>(terms.size() - 1);
-  adder.adder_depth = TermsDepth(terms, depth);
+  adder.adders = node.terms.empty() ? 0 : static_cast<int32_t>(node.terms.size() - 1);
+  adder.adder_depth = deepest + TreeStages(node.terms.size());
   adder.cell_depth = count.CellDepth();
   return adder;
 }
 
-RegisterReport Registers(const EstimateTrace& trace) {
+// The bits of a register of a sum: those of its word that are not always 0.
+int32_t RegisterBits(const AdderCount& word) {
+  int32_t bits = 0;
+  for (uint8_t col = 0; col < word.width; ++col) bits += (word.zero_cols >> col & 1U) == 0 ? 1 : 0;
+  return bits;
+}
+
+RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
   RegisterReport registers;
-  const int64_t taps = static_cast<int64_t>(trace.plan.taps.size());
-  const int64_t decim = trace.params.decim;
-  registers.decim = decim;
-  registers.input_inverter = trace.word.signed_input;
-  registers.ff = trace.registers.area_cnt[kFf];
-  registers.ff_weighted = trace.registers.power_cnt[kFf];
-  if (trace.word.in_width == 0 || taps == 0) return registers;
-  registers.word_width = trace.word.in_width;
-  registers.delay_words = decim == 1 ? taps - 1 : taps;
-  registers.decimator_words = decim - 1;
+  registers.decim = graph.decim;
+  registers.input_inverter = graph.input_inverter;
+  registers.ff = counts.tallies.area_cnt[kFf];
+  registers.ff_weighted = counts.tallies.power_cnt[kFf];
+  for (const GraphNode& node : graph.nodes) {
+    if (node.kind != NodeKind::kRegister) continue;
+    const auto words = static_cast<int64_t>(node.words);
+    if (node.role == NodeRole::kDelayLine) registers.delay_words += words;
+    if (node.role == NodeRole::kDecimator) registers.decimator_words += words;
+    if (node.role != NodeRole::kPartialSum) continue;
+    const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
+    const int32_t bits = node.sum >= 0 ? RegisterBits(counts.Of(node)) : graph.word_width;
+    registers.partial_sums.push_back({node.name, source.name, bits});
+  }
+  if (graph.word_width > 0) {
+    registers.word_width = graph.word_width;
+  } else {
+    registers.delay_words = 0;
+    registers.decimator_words = 0;
+  }
   return registers;
 }
 
-Tallies Totals(const std::vector<AdderReport>& adders, const Tallies& registers) {
-  Tallies totals = registers;
-  for (const AdderReport& adder : adders) {
-    for (const size_t kind : {size_t{kInv}, size_t{kHa}, size_t{kFa}}) {
-      totals.area_cnt[kind] = AddWrapping(totals.area_cnt[kind], adder.cells[kind]);
-      totals.power_cnt[kind] = AddWrapping(totals.power_cnt[kind], adder.cells[kind]);
+bool InBlock(NodeRole role) {
+  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
+}
+
+int32_t BlockLowerBound(const std::vector<PlanTap>& taps) {
+  std::set<uint64_t> odd;
+  for (const PlanTap& tap : taps) {
+    const auto u = static_cast<uint64_t>(tap.coef);
+    const uint64_t magnitude = tap.coef < 0 ? 0 - u : u;
+    if (magnitude == 0) continue;
+    const uint64_t odd_part = magnitude >> std::countr_zero(magnitude);
+    if (odd_part != 1) odd.insert(odd_part);
+  }
+  return static_cast<int32_t>(odd.size());
+}
+
+void AddMetrics(StructureReport& report) {
+  for (const AdderReport& adder : report.adders) {
+    report.adder_count += adder.adders;
+    report.adder_depth = std::max(report.adder_depth, adder.adder_depth);
+    if (InBlock(adder.role)) {
+      report.block_adders += adder.adders;
+      report.block_depth = std::max(report.block_depth, adder.adder_depth);
+    } else {
+      report.structural_adders += adder.adders;
     }
   }
-  return totals;
+  report.block_lower_bound = BlockLowerBound(report.taps);
 }
 
 }  // namespace
 
 StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming* timing) {
-  const AdderPlan& plan = trace.plan;
-  // The estimate counts cells only; counting the plan again keeps how deep every bit is.
-  const AdderCounts counts = CountAdders(plan, trace.word, trace.registers, true, timing);
+  const AdderGraph& graph = trace.graph;
+  // The estimate counts cells only; counting the graph again keeps how deep every bit is.
+  const AdderCounts counts = CountAdders(graph, trace.word, CountingOf(trace, true, timing));
   StructureReport report;
-  report.taps = plan.taps;
+  report.form = graph.form;
+  report.taps = graph.taps;
   report.word = trace.word;
-  // Adder depth of every expression so far: taps are register outputs.
-  std::vector<int32_t> depth(plan.taps.size(), 0);
-  for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
-    const PlanSubexpression& s = plan.subexpressions[i];
-    const auto index = static_cast<int32_t>(plan.taps.size() + i);
-    report.adders.push_back(
-        Adder(AdderName(index), index, s.value, s.terms, counts.subexpressions[i], depth));
-    depth.push_back(report.adders.back().adder_depth);
+  // Adder depth of every node so far: registers and the input start at 0.
+  std::vector<int32_t> depth(graph.nodes.size(), 0);
+  for (size_t i = 0; i < graph.nodes.size(); ++i) {
+    const GraphNode& node = graph.nodes[i];
+    if (!graph.IsAdder(node)) continue;
+    report.adders.push_back(Adder(node, graph, counts.Of(node), depth));
+    depth[i] = report.adders.back().adder_depth;
   }
-  report.adders.push_back(Adder(AdderName(-1), -1, 1, plan.output_terms, counts.output, depth));
-  report.registers = Registers(trace);
-  report.totals = Totals(report.adders, trace.registers);
-  for (const AdderReport& adder : report.adders) report.adder_count += adder.adders;
-  report.adder_depth = report.adders.back().adder_depth;
-  report.cell_depth = report.adders.back().cell_depth;
-  if (timing != nullptr) report.critical_path = PathOf(counts, *timing);
+  report.registers = Registers(graph, counts);
+  report.totals = counts.tallies;
+  AddMetrics(report);
+  for (const AdderCount* end : PathEnds(graph, counts)) {
+    report.cell_depth = std::max(report.cell_depth, end->CellDepth());
+  }
+  if (timing != nullptr) report.critical_path = PathOf(graph, counts, *timing);
   return report;
 }
 

@@ -7,34 +7,56 @@
 
 #include "estimate/critical_path.h"
 #include "estimate/estimate_trace.h"
+#include "model/adder_graph.h"
 #include "model/adder_plan.h"
 #include "model/tallies.h"
 
 namespace ventaric {
 
-/// One adder of the filter: a shared subexpression or the output.
-struct AdderReport {
-  std::string name;             ///< "s<index>" for a subexpression, "out" for the output
-  int32_t index = -1;           ///< expression index; -1 for the output
-  int64_t value = 0;            ///< how many times the filter uses its sum (1 for the output)
-  std::vector<PlanTerm> terms;  ///< as the plan gives them
-  uint8_t width = 0;            ///< bits of its output
-  int64_t constant = 0;         ///< added to the sum of its terms' reduced samples (wraps)
-  CellCounts cells{};           ///< INV, HA, FA (FF 0)
-  int32_t adders = 0;           ///< two-input adders and subtractors: terms - 1
-  int32_t adder_depth = 0;      ///< two-input stages from the registers to its output
-  uint32_t cell_depth = 0;      ///< cells from a register bit to its deepest output bit
+/// One input of an adder, by the name of the word it reads.
+struct ReportTerm {
+  std::string source;  ///< "t<tap>" for a direct-form tap, else the node's name
+  int32_t tap = -1;    ///< the tap whose sample it is, in the direct form
+  uint8_t shift = 0;
+  bool subtracted = false;
+
+  friend bool operator==(const ReportTerm&, const ReportTerm&) = default;
 };
 
-/// The registers: delay line, decimator and the inverter of a signed input.
+/// One adder of the filter.
+struct AdderReport {
+  std::string name;  ///< "s<index>" for a subexpression, "p<tap>" a product, "z<tap>" a
+                     ///< structural adder, "out" the output
+  NodeRole role = NodeRole::kOutput;
+  /// A subexpression of the direct form: how many times the filter uses its sum; an adder of
+  /// the transposed multiplier block: what it multiplies the input by; 1 otherwise.
+  int64_t value = 0;
+  std::vector<ReportTerm> terms;
+  uint8_t width = 0;        ///< bits of its output
+  int64_t constant = 0;     ///< added to the sum of its terms' reduced samples (wraps)
+  CellCounts cells{};       ///< INV, HA, FA (FF 0)
+  int32_t adders = 0;       ///< two-input adders and subtractors: terms - 1
+  int32_t adder_depth = 0;  ///< two-input stages from the registers to its output
+  uint32_t cell_depth = 0;  ///< cells from a register bit to its deepest output bit
+};
+
+/// A register of a partial sum (transposed form) and its flip-flops.
+struct PartialSumReport {
+  std::string name;
+  std::string holds;  ///< the word it delays
+  int32_t bits = 0;
+};
+
+/// The registers: delay line, decimator, partial sums and the inverter of a signed input.
 struct RegisterReport {
   uint8_t word_width = 0;       ///< bits of the reduced input word every register holds
   int64_t delay_words = 0;      ///< words of the delay line
   int64_t decimator_words = 0;  ///< words of the decimator, clocked decim times per output
   int64_t decim = 1;            ///< the decimation factor
   bool input_inverter = false;  ///< the sign bit of a signed input is inverted
-  int32_t ff = 0;               ///< flip-flops (cells)
-  int32_t ff_weighted = 0;      ///< flip-flops weighted by their clocking
+  std::vector<PartialSumReport> partial_sums;  ///< the transposed chain's registers
+  int32_t ff = 0;                              ///< flip-flops (cells)
+  int32_t ff_weighted = 0;                     ///< flip-flops weighted by their clocking
 };
 
 /// The cells of the circuit that the netlist builds from the estimate, with exact constants.
@@ -47,12 +69,19 @@ struct BuiltReport {
 
 /// How an estimate is built: its adders, registers, totals and the literature's metrics.
 struct StructureReport {
+  FilterForm form = FilterForm::kDirect;
   std::vector<PlanTap> taps;
   InputWord word;
-  std::vector<AdderReport> adders;  ///< subexpressions in index order, then the output
+  std::vector<AdderReport> adders;  ///< in the order they are built; the output last
   RegisterReport registers;
-  Tallies totals;           ///< the registers plus every adder's cells: equal to the tallies
-  int32_t adder_count = 0;  ///< two-input adders and subtractors over all adders
+  Tallies totals;                 ///< the registers plus every adder's cells: equal to the tallies
+  int32_t adder_count = 0;        ///< two-input adders and subtractors over all adders
+  int32_t block_adders = 0;       ///< of them in the multiplier block (subexpressions, products)
+  int32_t block_depth = 0;        ///< adder depth of the multiplier block
+  int32_t structural_adders = 0;  ///< of them summing the products (chain and output)
+  /// Distinct odd coefficient magnitudes other than 1: each needs at least one adder in a
+  /// multiplier block.
+  int32_t block_lower_bound = 0;
   int32_t adder_depth = 0;  ///< stages on the longest path, each k-term adder a balanced tree
   uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
   std::optional<BuiltReport> built;  ///< the built circuit's cells, where a caller added them

@@ -16,8 +16,8 @@ std::string Counted(int64_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string Term(const PlanTerm& term, int32_t tap_cnt) {
-  std::string text = ExpressionName(term.source, tap_cnt);
+std::string Term(const ReportTerm& term) {
+  std::string text = term.source;
   if (term.shift != 0) text += "<<" + std::to_string(term.shift);
   return text;
 }
@@ -40,18 +40,22 @@ std::string Wrapped(const std::vector<std::string>& words, size_t first_column, 
   return text;
 }
 
-std::vector<std::string> TermWords(const std::vector<PlanTerm>& terms, int32_t tap_cnt) {
+std::vector<std::string> TermWords(const std::vector<ReportTerm>& terms) {
   std::vector<std::string> words;
-  for (const PlanTerm& term : terms) {
+  for (const ReportTerm& term : terms) {
     if (words.empty()) {
-      words.push_back((term.subtracted ? "-" : "") + Term(term, tap_cnt));
+      words.push_back((term.subtracted ? "-" : "") + Term(term));
     } else {
       words.push_back(term.subtracted ? "-" : "+");
-      words.push_back(Term(term, tap_cnt));
+      words.push_back(Term(term));
     }
   }
   if (words.empty()) words.push_back("0");
   return words;
+}
+
+bool InMultiplierBlock(NodeRole role) {
+  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
 }
 
 std::string CellsText(const CellCounts& cells) {
@@ -87,10 +91,15 @@ std::string BuiltCellsText(const AdderReport& adder, const CellCounts* built) {
   return " (built: " + CellsText(*built) + ")";
 }
 
-std::string AdderDetails(const AdderReport& adder, const CellCounts* built) {
+std::string AdderDetails(FilterForm form, const AdderReport& adder, const CellCounts* built) {
   std::string text;
-  // A subexpression's sum enters the output with this signed weight (its value in the taps).
-  if (adder.index >= 0) text += "weight " + std::to_string(adder.value) + "; ";
+  // A direct-form subexpression's sum enters the output with this signed weight (its value in
+  // the taps); a transposed multiplier-block adder forms this multiple of the input.
+  if (form == FilterForm::kDirect && adder.role == NodeRole::kSubexpression) {
+    text += "weight " + std::to_string(adder.value) + "; ";
+  } else if (form == FilterForm::kTransposed && InMultiplierBlock(adder.role)) {
+    text += "x times " + std::to_string(adder.value) + "; ";
+  }
   return text + "width " + std::to_string(adder.width) + ", constant " +
          std::to_string(adder.constant) + "; " + CellsText(adder.cells) +
          BuiltCellsText(adder, built) + "; " + Counted(adder.adders, "adder", "adders") +
@@ -99,7 +108,6 @@ std::string AdderDetails(const AdderReport& adder, const CellCounts* built) {
 }
 
 std::string AdderSection(const StructureReport& report) {
-  const auto tap_cnt = static_cast<int32_t>(report.taps.size());
   size_t name_width = 3;
   for (const AdderReport& adder : report.adders) {
     name_width = std::max(name_width, adder.name.size());
@@ -111,8 +119,8 @@ std::string AdderSection(const StructureReport& report) {
     const CellCounts* built =
         report.built && i < report.built->adders.size() ? &report.built->adders[i] : nullptr;
     const std::string head = "  " + PadRight(adder.name, name_width) + " = ";
-    text += head + Wrapped(TermWords(adder.terms, tap_cnt), head.size(), indent) + "\n";
-    text += std::string(indent, ' ') + AdderDetails(adder, built) + "\n";
+    text += head + Wrapped(TermWords(adder.terms), head.size(), indent) + "\n";
+    text += std::string(indent, ' ') + AdderDetails(report.form, adder, built) + "\n";
   }
   return text;
 }
@@ -121,12 +129,34 @@ std::string Words(int64_t count, int width) {
   return Counted(count, "word", "words") + " of " + Counted(width, "bit", "bits");
 }
 
-std::string RegisterSection(const RegisterReport& r) {
+std::string PartialSums(const RegisterReport& r) {
+  int64_t bits = 0;
+  std::vector<std::string> words;
+  for (const PartialSumReport& p : r.partial_sums) {
+    bits += p.bits;
+    words.push_back(p.name + "(" + p.holds + ") " + std::to_string(p.bits));
+  }
+  std::string text = "  partial sums    " +
+                     Counted(static_cast<int64_t>(r.partial_sums.size()), "word", "words") + ", " +
+                     Counted(bits, "bit", "bits");
+  if (r.decim > 1) text += ", clocked " + std::to_string(r.decim) + " times per output";
+  if (words.empty()) return text + "\n";
+  return text + ":\n" + std::string(18, ' ') + Wrapped(words, 18, 18) + "\n";
+}
+
+std::string RegisterSection(FilterForm form, const RegisterReport& r) {
   std::string text = "Registers\n";
-  text += "  delay line      " + Words(r.delay_words, r.word_width) + "\n";
-  text += "  decimator       " + Words(r.decimator_words, r.word_width);
-  if (r.decimator_words > 0) text += ", clocked " + std::to_string(r.decim) + " times per output";
-  text += "\n  input inverter  " + std::string(r.input_inverter ? "1 INV" : "none") + "\n";
+  if (form == FilterForm::kTransposed) {
+    text += PartialSums(r);
+  } else {
+    text += "  delay line      " + Words(r.delay_words, r.word_width) + "\n";
+    text += "  decimator       " + Words(r.decimator_words, r.word_width);
+    if (r.decimator_words > 0) {
+      text += ", clocked " + std::to_string(r.decim) + " times per output";
+    }
+    text += "\n";
+  }
+  text += "  input inverter  " + std::string(r.input_inverter ? "1 INV" : "none") + "\n";
   text += "  flip-flops      " + std::to_string(r.ff) + " (weighted " +
           std::to_string(r.ff_weighted) + ")\n";
   return text;
@@ -159,17 +189,28 @@ std::string CriticalPathLine(const std::optional<CriticalPath>& path) {
   return path ? "Critical path " + CriticalPathText(*path) + "\n" : "";
 }
 
+// The multiplier block and the adders that sum its products, as the literature counts them.
+std::string BlockLine(const StructureReport& report) {
+  std::string text = "Multiplier block " + Counted(report.block_adders, "adder", "adders") +
+                     " (adder depth " + std::to_string(report.block_depth) + ")";
+  if (report.form == FilterForm::kTransposed) {
+    text += ", lower bound " + std::to_string(report.block_lower_bound);
+  }
+  return text + "; structural " + Counted(report.structural_adders, "adder", "adders") + "\n";
+}
+
 }  // namespace
 
 // The summary comes first, the details of how it is reached below it.
 std::string StructureText(const StructureReport& report) {
-  const std::string metrics = "Adder count " + std::to_string(report.adder_count) +
-                              ", adder depth " + std::to_string(report.adder_depth) +
-                              ", cell depth " + std::to_string(report.cell_depth) + "\n" +
-                              CriticalPathLine(report.critical_path);
+  const std::string metrics =
+      std::string(report.form == FilterForm::kTransposed ? "Transposed form\n" : "") +
+      "Adder count " + std::to_string(report.adder_count) + ", adder depth " +
+      std::to_string(report.adder_depth) + ", cell depth " + std::to_string(report.cell_depth) +
+      "\n" + BlockLine(report) + CriticalPathLine(report.critical_path);
   return TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
          InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
-         RegisterSection(report.registers);
+         RegisterSection(report.form, report.registers);
 }
 
 }  // namespace ventaric

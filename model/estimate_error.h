@@ -22,4 +22,12 @@ class FilterTooLarge : public AbandonedEstimate {
   FilterTooLarge() : AbandonedEstimate("Filter too large to estimate") {}
 };
 
+/// A partial sum of the transposed form would need more than 62 bits.
+class TransposedTooWide : public AbandonedEstimate {
+ public:
+  TransposedTooWide()
+      : AbandonedEstimate(
+            "Filter too wide for the transposed form: a partial sum needs more than 62 bits") {}
+};
+
 }  // namespace ventaric

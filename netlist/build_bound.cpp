@@ -12,23 +12,19 @@ uint64_t AdderCells(const AdderCount& adder) {
   return cells;
 }
 
-// The register words the netlist builds: the delay line, or with decimation a word per tap and
-// the shift-register words that the taps read.
-uint64_t RegisterWords(int32_t tap_cnt, int64_t decim) {
-  if (tap_cnt <= 0) return 0;
-  const auto taps = static_cast<uint64_t>(tap_cnt);
-  if (decim == 1) return taps - 1;
-  return taps + static_cast<uint64_t>(std::min<int64_t>(decim, tap_cnt)) - 1;
-}
-
 }  // namespace
 
+// The adders' counted cells, the input inverter and a flip-flop for every bit of every register
+// word that the output needs (decimator words that no tap reads are not built).
 uint64_t CellsToBuild(const EstimateTrace& trace) {
-  const int32_t tap_cnt = trace.plan.tap_cnt();
-  uint64_t cells = AdderCells(trace.counts.output);
-  for (const AdderCount& adder : trace.counts.subexpressions) cells += AdderCells(adder);
-  if (trace.word.signed_input && tap_cnt > 0) ++cells;
-  return cells + trace.word.in_width * RegisterWords(tap_cnt, trace.params.decim);
+  const AdderGraph& graph = trace.graph;
+  uint64_t cells = graph.input_inverter && graph.sample_cnt > 0 ? 1 : 0;
+  for (const GraphNode& node : graph.nodes) {
+    if (graph.IsAdder(node)) cells += AdderCells(trace.counts.Of(node));
+    if (node.kind != NodeKind::kRegister || (node.sample < 0 && node.sum < 0)) continue;
+    cells += node.sum >= 0 ? trace.counts.Of(node).width : graph.word_width;
+  }
+  return cells;
 }
 
 }  // namespace ventaric

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cost/column_reducer.h"
-#include "model/expression_name.h"
 #include "netlist/build_bound.h"
 #include "netlist/cell_building.h"
 #include "netlist/netlist_error.h"
@@ -16,10 +15,10 @@ namespace ventaric {
 namespace {
 
 // Gives an adder's output bits a word of their own, so that later adders read them by name.
-void NameOutputWord(int32_t index, BuiltAdder& adder, Netlist& netlist) {
+void NameOutputWord(const std::string& name, BuiltAdder& adder, Netlist& netlist) {
   if (adder.bits.empty()) return;
   const auto word = static_cast<int32_t>(netlist.words.size());
-  Word named{AdderName(index), static_cast<uint8_t>(adder.bits.size()), {}};
+  Word named{name, static_cast<uint8_t>(adder.bits.size()), {}};
   for (size_t col = 0; col < adder.bits.size(); ++col) {
     SignalColumn::Bit& bit = adder.bits[col];
     named.drivers.push_back(bit.net == kNoNet ? kZeroNet : bit.net);
@@ -31,15 +30,19 @@ void NameOutputWord(int32_t index, BuiltAdder& adder, Netlist& netlist) {
   netlist.adders.back().word = word;
 }
 
-std::vector<BuiltAdder> BuildSubexpressions(const AdderPlan& plan,
-                                            ColumnReducer<CellBuilding>& reducer,
-                                            Netlist& netlist) {
-  std::vector<BuiltAdder> built(plan.subexpressions.size());
-  for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
-    reducer.ReduceSum(plan.subexpressions[i].terms, built, built[i]);
-    NameOutputWord(plan.tap_cnt() + static_cast<int32_t>(i), built[i], netlist);
+// A register of a sum: its source's word, every input sample one older, from flip-flops.
+BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, Netlist& netlist) {
+  BuiltAdder delayed;
+  for (const auto& [sample, mult] : source.mults) delayed.mults.emplace_back(sample + 1, mult);
+  delayed.bias = source.bias;
+  delayed.upper = source.upper;
+  delayed.changes_sign = source.changes_sign;
+  std::vector<NetId> d;
+  for (const SignalColumn::Bit& bit : source.bits) d.push_back(bit.net);
+  for (const NetId q : RegisterWord(node.name, d, node.clock == RegisterClock::kOutput, netlist)) {
+    delayed.bits.push_back({q, 0});
   }
-  return built;
+  return delayed;
 }
 
 // Bits of the output port: wide enough for every value, the bits above the adder's word
@@ -65,12 +68,67 @@ void BuildOutputPort(const BuiltAdder& total, Netlist& netlist) {
   }
 }
 
-void BuildOutput(const AdderPlan& plan, const std::vector<BuiltAdder>& built, uint64_t out_offset,
-                 ColumnReducer<CellBuilding>& reducer, Netlist& netlist) {
-  BuiltAdder total;
-  reducer.ReduceOutput(plan.output_terms, built, out_offset, total);
-  BuildOutputPort(total, netlist);
-}
+// Builds the graph's nodes in order: the input, the registers, the adders. A register that
+// holds neither an input sample nor a sum (the decimator words beyond those the taps read) is
+// counted by the estimate but not built.
+class GraphBuilder {
+ public:
+  GraphBuilder(const EstimateTrace& trace, Netlist& netlist)
+      : trace_(trace),
+        graph_(trace.graph),
+        netlist_(netlist),
+        sample_bits_(graph_.nodes.size()),
+        sums_(static_cast<size_t>(graph_.sum_cnt)),
+        sink_(graph_, sample_bits_, netlist),
+        reducer_(trace.word, graph_.sample_cnt, SumRules::kExact, sink_) {}
+
+  void Build() {
+    for (size_t i = 0; i < graph_.nodes.size(); ++i) {
+      const GraphNode& node = graph_.nodes[i];
+      if (node.kind == NodeKind::kInput) {
+        sample_bits_[i] = BuildInput(trace_.word, trace_.params.in_min, trace_.params.in_max,
+                                     graph_.input_inverter && graph_.sample_cnt > 0, netlist_);
+      } else if (node.kind == NodeKind::kRegister) {
+        if (node.sample >= 0 || node.sum >= 0) BuildRegister(i, node);
+      } else {
+        BuildAdder(node);
+      }
+    }
+  }
+
+ private:
+  void BuildRegister(size_t i, const GraphNode& node) {
+    const GraphNode& source = graph_.nodes[static_cast<size_t>(node.source)];
+    if (source.sum >= 0) {
+      Sum(node) = DelayedSum(node, Sum(source), netlist_);
+      return;
+    }
+    const std::vector<NetId>& d = sample_bits_[static_cast<size_t>(node.source)];
+    if (d.empty()) return;  // a word of no bits needs no register
+    sample_bits_[i] = RegisterWord(node.name, d, node.clock == RegisterClock::kOutput, netlist_);
+  }
+
+  void BuildAdder(const GraphNode& node) {
+    BuiltAdder& target = Sum(node);
+    if (node.kind == NodeKind::kOutput) {
+      reducer_.ReduceOutput(node.terms, graph_.nodes, sums_, trace_.word.out_offset, target);
+      BuildOutputPort(target, netlist_);
+      return;
+    }
+    reducer_.ReduceSum(node.terms, graph_.nodes, sums_, target);
+    NameOutputWord(node.name, target, netlist_);
+  }
+
+  BuiltAdder& Sum(const GraphNode& node) { return sums_[static_cast<size_t>(node.sum)]; }
+
+  const EstimateTrace& trace_;
+  const AdderGraph& graph_;
+  Netlist& netlist_;
+  std::vector<std::vector<NetId>> sample_bits_;
+  std::vector<BuiltAdder> sums_;
+  CellBuilding sink_;
+  ColumnReducer<CellBuilding> reducer_;
+};
 
 }  // namespace
 
@@ -80,13 +138,10 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   }
   Netlist netlist;
   netlist.nets = {{NetKind::kConstant, 0, 0}, {NetKind::kConstant, 1, 0}};
-  const std::vector<std::vector<NetId>> tap_bits =
-      BuildRegisters(trace.word, trace.params.in_min, trace.params.in_max, trace.plan.tap_cnt(),
-                     trace.params.decim, netlist);
-  CellBuilding sink(tap_bits, static_cast<int32_t>(trace.plan.subexpressions.size()), netlist);
-  ColumnReducer reducer(trace.word, trace.plan.tap_cnt(), SumRules::kExact, sink);
-  const std::vector<BuiltAdder> built = BuildSubexpressions(trace.plan, reducer, netlist);
-  BuildOutput(trace.plan, built, trace.word.out_offset, reducer, netlist);
+  const bool polyphase = trace.form() == FilterForm::kDirect;
+  netlist.decim = polyphase ? trace.params.decim : 1;
+  netlist.keep_every = polyphase ? 1 : trace.params.decim;
+  GraphBuilder(trace, netlist).Build();
   if (options.register_output) RegisterOutput(netlist);
   return netlist;
 }

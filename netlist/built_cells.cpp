@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/expression_name.h"
-
 namespace ventaric {
 
 namespace {
@@ -17,11 +15,8 @@ bool SameAdderCells(const CellCounts& built, const CellCounts& counted) {
 std::vector<std::string> ChangedAdders(const Netlist& netlist, const EstimateTrace& trace) {
   std::vector<std::string> names;
   for (const AdderCells& adder : netlist.adders) {
-    const AdderCount& counted =
-        adder.adder == kOutputAdder
-            ? trace.counts.output
-            : trace.counts.subexpressions[static_cast<size_t>(adder.adder - trace.plan.tap_cnt())];
-    if (!SameAdderCells(adder.cells, counted.cells)) names.push_back(AdderName(adder.adder));
+    const AdderCount& counted = trace.counts.Of(trace.graph.nodes[static_cast<size_t>(adder.node)]);
+    if (!SameAdderCells(adder.cells, counted.cells)) names.push_back(adder.name);
   }
   return names;
 }
@@ -62,11 +57,12 @@ std::string BuiltDifference(const Netlist& netlist, const EstimateTrace& trace) 
     reasons.push_back("exact constants of subtracted and signed sums change adder" +
                       std::string(adders.size() > 1 ? "s " : " ") + Join(adders, ", "));
   }
-  if (InputInverters(netlist) != trace.registers.area_cnt[kInv]) {
+  if (InputInverters(netlist) != (trace.graph.input_inverter ? 1 : 0)) {
     reasons.push_back("no tap reads the input, so it has no inverter");
   }
   const int32_t output_flops = OutputRegisterFlops(netlist);
-  if (static_cast<int32_t>(netlist.flops.size()) - output_flops != trace.registers.area_cnt[kFf]) {
+  if (static_cast<int32_t>(netlist.flops.size()) - output_flops !=
+      trace.counts.tallies.area_cnt[kFf]) {
     reasons.push_back("decimator words that no tap reads are not built");
   }
   if (output_flops > 0) {

@@ -4,12 +4,26 @@
 
 namespace ventaric {
 
+CellBuilding::CellBuilding(const AdderGraph& graph,
+                           const std::vector<std::vector<NetId>>& sample_bits, Netlist& netlist)
+    : graph_(graph), sample_bits_(sample_bits), netlist_(netlist) {
+  for (size_t i = 0; i < graph.nodes.size(); ++i) {
+    if (graph.IsAdder(graph.nodes[i])) adder_nodes_.push_back(static_cast<int32_t>(i));
+  }
+}
+
 void CellBuilding::Begin(BuiltAdder& target) {
-  const auto built = static_cast<int32_t>(netlist_.adders.size());
-  adder_ = built < subexpressions_ ? static_cast<int32_t>(tap_bits_.size()) + built : kOutputAdder;
+  const int32_t node = adder_nodes_[netlist_.adders.size()];
+  const GraphNode& adder = graph_.nodes[static_cast<size_t>(node)];
   target = BuiltAdder{};
   target_ = &target;
-  netlist_.adders.push_back({adder_, 0, {}, static_cast<int32_t>(netlist_.cells.size()), -1});
+  netlist_.adders.push_back({adder.name,
+                             node,
+                             adder.kind == NodeKind::kOutput,
+                             0,
+                             {},
+                             static_cast<int32_t>(netlist_.cells.size()),
+                             -1});
   pos_ordinals_ = {};
   neg_ordinals_ = {};
 }
@@ -51,7 +65,8 @@ NetId CellBuilding::MakeCell(CellKind kind, bool subtracted, uint8_t col, std::a
   const auto cell = static_cast<int32_t>(netlist_.cells.size());
   const auto sum = static_cast<NetId>(netlist_.nets.size());
   const NetId carry = kind == kInv ? kNoNet : sum + 1;
-  netlist_.cells.push_back({kind, adder_, subtracted, col, ordinal++, in, sum, carry});
+  const auto adder = static_cast<int32_t>(netlist_.adders.size()) - 1;
+  netlist_.cells.push_back({kind, adder, subtracted, col, ordinal++, in, sum, carry});
   netlist_.nets.push_back({NetKind::kCellPin, cell, 0});
   if (carry != kNoNet) netlist_.nets.push_back({NetKind::kCellPin, cell, 1});
   ++netlist_.adders.back().cells[kind];

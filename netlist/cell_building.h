@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cost/sum_range.h"
+#include "model/adder_graph.h"
 #include "netlist/built_adder.h"
 #include "netlist/netlist.h"
 #include "netlist/signal_column.h"
@@ -13,31 +14,31 @@
 namespace ventaric {
 
 /// The column reducer's sink that builds: every cell is appended to the netlist with its input
-/// and output nets, and every adder's output keeps the net of each bit of its word. Adders are
-/// named in the order they are built: the subexpressions by expression index, then the output.
+/// and output nets, and every adder's output keeps the net of each bit of its word. The adders
+/// are built in the graph's node order and take their nodes' names.
 class CellBuilding {
  public:
   using Bit = SignalColumn::Bit;
   using Column = SignalColumn;
   using Target = BuiltAdder;
 
-  /// `tap_bits` holds each tap's reduced sample, least significant bit first.
-  CellBuilding(const std::vector<std::vector<NetId>>& tap_bits, int32_t subexpressions,
-               Netlist& netlist)
-      : tap_bits_(tap_bits), subexpressions_(subexpressions), netlist_(netlist) {}
+  /// `sample_bits` holds, by graph node, the bits of every word of one reduced input sample,
+  /// least significant first.
+  CellBuilding(const AdderGraph& graph, const std::vector<std::vector<NetId>>& sample_bits,
+               Netlist& netlist);
 
   void Prepare(Column& /*column*/) const {}
 
   void Begin(BuiltAdder& target);
 
   template <typename Columns>
-  void PlaceTap(Columns& cols, int32_t tap, uint8_t s) const {
-    const std::vector<NetId>& bits = tap_bits_[static_cast<size_t>(tap)];
+  void PlaceSample(Columns& cols, int32_t node, uint8_t s) const {
+    const std::vector<NetId>& bits = sample_bits_[static_cast<size_t>(node)];
     for (unsigned i = 0; i < bits.size() && s + i < 64; ++i) cols[s + i].Add({bits[i], 0});
   }
 
   template <typename Columns>
-  void PlaceAdder(Columns& cols, const BuiltAdder& e, uint8_t s) const {
+  void PlaceSum(Columns& cols, const BuiltAdder& e, uint8_t s) const {
     for (unsigned i = 0; i < e.bits.size() && s + i < 64; ++i) {
       if (e.bits[i].net != kNoNet) cols[s + i].Add(e.bits[i]);
     }
@@ -56,11 +57,11 @@ class CellBuilding {
  private:
   NetId MakeCell(CellKind kind, bool subtracted, uint8_t col, std::array<NetId, 3> in);
 
-  const std::vector<std::vector<NetId>>& tap_bits_;
-  int32_t subexpressions_;
+  const AdderGraph& graph_;
+  const std::vector<std::vector<NetId>>& sample_bits_;
+  std::vector<int32_t> adder_nodes_;
   Netlist& netlist_;
   BuiltAdder* target_ = nullptr;
-  int32_t adder_ = kOutputAdder;
   std::array<std::array<uint16_t, 3>, 64> pos_ordinals_{};
   std::array<std::array<uint16_t, 3>, 64> neg_ordinals_{};
 };

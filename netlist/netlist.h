@@ -33,15 +33,13 @@ inline constexpr NetId kOneNet = 1;
 /// No signal: an adder column that carries no bit.
 inline constexpr NetId kNoNet = -1;
 
-/// Names the adder a cell belongs to: a subexpression's expression index, or kOutputAdder.
-inline constexpr int32_t kOutputAdder = -1;
 /// The inverter of a signed input's top bit belongs to no adder.
 inline constexpr int32_t kInputStage = -2;
 
 /// One INV, HA or FA instance. Inputs: INV a; HA a, b; FA a, b, carry in.
 struct Cell {
   CellKind kind = kInv;
-  int32_t adder = kOutputAdder;    ///< expression index of its adder, kOutputAdder or kInputStage
+  int32_t adder = kInputStage;     ///< its adder's position in Netlist::adders, or kInputStage
   bool in_subtracted_sum = false;  ///< reduces the subtracted terms before their inversion
   uint8_t col = 0;                 ///< bit column of its adder
   uint16_t ordinal = 0;            ///< number among the cells of its kind in that column
@@ -68,23 +66,28 @@ struct Flop {
 
 /// Built cells of one adder: the cells counted under its name in the structure report.
 struct AdderCells {
-  int32_t adder = kOutputAdder;  ///< expression index or kOutputAdder
-  uint8_t width = 0;             ///< bits of its output word
-  CellCounts cells{};            ///< INV, HA, FA (FF 0)
-  int32_t first_cell = 0;        ///< its cells follow each other in Netlist::cells from here
-  int32_t word = -1;             ///< the word of its output bits; -1 for the output adder
+  std::string name;        ///< the adder's name in the graph
+  int32_t node = -1;       ///< its node in the graph
+  bool output = false;     ///< the adder of the filter output
+  uint8_t width = 0;       ///< bits of its output word
+  CellCounts cells{};      ///< INV, HA, FA (FF 0)
+  int32_t first_cell = 0;  ///< its cells follow each other in Netlist::cells from here
+  int32_t word = -1;       ///< the word of its output bits; -1 for the output adder
 };
 
 /// A bit-level circuit of the filter: input port, registers, adder cells and output port.
 struct Netlist {
   uint8_t input_width = 1;  ///< bits of the input sample port
   bool input_signed = false;
-  int64_t decim = 1;      ///< above 1 the delay line loads once per output sample
+  int64_t decim = 1;  ///< above 1 the delay line loads once per output sample (port ce)
+  /// Above 1 only every keep_every-th output is kept: in the cycles whose sample is the newest
+  /// of an output sample (the transposed form works at the input rate).
+  int64_t keep_every = 1;
   std::vector<Net> nets;  ///< nets[0] and nets[1] are the constants 0 and 1
   std::vector<Word> words;
   std::vector<Flop> flops;
   std::vector<Cell> cells;
-  std::vector<AdderCells> adders;  ///< subexpressions in index order, then the output
+  std::vector<AdderCells> adders;  ///< in the order they are built; the output last
   std::vector<NetId> output;       ///< output port bits, least significant first
   bool output_signed = false;
   bool output_registered = false;  ///< the output bits that change come from a register word

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/expression_name.h"
 #include "netlist/built_cells.h"
 #include "netlist/verilog_header.h"
 
@@ -53,7 +52,7 @@ class VerilogNames {
 
   std::string Cell(const ventaric::Cell& cell) const {
     if (cell.adder == kInputStage) return "in_inv";
-    std::string name = AdderName(cell.adder);
+    std::string name = netlist_.adders[static_cast<size_t>(cell.adder)].name;
     if (cell.in_subtracted_sum) name += "_n";
     return name + "_c" + std::to_string(cell.col) + "_" + kCellKindName[cell.kind] +
            std::to_string(cell.ordinal);
@@ -207,9 +206,9 @@ void AppendInputStage(const Netlist& netlist, const CellMapping& cells, const Ve
 // What an adder's output is: the output adder's word gives the low bits of y, and the bits above
 // it never change.
 std::string AdderComment(const Netlist& netlist, const AdderCells& adder) {
-  const std::string name = AdderName(adder.adder);
+  const std::string& name = adder.name;
   const std::string width = std::to_string(adder.width) + "-bit";
-  if (adder.adder != kOutputAdder) return "  // adder " + name + ", " + width + " output\n";
+  if (!adder.output) return "  // adder " + name + ", " + width + " output\n";
   const size_t port = netlist.output.size();
   if (adder.width == 0) return "  // adder out: no bit of y changes, y is a constant\n";
   if (adder.width >= port) return "  // adder out, " + width + " output y\n";

@@ -137,13 +137,20 @@ TEST_F(RecalcCycleTest, CorrectingBackWithoutAChangeShowsTheResultsAgain) {
   EXPECT_FALSE(outcome.results.has_value());
 }
 
-TEST_F(RecalcCycleTest, AChangedListIndexAsksForAnEstimate) {
+// Item 1 of the list is the transposed form; any other index the direct form.
+TEST_F(RecalcCycleTest, AChangedListIndexEstimatesTheFormItNames) {
   const CycleOutcome outcome = cycle_.Run(texts_, 1, true);
-  ExpectResults(outcome, kDefaultResults);
   EXPECT_EQ(cycle_.style_idx(), 1);
+  ASSERT_TRUE(cycle_.trace().has_value());
+  EXPECT_EQ(cycle_.trace()->form(), FilterForm::kTransposed);
+  ASSERT_TRUE(outcome.results.has_value());
+  EXPECT_NE(outcome.results->counts, kDefaultResults.counts);
+  EXPECT_EQ(cycle_.tallies(),
+            TraceEstimate(cycle_.filter(), FilterForm::kTransposed).counts.tallies);
   EXPECT_FALSE(cycle_.Run(texts_, 1, true).results.has_value());
-  cycle_.Run(texts_, -1, true);
+  ExpectResults(cycle_.Run(texts_, -1, true), kDefaultResults);
   EXPECT_EQ(cycle_.style_idx(), 255);
+  EXPECT_EQ(cycle_.trace()->form(), FilterForm::kDirect);
 }
 
 TEST_F(RecalcCycleTest, ARealBeyondTheDoubleRangeIsInvalidAndReported) {

@@ -70,7 +70,8 @@ TEST_F(WindowSettingsTest, RestoresPositionWidthListAndTexts) {
   EXPECT_EQ(window_->width(), 500);
   EXPECT_EQ(window_->findChild<QComboBox*>("StylCombo")->currentIndex(), 1);
   EXPECT_EQ(Box("DecInp")->text(), "1");
-  EXPECT_EQ(Results(), (QStringList{"11", "11", "13", "10", "0.002964", "54"}));
+  // Item 1 of the list: the transposed form.
+  EXPECT_EQ(Results(), (QStringList{"12", "22", "11", "69", "0.010368", "159.4"}));
   Close();
   EXPECT_EQ(StoredLines(), lines);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "estimate/direct_form.h"
 #include "tests/fixtures/default_plan.h"
 
 namespace ventaric {
@@ -43,9 +44,15 @@ void ExpectAdder(const AdderCount& actual, const Adder& expected) {
   EXPECT_EQ(actual.cells, expected.cells) << expected.name;
 }
 
+AdderCounts CountDirect(const AdderPlan& plan, const InputWord& word, int64_t decim,
+                        bool track_depth = false) {
+  return CountAdders(DirectFormGraph(plan, word, decim), word,
+                     {SumRules::kDocumented, track_depth, nullptr});
+}
+
 TEST(AdderCounting, LeavesEachSubexpressionOutputForItsLaterUses) {
   const InputWord word = DefaultInputWord();
-  const AdderCounts counts = CountAdders(testing::DefaultFilterPlan(), word, Tallies{});
+  const AdderCounts counts = CountDirect(testing::DefaultFilterPlan(), word, 1);
   const Adder expected[] = {
       {"11", {{4, 1}, {6, 1}}, 0, ~uint64_t{0b11}, 2, {0, 1, 0, 0}},
       {"12", {{2, -1}, {8, -1}}, -3, ~uint64_t{0b11}, 2, {2, 1, 0, 0}},
@@ -56,16 +63,15 @@ TEST(AdderCounting, LeavesEachSubexpressionOutputForItsLaterUses) {
        6,
        {0, 2, 1, 0}},
   };
-  ASSERT_EQ(counts.subexpressions.size(), 3U);
-  for (size_t i = 0; i < 3; ++i) ExpectAdder(counts.subexpressions[i], expected[i]);
+  ASSERT_EQ(counts.sums.size(), 4U);  // the subexpressions, then the output
+  for (size_t i = 0; i < 3; ++i) ExpectAdder(counts.sums[i], expected[i]);
 }
 
 TEST(AdderCounting, CountsTheOutputAdderOnTopOfTheRegisters) {
   const InputWord word = DefaultInputWord();
-  const Tallies registers = RegisterTallies(word, 11, 2);
-  const AdderCounts counts = CountAdders(testing::DefaultFilterPlan(), word, registers);
-  EXPECT_EQ(counts.output.cells, (CellCounts{9, 7, 12, 0}));
-  EXPECT_EQ(counts.output.width, 10);
+  const AdderCounts counts = CountDirect(testing::DefaultFilterPlan(), word, 2);
+  EXPECT_EQ(counts.output().cells, (CellCounts{9, 7, 12, 0}));
+  EXPECT_EQ(counts.output().width, 10);
   EXPECT_EQ(counts.tallies.area_cnt, (CellCounts{11, 11, 13, 12}));
   EXPECT_EQ(counts.tallies.power_cnt, (CellCounts{11, 11, 13, 13}));
 }
@@ -78,11 +84,11 @@ TEST(AdderCounting, TracksHowManyCellsDeepEachOutputBitIs) {
   AdderPlan plan;
   plan.taps = {{3, {0x00, 0x00}}};
   plan.output_terms = {{0, 0, false}, {0, 1, false}};
-  const AdderCounts counts = CountAdders(plan, word, Tallies{}, true);
+  const AdderCounts counts = CountDirect(plan, word, 1, true);
   // x + 2x: column 0 holds one bit, columns 1 to 7 two bits and a carry from column 2 on, so the
   // carry ripples: column k's bit is k cells deep, and column 9 is column 8's carry.
-  EXPECT_EQ(counts.output.col_depth, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 8}));
-  EXPECT_EQ(counts.output.CellDepth(), 8U);
+  EXPECT_EQ(counts.output().col_depth, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 8}));
+  EXPECT_EQ(counts.output().CellDepth(), 8U);
 }
 
 }  // namespace

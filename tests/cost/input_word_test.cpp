@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "cost/register_tallies.h"
+#include "estimate/direct_form.h"
 #include "model/estimate_error.h"
 
 namespace ventaric {
@@ -96,6 +98,8 @@ TEST(FixInputWord, MovesTheCommonPartOfTheInputIntoTheOffset) {
   EXPECT_EQ(static_cast<int64_t>(FixInputWord(params, 512).out_offset), 7 - 256 - 128 * 512);
 }
 
+// The direct form's registers: the delay line and the decimator, whose words a tap does not read
+// still count (the last row: 2^32 - 1 decimator words of one bit).
 TEST(RegisterTallies, CountsTheDelayLineAndTheDecimator) {
   struct Row {
     int64_t in_min, in_max;
@@ -114,8 +118,10 @@ TEST(RegisterTallies, CountsTheDelayLineAndTheDecimator) {
       {0, 1, 2, int64_t{1} << 32, {0, 0, 0, 1}, {0, 0, 0, 2}},  // counts wrap modulo 2^32
   };
   for (const Row& row : rows) {
+    AdderPlan plan;
+    plan.taps.resize(static_cast<size_t>(row.tap_cnt));
     const Tallies tallies =
-        RegisterTallies(ReduceInputRange(row.in_min, row.in_max), row.tap_cnt, row.decim);
+        RegisterTallies(DirectFormGraph(plan, ReduceInputRange(row.in_min, row.in_max), row.decim));
     EXPECT_EQ(tallies.area_cnt, row.area) << row.tap_cnt << " taps, decim " << row.decim;
     EXPECT_EQ(tallies.power_cnt, row.power) << row.tap_cnt << " taps, decim " << row.decim;
   }

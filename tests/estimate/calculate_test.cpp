@@ -28,7 +28,7 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 // The output adder's multiplier of every tap, dense.
 std::vector<int64_t> OutputMultipliers(const EstimateTrace& trace) {
   std::vector<int64_t> mults(trace.plan.taps.size(), 0);
-  for (const auto& [tap, m] : trace.counts.output.mults) {
+  for (const auto& [tap, m] : trace.counts.output().mults) {
     mults[static_cast<size_t>(tap)] = static_cast<int64_t>(m);
   }
   return mults;
@@ -128,7 +128,7 @@ TEST(Calculate, MarksFiltersWhoseSumsNeedSixtyFourBits) {
     const EstimateTrace trace = TraceEstimate(params);
     EXPECT_EQ(trace.counts.wrapped, row.wrapped);
     if (!row.wrapped) {
-      EXPECT_EQ(trace.counts.output.width, row.output_width);
+      EXPECT_EQ(trace.counts.output().width, row.output_width);
     }
   }
 }

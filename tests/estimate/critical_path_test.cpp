@@ -49,9 +49,10 @@ TEST(CriticalPath, UnitDelaysGiveTheCellDepthAndKeepTheCounts) {
       params.coefs = coefs;
       SCOPED_TRACE(coefs.size());
       const EstimateTrace trace = TraceEstimate(params);
-      const AdderCounts timed = CountAdders(trace.plan, trace.word, trace.registers, true, &unit);
+      const AdderCounts timed =
+          CountAdders(trace.graph, trace.word, CountingOf(trace, true, &unit));
       EXPECT_EQ(timed.tallies, trace.counts.tallies);
-      const CriticalPath path = PathOf(timed, unit);
+      const CriticalPath path = PathOf(trace.graph, timed, unit);
       EXPECT_EQ(path.adders_s, static_cast<double>(path.cell_depth));
     }
   }

@@ -20,19 +20,19 @@ TEST(DepthCounting, CountsTheSameCellsWithAndWithoutDepths) {
   testing::RandomFilters random(23);
   for (int k = 0; k < 300; ++k) filters.push_back(random.Next());
   for (const FilterParams& params : filters) {
-    const EstimateTrace trace = TraceEstimate(params);
-    const AdderCounts sizes = CountAdders(trace.plan, trace.word, trace.registers, false);
-    const AdderCounts depths = CountAdders(trace.plan, trace.word, trace.registers, true);
-    ASSERT_EQ(sizes.tallies, depths.tallies);
-    ASSERT_EQ(sizes.out_offset, depths.out_offset);
-    ASSERT_EQ(sizes.subexpressions.size(), depths.subexpressions.size());
-    for (size_t i = 0; i < sizes.subexpressions.size(); ++i) {
-      EXPECT_EQ(sizes.subexpressions[i].cells, depths.subexpressions[i].cells);
-      EXPECT_EQ(sizes.subexpressions[i].zero_cols, depths.subexpressions[i].zero_cols);
-      EXPECT_EQ(sizes.subexpressions[i].width, depths.subexpressions[i].width);
+    for (const FilterForm form : {FilterForm::kDirect, FilterForm::kTransposed}) {
+      const EstimateTrace trace = TraceEstimate(params, form);
+      const AdderCounts sizes = CountAdders(trace.graph, trace.word, CountingOf(trace, false));
+      const AdderCounts depths = CountAdders(trace.graph, trace.word, CountingOf(trace, true));
+      ASSERT_EQ(sizes.tallies, depths.tallies);
+      ASSERT_EQ(sizes.out_offset, depths.out_offset);
+      ASSERT_EQ(sizes.sums.size(), depths.sums.size());
+      for (size_t i = 0; i < sizes.sums.size(); ++i) {
+        EXPECT_EQ(sizes.sums[i].cells, depths.sums[i].cells);
+        EXPECT_EQ(sizes.sums[i].zero_cols, depths.sums[i].zero_cols);
+        EXPECT_EQ(sizes.sums[i].width, depths.sums[i].width);
+      }
     }
-    EXPECT_EQ(sizes.output.cells, depths.output.cells);
-    EXPECT_EQ(sizes.output.zero_cols, depths.output.zero_cols);
   }
 }
 

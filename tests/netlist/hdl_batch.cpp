@@ -128,9 +128,14 @@ std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t 
     const size_t late = c.netlist.output_registered ? 1 : 0;
     const std::string expected =
         "ym[" + std::to_string(c.x_base) + " + j - " + std::to_string(late) + "]";
+    // The transposed form keeps only the outputs of the cycles that end an output sample.
+    const int64_t keep = c.netlist.keep_every;
+    const std::string kept =
+        keep > 1 ? " && j % " + std::to_string(keep) + " == " + std::to_string(keep - 1) : "";
     v << "      if (j >= " << c.stimulus.first_checked + late << " && j < "
-      << c.stimulus.x.size() + late << ") begin\n        checked = checked + 1;\n        if (y64_"
-      << m << " !== " << expected << ") begin\n          errors = errors + 1;\n"
+      << c.stimulus.x.size() + late << kept
+      << ") begin\n        checked = checked + 1;\n        if (y64_" << m << " !== " << expected
+      << ") begin\n          errors = errors + 1;\n"
       << "          $display(\"MISMATCH " << m << " cycle %0d y %h expected %h\", j, y64_" << m
       << ", " << expected << ");\n        end\n      end\n";
     if (c.reset) {
@@ -227,9 +232,14 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
   size_t total = 0;
   size_t cycles = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EstimateTrace trace = TraceEstimate(cases[i].params);
+    const EstimateTrace trace = TraceEstimate(cases[i].params, cases[i].form);
+    // The transposed form computes every output at the input rate.
+    FilterParams reference = cases[i].params;
+    if (cases[i].form == FilterForm::kTransposed) reference.decim = 1;
     BuiltCase c{"f" + std::to_string(i), BuildNetlist(trace, cases[i].options),
-                MakeStimulus(cases[i].params, rng), total, cases[i].reset};
+                MakeStimulus(reference, rng), total, cases[i].reset};
+    // The reset of the first cycle clears the partial sums that would have taken its sample.
+    if (c.reset && cases[i].form == FilterForm::kTransposed) ++c.stimulus.first_checked;
     result.built[c.module] = BuiltCounts(c.netlist);
     result.estimated[c.module] = trace.counts.tallies.area_cnt;
     result.stat[c.module] = {};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/adder_graph.h"
 #include "model/cell_mapping.h"
 #include "model/filter_params.h"
 #include "model/tallies.h"
@@ -17,6 +18,7 @@ struct HdlCase {
   FilterParams params;
   NetlistOptions options{};  ///< a registered output is checked one cycle later
   bool reset = false;        ///< built with a reset, pulsed in the first cycle; no X after it
+  FilterForm form = FilterForm::kDirect;
 };
 
 /// A standard-cell library whose cells the netlists instantiate.

@@ -78,6 +78,19 @@ TEST(NetlistSimulation, DefaultAndSmallestCasesComputeTheFilter) {
   ExpectBatchPasses(DefaultAndSmallestCases(), 1);
 }
 
+std::vector<HdlCase> Transposed(std::vector<HdlCase> cases) {
+  for (HdlCase& c : cases) c.form = FilterForm::kTransposed;
+  return cases;
+}
+
+// The transposed form counts the circuit itself: its estimate is what is built.
+TEST(NetlistSimulation, TransposedFormComputesTheFilterWithTheEstimatedCells) {
+  std::vector<HdlCase> cases = DefaultAndSmallestCases();
+  cases.push_back({"equal products up to sign and shift", Params({7, -14, 28, 7, 5, -10}, -8, 7)});
+  cases.push_back({"zeros inside", Params({3, 0, 0, 5, 0, -9}, 0, 15, 0, 3)});
+  EXPECT_EQ(ExpectBatchPasses(Transposed(cases), 4), 2);  // the two registered outputs
+}
+
 // The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
 // models: the cells' pins are wired as the library names them, and a register's enable and
 // reset reach the library flip-flop's D.
@@ -104,6 +117,7 @@ TEST(NetlistSimulation, LiteratureFiltersComputeTheFilter) {
     cases.push_back({"literature filter " + std::to_string(i), Params(filters[i], lo, hi)});
   }
   ExpectBatchPasses(cases, 2);
+  EXPECT_EQ(ExpectBatchPasses(Transposed(cases), 5), 0);
 }
 
 // A random filter of 1 to 40 taps with a narrow, offset, all-negative, signed or wide
@@ -148,6 +162,7 @@ TEST(NetlistSimulation, RandomFiltersComputeTheFilter) {
         cases.begin() + static_cast<std::ptrdiff_t>(first),
         cases.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, cases.size())));
     ExpectBatchPasses(batch, static_cast<unsigned>(first + 3));
+    EXPECT_EQ(ExpectBatchPasses(Transposed(batch), static_cast<unsigned>(first + 7)), 0);
   }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/adder_graph.h"
+#include "model/tallies.h"
+
+namespace ventaric {
+
+/// The input inverter and the flip-flops of the graph's registers of input samples: each holds
+/// `words` words of the graph's word width, weighed in the power tally by how often it loads per
+/// output sample (decim times when it loads every input sample). Counts wrap modulo 2^32.
+Tallies RegisterTallies(const AdderGraph& graph);
+
+/// How many times a register loads per output sample.
+inline uint64_t Loads(const AdderGraph& graph, const GraphNode& reg) {
+  return reg.clock == RegisterClock::kSample ? static_cast<uint64_t>(graph.decim) : 1;
+}
+
+/// Adds `bits` flip-flops that load `loads` times per output sample, wrapping modulo 2^32.
+void AddFlipFlops(Tallies& tallies, uint64_t bits, uint64_t loads);
+
+}  // namespace ventaric

@@ -1,0 +1,109 @@
+#include "estimate/direct_form.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/expression_name.h"
+
+namespace ventaric {
+
+namespace {
+
+GraphNode Register(std::string name, NodeRole role, int32_t source, RegisterClock clock,
+                   int32_t sample, uint64_t words = 1) {
+  GraphNode node;
+  node.kind = NodeKind::kRegister;
+  node.role = role;
+  node.name = std::move(name);
+  node.source = source;
+  node.clock = clock;
+  node.sample = sample;
+  node.words = words;
+  return node;
+}
+
+std::vector<int32_t> DelayLine(int32_t input, int32_t tap_cnt, AdderGraph& graph) {
+  std::vector<int32_t> taps{input};
+  for (int32_t t = 1; t < tap_cnt; ++t) {
+    taps.push_back(graph.Add(Register("tap" + std::to_string(t), NodeRole::kDelayLine, taps.back(),
+                                      RegisterClock::kSample, t)));
+  }
+  return taps;
+}
+
+std::vector<int32_t> PolyphaseDelayLine(int32_t input, int32_t tap_cnt, int64_t decim,
+                                        AdderGraph& graph) {
+  std::vector<int32_t> recent{input};  // the newest samples, newest first
+  const auto kept = static_cast<int32_t>(std::min<int64_t>(decim, tap_cnt));
+  for (int32_t j = 1; j < kept; ++j) {
+    recent.push_back(graph.Add(Register("dec" + std::to_string(j), NodeRole::kDecimator,
+                                        recent.back(), RegisterClock::kSample, j)));
+  }
+  if (decim > kept) {
+    const auto unread = static_cast<uint64_t>(decim - kept);
+    graph.Add(Register("dec" + std::to_string(kept), NodeRole::kDecimator, recent.back(),
+                       RegisterClock::kSample, -1, unread));
+  }
+  std::vector<int32_t> taps;
+  for (int32_t t = 0; t < tap_cnt; ++t) {
+    const int32_t d = t < kept ? recent[static_cast<size_t>(t)]
+                               : taps[static_cast<size_t>(t - static_cast<int32_t>(decim))];
+    taps.push_back(graph.Add(
+        Register("tap" + std::to_string(t), NodeRole::kDelayLine, d, RegisterClock::kOutput, t)));
+  }
+  return taps;
+}
+
+// The plan's terms with their sources as graph nodes: an expression index below the taps is a
+// tap's word, above them a subexpression's adder.
+std::vector<GraphTerm> GraphTerms(const std::vector<PlanTerm>& terms,
+                                  const std::vector<int32_t>& expression_nodes) {
+  std::vector<GraphTerm> mapped = terms;
+  for (GraphTerm& term : mapped) term.source = expression_nodes[static_cast<size_t>(term.source)];
+  return mapped;
+}
+
+GraphNode Adder(std::string name, NodeKind kind, NodeRole role, std::vector<GraphTerm> terms,
+                int64_t value) {
+  GraphNode node;
+  node.kind = kind;
+  node.role = role;
+  node.name = std::move(name);
+  node.terms = std::move(terms);
+  node.value = value;
+  return node;
+}
+
+}  // namespace
+
+AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t decim) {
+  AdderGraph graph;
+  graph.form = FilterForm::kDirect;
+  graph.taps = plan.taps;
+  graph.sample_cnt = plan.tap_cnt();
+  graph.input_inverter = word.signed_input;
+  graph.word_width = word.in_width;
+  graph.decim = decim;
+  GraphNode input;
+  input.name = "x";
+  input.sample = 0;
+  const int32_t x = graph.Add(std::move(input));
+  std::vector<int32_t> expression_nodes;
+  if (plan.tap_cnt() > 0) {
+    expression_nodes = decim == 1 ? DelayLine(x, plan.tap_cnt(), graph)
+                                  : PolyphaseDelayLine(x, plan.tap_cnt(), decim, graph);
+  }
+  for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
+    const PlanSubexpression& s = plan.subexpressions[i];
+    const auto index = static_cast<int32_t>(expression_nodes.size());
+    expression_nodes.push_back(
+        graph.Add(Adder(AdderName(index), NodeKind::kAdder, NodeRole::kSubexpression,
+                        GraphTerms(s.terms, expression_nodes), s.value)));
+  }
+  graph.Add(Adder(AdderName(-1), NodeKind::kOutput, NodeRole::kOutput,
+                  GraphTerms(plan.output_terms, expression_nodes), 1));
+  return graph;
+}
+
+}  // namespace ventaric

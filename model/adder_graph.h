@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/adder_plan.h"
+
+namespace ventaric {
+
+/// The architectures a filter can be built in.
+enum class FilterForm : uint8_t {
+  kDirect,      ///< a delay line of input samples, every product summed by one output adder
+  kTransposed,  ///< one multiplier block on the input, a chain of adders and partial-sum registers
+};
+
+enum class NodeKind : uint8_t { kInput, kRegister, kAdder, kOutput };
+
+/// What a node is for; reports group the adders and registers by it.
+enum class NodeRole : uint8_t {
+  kInput,
+  kDelayLine,      ///< register of input samples, one per tap
+  kDecimator,      ///< register of the input samples between two outputs
+  kPartialSum,     ///< register of a partial sum of the transposed chain
+  kSubexpression,  ///< multiplier-block adder shared by several uses
+  kProduct,        ///< multiplier-block adder that forms one coefficient's product
+  kStructural,     ///< adder of the transposed chain
+  kOutput,         ///< the adder of the filter output
+};
+
+/// How often a register loads: every input sample, or once per output sample.
+enum class RegisterClock : uint8_t { kSample, kOutput };
+
+/// One input of an adder: the word of node `source`, shifted left by `shift` bit positions,
+/// added or subtracted.
+using GraphTerm = PlanTerm;
+
+/// A node of the adder graph. Every node comes after the nodes it reads.
+struct GraphNode {
+  NodeKind kind = NodeKind::kInput;
+  NodeRole role = NodeRole::kInput;
+  std::string name;
+  /// The input sample the word holds (0 the newest of an output) when it holds exactly one
+  /// reduced sample that an adder reads; -1 otherwise.
+  int32_t sample = -1;
+  /// A sum's position among the graph's sums (adders and registers of sums); -1 otherwise.
+  int32_t sum = -1;
+  // A register: the node it delays, its clock and how many words deep it is (a shift register
+  // of `words` words; a reader sees the last one).
+  int32_t source = -1;
+  RegisterClock clock = RegisterClock::kSample;
+  uint64_t words = 0;
+  // An adder: its terms, and how many times the filter uses its sum (1 for a coefficient's
+  // product, a structural adder and the output).
+  std::vector<GraphTerm> terms;
+  int64_t value = 0;
+
+  friend bool operator==(const GraphNode&, const GraphNode&) = default;
+};
+
+/// The structure of a filter in one architecture: the input word, its registers and its adders,
+/// as every consumer (counting, reports, netlist) walks it.
+struct AdderGraph {
+  FilterForm form = FilterForm::kDirect;
+  std::vector<PlanTap> taps;     ///< the trimmed taps and their signed-digit recodings
+  std::vector<GraphNode> nodes;  ///< node 0 is the input; the output adder is the last node
+  int32_t sample_cnt = 0;        ///< input samples a sum can depend on: the taps
+  int32_t sum_cnt = 0;           ///< nodes that hold a sum
+  bool input_inverter = false;   ///< the sign bit of a signed input is inverted first
+  uint8_t word_width = 0;        ///< bits of the reduced input word
+  int64_t decim = 1;             ///< input samples per output sample
+  /// How many times every adder (and the input inverter) works per output sample.
+  int64_t adder_runs = 1;
+
+  const GraphNode& output() const { return nodes.back(); }
+  int32_t output_index() const { return static_cast<int32_t>(nodes.size()) - 1; }
+  bool IsAdder(const GraphNode& node) const {
+    return node.kind == NodeKind::kAdder || node.kind == NodeKind::kOutput;
+  }
+
+  /// Appends a node and returns its index; an adder, or a register of a sum, gets the next sum
+  /// position.
+  int32_t Add(GraphNode node) {
+    const bool holds_sum = node.kind == NodeKind::kAdder || node.kind == NodeKind::kOutput ||
+                           (node.kind == NodeKind::kRegister && node.source >= 0 &&
+                            nodes[static_cast<size_t>(node.source)].sum >= 0);
+    if (holds_sum) node.sum = sum_cnt++;
+    nodes.push_back(std::move(node));
+    return static_cast<int32_t>(nodes.size()) - 1;
+  }
+
+  friend bool operator==(const AdderGraph&, const AdderGraph&) = default;
+};
+
+/// "direct" or "transposed".
+inline const char* FormName(FilterForm form) {
+  return form == FilterForm::kDirect ? "direct" : "transposed";
+}
+
+}  // namespace ventaric
