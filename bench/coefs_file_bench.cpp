@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "cli/sweep.h"
+#include "study/sweep.h"
 #include "coefs/coefs_file.h"
 #include "coefs/quantize.h"
 #include "syntax/read_inputs.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/bench_filters.h"
-#include "cli/response_bands.h"
-#include "cli/sweep.h"
+#include "study/response_bands.h"
+#include "study/sweep.h"
 #include "coefs/coef_items.h"
 #include "programs/heap_reuse.h"
 #include "response/band_figures.h"

@@ -7,16 +7,17 @@
 #include <sstream>
 #include <variant>
 
+#include "cli/band_texts.h"
 #include "cli/batch_line_reader.h"
 #include "cli/batch_value.h"
-#include "cli/estimate.h"
 #include "cli/json_depth.h"
 #include "cli/output.h"
-#include "cli/response_bands.h"
-#include "cli/response_reference.h"
 #include "cli/response_request.h"
 #include "coefs/quantize_setting.h"
 #include "estimate/structure_bound.h"
+#include "study/estimate_texts.h"
+#include "study/response_bands.h"
+#include "study/response_reference.h"
 #include "syntax/field_message.h"
 #include "syntax/read_inputs.h"
 

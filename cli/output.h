@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/estimate.h"
-#include "cli/response_figures.h"
 #include "liberty/cell_figures.h"
+#include "study/estimate_texts.h"
+#include "study/response_figures.h"
 
 namespace ventaric {
 

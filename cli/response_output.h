@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/response_figures.h"
+#include "study/response_figures.h"
 
 namespace ventaric {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/response_bands.h"
-#include "cli/response_figures.h"
 #include "response/filter_response.h"
+#include "study/response_bands.h"
+#include "study/response_figures.h"
 
 namespace ventaric {
 

@@ -9,23 +9,24 @@
 #include <variant>
 
 #include "cli/batch.h"
-#include "cli/estimate.h"
 #include "cli/estimate_files.h"
 #include "cli/help_formatter.h"
 #include "cli/liberty_option.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/plot_canvas.h"
-#include "cli/response_reference.h"
 #include "cli/response_request.h"
-#include "cli/sweep.h"
 #include "cli/sweep_plot.h"
+#include "cli/sweep_table.h"
 #include "coefs/coef_source.h"
 #include "coefs/coefs_file.h"
 #include "coefs/quantize_setting.h"
 #include "estimate/structure_bound.h"
 #include "estimate/structure_text.h"
 #include "netlist/built_report.h"
+#include "study/estimate_texts.h"
+#include "study/response_reference.h"
+#include "study/sweep.h"
 #include "syntax/field_message.h"
 
 namespace ventaric {

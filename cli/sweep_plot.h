@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/sweep.h"
+#include "study/sweep.h"
 
 namespace ventaric {
 

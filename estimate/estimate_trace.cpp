@@ -7,6 +7,7 @@
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
+#include "model/estimate_error.h"
 #include "estimate/direct_form.h"
 #include "estimate/transposed_form.h"
 
@@ -44,6 +45,8 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
                     ? DirectFormGraph(trace.plan, trace.word, trace.params.decim)
                     : TransposedFormGraph(trace.plan, trace.word, trace.params.decim);
   trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
+  // The transposed form counts the circuit, so a sum it cannot build is refused.
+  if (form == FilterForm::kTransposed && trace.counts.wrapped) throw TransposedTooWide();
   return trace;
 }
 

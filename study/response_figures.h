@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "cli/response_bands.h"
 #include "response/filter_response.h"
+#include "study/response_bands.h"
 
 namespace ventaric {
 

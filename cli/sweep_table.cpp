@@ -1,73 +1,13 @@
-#include "cli/sweep.h"
+#include "cli/sweep_table.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "cli/response_output.h"
-#include "cli/response_reference.h"
-#include "coefs/quantize.h"
-#include "coefs/quantize_setting.h"
 #include "estimate/critical_path.h"
 #include "model/padding.h"
-#include "response/filter_response.h"
 
 namespace ventaric {
-namespace {}  // namespace
-
-std::optional<BitsRange> ReadBitsRange(std::string_view text) {
-  const size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  const std::optional<int> first = ReadBits(text.substr(0, colon));
-  const std::optional<int> last = ReadBits(text.substr(colon + 1));
-  if (!first || !last || *first > *last) return std::nullopt;
-  return BitsRange{*first, *last};
-}
-
-namespace {
-
-/// The estimate of the items quantized to `bits`, with the other fields' `texts`.
-SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits) {
-  SweepRow row{bits, 0.0, std::nullopt, {}, std::nullopt};
-  const Quantization q{Quantization::Kind::kBits, bits, 1.0};
-  std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, q);
-  if (const auto* error = std::get_if<FileError>(&integers)) {
-    row.fault = error->message;
-    return row;
-  }
-  IntegerCoefs& coefs = std::get<IntegerCoefs>(integers);
-  row.scale = *coefs.scale;
-  texts[static_cast<size_t>(Field::kCoefs)] = std::move(coefs.text);
-  std::variant<EstimateResult, EstimateError> estimate = Estimate(texts);
-  if (auto* result = std::get_if<EstimateResult>(&estimate)) {
-    row.result = std::move(*result);
-  } else {
-    row.fault = std::get<EstimateError>(estimate).message;
-  }
-  return row;
-}
-
-}  // namespace
-
-std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range,
-                            const ResponseBands& bands) {
-  std::optional<FilterResponse> reference;  // once a word length has read every item
-  std::vector<SweepRow> rows;
-  for (int bits = range.first; bits <= range.last; ++bits) {
-    SweepRow& row = rows.emplace_back(EstimateAtBits(items, texts, bits));
-    if (!row.result || bands.empty()) continue;
-    if (!reference) reference.emplace(ReferenceTaps(items));
-    const FilterResponse quantized(AsReals(row.result->trace.params.coefs));
-    row.response = FiguresOf(quantized, &*reference, row.scale, bands);
-  }
-  return rows;
-}
-
-const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows) {
-  for (const SweepRow& row : rows) {
-    if (row.result) return &row;
-  }
-  return nullptr;
-}
 
 namespace {
 

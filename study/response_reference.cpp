@@ -1,4 +1,4 @@
-#include "cli/response_reference.h"
+#include "study/response_reference.h"
 
 #include <string>
 

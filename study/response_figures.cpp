@@ -1,4 +1,4 @@
-#include "cli/response_figures.h"
+#include "study/response_figures.h"
 
 #include "response/band_figures.h"
 #include "response/quantization_error.h"

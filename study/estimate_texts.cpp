@@ -1,4 +1,4 @@
-#include "cli/estimate.h"
+#include "study/estimate_texts.h"
 
 #include "estimate/score_summary.h"
 #include "model/estimate_error.h"

@@ -6,11 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "cli/estimate.h"
-#include "cli/response_bands.h"
-#include "cli/response_figures.h"
 #include "coefs/coef_items.h"
-#include "model/cell_timing.h"
+#include "study/estimate_texts.h"
+#include "study/response_bands.h"
+#include "study/response_figures.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {
@@ -42,12 +41,5 @@ std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange 
 
 /// The first row that holds an estimate, or nullptr when every word length failed.
 const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows);
-
-/// The rows as a table: bits, the cells INV, HA, FA, FF, area in sqmm and power in uW; with
-/// `timing`, the critical path's period in ns and the highest sample rate in MHz; with
-/// figures, the attenuation of each stopband and the ripple of each passband in dB, then the
-/// quantization error, and a last row "real" of the real-valued filter's figures. A failed row
-/// gives its fault after the bits.
-std::string SweepTable(const std::vector<SweepRow>& rows, const CellTiming* timing = nullptr);
 
 }  // namespace ventaric

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,9 +38,5 @@ struct BandFault {
 std::variant<ResponseBands, BandFault> ReadBands(const std::vector<std::string>& stopbands,
                                                  const std::vector<std::string>& passbands,
                                                  std::string_view fs_text);
-
-/// The texts of a batch line's "stopband" or "passband": a string "F1:F2" or an array of them;
-/// or why the value is neither.
-std::variant<std::vector<std::string>, std::string> BandTexts(const nlohmann::ordered_json& value);
 
 }  // namespace ventaric
