@@ -16,6 +16,7 @@
 #include "coefs/quantize_setting.h"
 #include "estimate/structure_bound.h"
 #include "study/estimate_texts.h"
+#include "study/form_choice.h"
 #include "study/response_bands.h"
 #include "study/response_reference.h"
 #include "syntax/field_message.h"
@@ -45,6 +46,7 @@ struct LineRequest {
   std::optional<std::string> quantize;
   std::optional<std::string> scale;
   bool structure = false;
+  FilterForm form = FilterForm::kDirect;
   std::vector<std::string> stopbands;  ///< the texts of "stopband"
   std::vector<std::string> passbands;  ///< the texts of "passband"
 };
@@ -55,8 +57,18 @@ struct LineFault {
   std::optional<std::string> key;
 };
 
+// One line answers with one object, so it names one form.
+std::optional<LineFault> ReadForm(const Json& value, LineRequest& request) {
+  const std::optional<std::vector<FilterForm>> forms =
+      value.is_string() ? ReadForms(value.get<std::string>()) : std::nullopt;
+  if (!forms || forms->size() != 1) return LineFault{"value is not direct or transposed", "form"};
+  request.form = forms->front();
+  return std::nullopt;
+}
+
 std::optional<LineFault> ReadKey(const std::string& key, const Json& value, LineRequest& request) {
   if (key == "id") return std::nullopt;
+  if (key == "form") return ReadForm(value, request);
   if (key == kStructureKey) {
     if (!value.is_boolean()) return LineFault{"value is not true or false", key};
     request.structure = value.get<bool>();
@@ -109,6 +121,7 @@ std::optional<LineFault> ReadCoefs(const Json& value, LineRequest& request) {
 std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defaults,
                                      LineRequest& request) {
   request.texts = defaults.texts;
+  request.form = defaults.form;
   request.coefs = defaults.coefs;
   request.coefs.batch = defaults.files;
   for (const auto& [key, value] : json.items()) {
@@ -157,7 +170,8 @@ std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
   ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
   request.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
 
-  const std::variant<EstimateResult, EstimateError> estimate = Estimate(request.texts);
+  const std::variant<EstimateResult, EstimateError> estimate =
+      Estimate(request.texts, request.form);
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
     return ErrorJson(error->message, InfoOf(error->field).key, id);
   }

@@ -7,6 +7,7 @@
 #include "coefs/batch_file.h"
 #include "coefs/coef_source.h"
 #include "liberty/cell_figures.h"
+#include "model/adder_graph.h"
 #include "syntax/input_values.h"
 
 namespace ventaric {
@@ -21,6 +22,7 @@ struct BatchDefaults {
   FieldTexts texts;
   CoefSource coefs;
   BatchFiles files{};
+  FilterForm form = FilterForm::kDirect;    ///< the form a line estimates unless it names one
   bool range_given = false;                 ///< whether the command line gave --min or --max
   const LibraryFigures* liberty = nullptr;  ///< the cells --liberty chose, in every result
 };
@@ -29,11 +31,12 @@ struct BatchDefaults {
 BatchDefaults WindowDefaults();
 
 /// The answer to one batch line: a JSON object whose keys are field keys, "coefs_file",
-/// "quantize", "scale", "structure" and "id", with strings or numbers as values (missing keys
-/// take the defaults), gives the result object or {"error":…,"field":…}; "id" is echoed first
-/// in either. A line that is no such object gives an error object too, and so does a line that
-/// nests deeper than kMaxBatchDepth or runs out of memory. A named file is read as
-/// ReadBatchCoefsFile reads it. No state carries from one line to the next.
+/// "quantize", "scale", "form" ("direct" or "transposed"), "structure" and "id", with strings or
+/// numbers as values (missing keys take the defaults), gives the result object or
+/// {"error":…,"field":…}; "id" is echoed first in either. A line that is no such object gives an
+/// error object too, and so does a line that nests deeper than kMaxBatchDepth or runs out of
+/// memory. A named file is read as ReadBatchCoefsFile reads it. No state carries from one line to
+/// the next.
 std::string BatchLine(std::string_view line, const BatchDefaults& defaults);
 
 /// Answers every line of `in` on `out`, in order, one line each, flushed line by line; a line

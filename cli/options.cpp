@@ -172,6 +172,12 @@ void AddOptions(CLI::App& app, CliOptions& options) {
   }
   CLI::Option* sweep = AddCoefsOptions(app, options, fields.front());
   AddResponseOptions(app, options, sweep);
+  app.add_option("--form", options.form,
+                 "the architecture: direct (a delay line and one output adder), transposed (one "
+                 "multiplier block on the input and a chain of adders and partial-sum registers) "
+                 "or both side by side")
+      ->default_str("direct")
+      ->type_name("FORM");
   app.add_flag("--json", options.json, "write the result as one JSON object");
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "
@@ -185,13 +191,13 @@ void AddOptions(CLI::App& app, CliOptions& options) {
                              ->type_name("FILE");
   AddNetlistOptions(app, options, verilog);
   AddLibertyOptions(app, options);
-  CLI::Option* batch =
-      app.add_flag("--batch", options.batch,
-                   "read JSON Lines from standard input, one object per line: keys as the "
-                   "options, with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), "
-                   "values as strings or numbers, \"id\" echoed, \"structure\": true adds the "
-                   "structure report, \"stopband\" and \"passband\" take \"F1:F2\" or an array "
-                   "of them; the options give the defaults; writes one JSON result per line");
+  CLI::Option* batch = app.add_flag(
+      "--batch", options.batch,
+      "read JSON Lines from standard input, one object per line: keys as the "
+      "options, with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), "
+      "values as strings or numbers, \"id\" echoed, \"form\" as --form, \"structure\": "
+      "true adds the structure report, \"stopband\" and \"passband\" take \"F1:F2\" or an array "
+      "of them; the options give the defaults; writes one JSON result per line");
   AddText(app, "--batch-files", options.batch_files,
           "with --batch, read a line's \"coefs_file\" only inside DIR (a relative path is taken "
           "there; symbolic links that lead out are refused)")

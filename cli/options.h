@@ -20,6 +20,7 @@ struct CliOptions {
   std::optional<std::string> scale;       ///< the text of --scale S
   std::optional<std::string> sweep_bits;  ///< the text of --sweep-bits A:B
   std::optional<std::string> plot;        ///< the file --plot names
+  std::string form = "direct";            ///< the text of --form
   bool json = false;
   bool batch = false;
   std::optional<std::string> batch_files;    ///< the folder --batch-files names

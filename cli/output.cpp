@@ -1,6 +1,7 @@
 #include "cli/output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "cli/liberty_output.h"
@@ -52,6 +53,7 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
   Json json;
   if (notes.id) json["id"] = *notes.id;
   if (notes.bits) json["bits"] = *notes.bits;
+  json["form"] = FormName(result.trace.form());
   json["cells"] = result.tallies.area_cnt;
   json["weighted"] = result.tallies.power_cnt;
   json["area"] = result.area;
@@ -85,9 +87,10 @@ std::string ErrorJson(std::string_view message, std::optional<std::string_view> 
   return Dump(json);
 }
 
-std::string SweepErrorJson(int bits, std::string_view message) {
+std::string SweepErrorJson(int bits, FilterForm form, std::string_view message) {
   Json json;
   json["bits"] = bits;
+  json["form"] = FormName(form);
   json["error"] = message;
   return Dump(json);
 }
@@ -112,6 +115,9 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   table += PadRight("taps", kLabelWidth) + std::to_string(sizes.taps) + "\n";
   table += PadRight("input", kLabelWidth) + Bits(sizes.input_width) + "\n";
   table += PadRight("output", kLabelWidth) + Bits(sizes.output_width) + "\n";
+  if (result.trace.form() != FilterForm::kDirect) {
+    table += PadRight("form", kLabelWidth) + FormName(result.trace.form()) + "\n";
+  }
   if (notes.scale) {
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
     table += PadRight("coefs", kLabelWidth) + ListText(result.trace.params.coefs) + "\n";
@@ -120,6 +126,51 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   if (notes.liberty != nullptr) {
     table +=
         LibertyLines(*notes.liberty, t, LibraryPathOf(*notes.liberty, result.trace), kLabelWidth);
+  }
+  return table;
+}
+
+std::string FormsTable(const std::vector<EstimateResult>& results, const ResultNotes& notes) {
+  constexpr size_t kLabelWidth = 14;
+  size_t width = 12;
+  for (const EstimateResult& r : results) {
+    for (const std::string& text : {r.area, r.power}) width = std::max(width, text.size() + 2);
+  }
+  std::string table = PadRight("", kLabelWidth);
+  for (const EstimateResult& r : results) table += PadLeft(FormName(r.trace.form()), width);
+  const auto row = [&](const std::string& label, auto cell_of, const char* unit = "") {
+    table += "\n" + PadRight(label, kLabelWidth);
+    for (const EstimateResult& r : results) table += PadLeft(cell_of(r), width);
+    if (*unit != '\0') table += std::string("  ") + unit;
+  };
+  constexpr std::array<const char*, 4> kKinds = {"INV", "HA", "FA", "FF"};
+  for (size_t k = 0; k < kKinds.size(); ++k) {
+    row(kKinds[k], [k](const EstimateResult& r) { return std::to_string(r.tallies.area_cnt[k]); });
+  }
+  for (size_t k = 0; k < kKinds.size(); ++k) {
+    row(std::string("weighted ") + kKinds[k],
+        [k](const EstimateResult& r) { return std::to_string(r.tallies.power_cnt[k]); });
+  }
+  row(
+      "area", [](const EstimateResult& r) { return r.area; }, "sqmm");
+  row(
+      "power", [](const EstimateResult& r) { return r.power; }, "uW");
+  row("taps", [](const EstimateResult& r) { return std::to_string(SizesOf(r).taps); });
+  row("input", [](const EstimateResult& r) { return Bits(SizesOf(r).input_width); });
+  row("output", [](const EstimateResult& r) { return Bits(SizesOf(r).output_width); });
+  table += "\n";
+  const EstimateResult& first = results.front();
+  if (notes.scale) {
+    table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
+    table += PadRight("coefs", kLabelWidth) + ListText(first.trace.params.coefs) + "\n";
+  }
+  if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
+  if (notes.liberty != nullptr) {
+    for (const EstimateResult& r : results) {
+      table += std::string(FormName(r.trace.form())) + " form:\n" +
+               LibertyLines(*notes.liberty, r.tallies, LibraryPathOf(*notes.liberty, r.trace),
+                            kLabelWidth);
+    }
   }
   return table;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "liberty/cell_figures.h"
 #include "study/estimate_texts.h"
@@ -21,7 +22,8 @@ struct ResultNotes {
   const LibraryFigures* liberty = nullptr;    ///< the cells --liberty chose, before "structure"
 };
 
-/// One JSON object on one line: {"cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
+/// One JSON object on one line:
+/// {"form":"direct"|"transposed","cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
 /// "area":"<text>","power":"<text>","area_sqmm":<number>,"power_uw":<number>,"taps":<n>,
 /// "input_width":<bits>,"output_width":<bits>}; a number that overflowed is null. With
 /// notes: "id" and "bits" first, then "scale" and "coefs" (the expanded integer list), then the
@@ -35,13 +37,18 @@ std::string ErrorJson(std::string_view message, std::optional<std::string_view> 
                       const std::optional<nlohmann::ordered_json>& id = std::nullopt);
 
 /// One JSON object on one line for a word length of a sweep that failed:
-/// {"bits":<n>,"error":"<message>"}.
-std::string SweepErrorJson(int bits, std::string_view message);
+/// {"bits":<n>,"form":"<form>","error":"<message>"}.
+std::string SweepErrorJson(int bits, FilterForm form, std::string_view message);
 
 /// The counts, the clock-weighted counts, area, power, taps and widths as a small table; with
 /// a scale, also the scale and the integer coefficients; then the response's figures and the
 /// library's cells.
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes = {});
+
+/// The estimates of one filter in several forms side by side, one column each, headed by the
+/// form's name: the counts, the weighted counts, area, power, taps and widths; then the notes
+/// once (the library's cells for each form).
+std::string FormsTable(const std::vector<EstimateResult>& results, const ResultNotes& notes = {});
 
 /// The coefficients as a list text: "3,0,-25".
 std::string ListText(const std::vector<int64_t>& coefs);

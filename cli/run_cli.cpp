@@ -25,6 +25,7 @@
 #include "estimate/structure_text.h"
 #include "netlist/built_report.h"
 #include "study/estimate_texts.h"
+#include "study/form_choice.h"
 #include "study/response_reference.h"
 #include "study/sweep.h"
 #include "syntax/field_message.h"
@@ -75,8 +76,9 @@ std::optional<std::string> ReportRefusal(const CliOptions& options, const Estima
 
 /// The estimate is printed even when a file it should also give is refused; nothing is written
 /// then, and the status tells the refusal.
-int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
-                 std::istream& in, std::ostream& out, std::ostream& err) {
+int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
+                 const CoefSource& source, const LibraryFigures* liberty, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
   if (std::optional<std::string> fault = OutputPathsFault(options)) return Fail(err, *fault);
   std::variant<ResponseBands, std::string> read_bands = ResponseBandsOf(options);
   if (const auto* fault = std::get_if<std::string>(&read_bands)) return Fail(err, *fault);
@@ -87,11 +89,15 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFig
   ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
   PrintNotes(err, resolved.integers.notes);
   options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
-  const std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts);
-  if (const auto* error = std::get_if<EstimateError>(&estimate)) {
-    return Fail(err, ErrorLine(*error, options));
+  std::vector<EstimateResult> results;
+  for (const FilterForm form : forms) {
+    std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts, form);
+    if (const auto* error = std::get_if<EstimateError>(&estimate)) {
+      return Fail(err, ErrorLine(*error, options));
+    }
+    results.push_back(std::move(std::get<EstimateResult>(estimate)));
   }
-  const EstimateResult& result = std::get<EstimateResult>(estimate);
+  const EstimateResult& result = results.front();
   std::optional<std::string> refusal = ReportRefusal(options, result.trace);
   const bool structure = options.structure && !refusal;
   std::optional<Netlist> netlist;
@@ -127,21 +133,37 @@ int EstimateOnce(CliOptions& options, const CoefSource& source, const LibraryFig
                           response ? &response->figures : nullptr,
                           liberty};
   if (options.json) {
-    out << ResultJson(result, notes) << '\n';
+    for (const EstimateResult& r : results) out << ResultJson(r, notes) << '\n';
   } else {
-    out << ResultTable(result, notes);
-    if (structure) {
-      const CellTiming* timing =
-          liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr;
-      out << '\n' << StructureText(MakeStructureReportWithBuilt(result.trace, timing));
+    out << (results.size() == 1 ? ResultTable(result, notes) : FormsTable(results, notes));
+    const CellTiming* timing = liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr;
+    for (size_t k = 0; structure && k < results.size(); ++k) {
+      out << '\n' << StructureText(MakeStructureReportWithBuilt(results[k].trace, timing));
     }
   }
   const int status = Finish(out, err);
   return refusal && status == 0 ? Fail(err, *refusal) : status;
 }
 
-int SweepOnce(const CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
-              std::istream& in, std::ostream& out, std::ostream& err) {
+void PrintSweepJson(const std::vector<SweepRow>& sweep, FilterForm form,
+                    const LibraryFigures* liberty, std::ostream& out) {
+  for (const SweepRow& row : sweep) {
+    if (row.result) {
+      const ResultNotes notes{
+          std::nullopt, row.scale, row.bits, false, row.response ? &*row.response : nullptr,
+          liberty};
+      out << ResultJson(*row.result, notes) << '\n';
+    } else {
+      out << SweepErrorJson(row.bits, form, row.fault) << '\n';
+    }
+  }
+}
+
+/// One sweep per form; with both forms the tables follow each other under the form's name and
+/// the plot draws both.
+int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
+              const CoefSource& source, const LibraryFigures* liberty, std::istream& in,
+              std::ostream& out, std::ostream& err) {
   const std::optional<BitsRange> range = ReadBitsRange(*options.sweep_bits);
   if (!range) {
     return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
@@ -158,39 +180,42 @@ int SweepOnce(const CliOptions& options, const CoefSource& source, const Library
   std::variant<CoefItems, CoefFault> items = LoadCoefItems(source, in);
   if (const auto* fault = std::get_if<CoefFault>(&items)) return Fail(err, FaultLine(*fault));
   PrintNotes(err, std::get<CoefItems>(items).notes);
-  const std::vector<SweepRow> sweep =
-      Sweep(std::get<CoefItems>(items), options.texts, *range, std::get<ResponseBands>(bands));
+  std::vector<std::vector<SweepRow>> sweeps;
+  for (const FilterForm form : forms) {
+    sweeps.push_back(Sweep(std::get<CoefItems>(items), options.texts, *range,
+                           std::get<ResponseBands>(bands), form));
+  }
+  const std::vector<SweepRow>& sweep = sweeps.front();
   if (FirstEstimated(sweep) == nullptr) {
     const SweepRow& first = sweep.front();
     return Fail(err, "--sweep-bits: at " + std::to_string(first.bits) + " bits: " + first.fault);
   }
   if (options.plot) {
-    if (std::optional<std::string> error = PlotSweep(sweep, *options.plot, FilterName(options))) {
+    const std::vector<SweepRow>* second = sweeps.size() > 1 ? &sweeps.back() : nullptr;
+    if (std::optional<std::string> error =
+            PlotSweep(sweep, *options.plot, FilterName(options), second)) {
       return Fail(err, "--plot: " + Escape(*options.plot) + ": " + *error);
     }
   }
-  if (!options.json) {
-    out << SweepTable(sweep, liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr);
-    return Finish(out, err);
-  }
-  for (const SweepRow& row : sweep) {
-    if (row.result) {
-      const ResultNotes notes{
-          std::nullopt, row.scale, row.bits, false, row.response ? &*row.response : nullptr,
-          liberty};
-      out << ResultJson(*row.result, notes) << '\n';
-    } else {
-      out << SweepErrorJson(row.bits, row.fault) << '\n';
+  const CellTiming* timing = liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr;
+  for (size_t k = 0; k < sweeps.size(); ++k) {
+    if (options.json) {
+      PrintSweepJson(sweeps[k], forms[k], liberty, out);
+      continue;
     }
+    if (sweeps.size() > 1) out << (k > 0 ? "\n" : "") << FormName(forms[k]) << " form\n";
+    out << SweepTable(sweeps[k], timing);
   }
   return Finish(out, err);
 }
 
 /// The command line's texts become every line's defaults; a coefficient file is read once.
-int BatchOnce(const CliOptions& options, const CoefSource& source, bool range_given,
-              const LibraryFigures* liberty, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+int BatchOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
+              const CoefSource& source, bool range_given, const LibraryFigures* liberty,
+              std::istream& in, std::ostream& out, std::ostream& err) {
+  if (forms.size() > 1) return Fail(err, "--batch: --form both cannot be combined with it");
   BatchDefaults defaults{options.texts, source};
+  defaults.form = forms.front();
   defaults.liberty = liberty;
   defaults.files.folder = options.batch_files;
   defaults.range_given = range_given;
@@ -233,6 +258,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   } catch (const CLI::ParseError& e) {
     return Fail(err, OneLine(e.what()));
   }
+  const std::optional<std::vector<FilterForm>> forms = ReadForms(options.form);
+  if (!forms) {
+    return Fail(err, "--form: " + Quote(options.form) + " is not " + std::string(kFormChoices));
+  }
   std::variant<Quantization, SettingFault> q = ReadQuantization(options.quantize, options.scale);
   if (const auto* fault = std::get_if<SettingFault>(&q)) {
     return Fail(err, "--" + fault->key + ": " + fault->message);
@@ -248,7 +277,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
     const bool range_given =
         app.count(OptionName(Field::kMin)) > 0 || app.count(OptionName(Field::kMax)) > 0;
-    return BatchOnce(options, source, range_given, library, in, out, err);
+    return BatchOnce(options, *forms, source, range_given, library, in, out, err);
   }
   if (options.sweep_bits) {
     const char* conflict = options.structure      ? "--structure"
@@ -258,9 +287,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (conflict != nullptr) {
       return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }
-    return SweepOnce(options, source, library, in, out, err);
+    return SweepOnce(options, *forms, source, library, in, out, err);
   }
-  return EstimateOnce(options, source, library, in, out, err);
+  if (forms->size() > 1 && (options.verilog_file || options.dot_file)) {
+    return Fail(err, std::string("--form both: ") + (options.verilog_file ? "--verilog" : "--dot") +
+                         " takes one form");
+  }
+  return EstimateOnce(options, *forms, source, library, in, out, err);
 }
 
 }  // namespace ventaric

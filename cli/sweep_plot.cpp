@@ -25,6 +25,8 @@ constexpr double kFontSize = 14;
 
 constexpr Rgb kAreaColour = {0.12, 0.40, 0.70};
 constexpr Rgb kPowerColour = {0.80, 0.33, 0.10};
+constexpr Rgb kSecondAreaColour = {0.30, 0.68, 0.30};
+constexpr Rgb kSecondPowerColour = {0.60, 0.20, 0.55};
 constexpr Rgb kReferenceColour = {0.35, 0.35, 0.35};
 constexpr Rgb kBandColours[] = {
     {0.15, 0.55, 0.25}, {0.55, 0.25, 0.65}, {0.05, 0.55, 0.60}, {0.65, 0.50, 0.05}};
@@ -43,6 +45,7 @@ struct Panel {
   std::string label;  ///< the y axis: quantity and unit
   std::vector<Series> series;
   bool percent_axis = false;  ///< a right-hand axis of the change from the smallest value
+  bool real_valued = true;    ///< the legend explains the dashed real-valued level
 };
 
 /// The estimated word lengths and where the panels lie.
@@ -149,7 +152,7 @@ void DrawLegend(cairo_t* cr, const Panel& panel, double top, bool low) {
     Text(cr, series.label, x + 32, y, 0, 0.5);
     y += 18;
   }
-  if (entries == 0) return;
+  if (entries == 0 || !panel.real_valued) return;
   SetColour(cr, kReferenceColour);
   cairo_set_line_width(cr, 1.5);
   cairo_set_dash(cr, dash, 2, 0);
@@ -227,7 +230,7 @@ std::optional<Panel> FigurePanel(const std::vector<const SweepRow*>& rows, std::
   if (!first.response || figures(*first.response).empty()) return std::nullopt;
   std::string label = name + " (dB)";
   label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
-  Panel panel{std::move(name), std::move(label), {}, false};
+  Panel panel{std::move(name), std::move(label), {}, false, true};
   const std::vector<BandFigure>& bands = figures(*first.response);
   for (size_t b = 0; b < bands.size(); ++b) {
     Series series{{},
@@ -242,14 +245,38 @@ std::optional<Panel> FigurePanel(const std::vector<const SweepRow*>& rows, std::
   return panel;
 }
 
-std::vector<Panel> Panels(const std::vector<const SweepRow*>& rows) {
+std::string FormLabel(const SweepRow& row) {
+  return std::string(FormName(row.result->trace.form())) + " form";
+}
+
+// The second sweep's area and power at the word lengths of the first; NaN where it failed.
+void AddSecondSweep(const std::vector<const SweepRow*>& rows, const std::vector<SweepRow>& second,
+                    std::vector<Panel>& panels) {
+  Series area{{}, kSecondAreaColour, "", std::nullopt};
+  Series power{{}, kSecondPowerColour, "", std::nullopt};
+  for (const SweepRow* row : rows) {
+    const auto same = std::find_if(second.begin(), second.end(),
+                                   [row](const SweepRow& r) { return r.bits == row->bits; });
+    const bool estimated = same != second.end() && same->result;
+    area.values.push_back(estimated ? same->result->area_sqmm : NAN);
+    power.values.push_back(estimated ? same->result->power_uw : NAN);
+    if (estimated) area.label = power.label = FormLabel(*same);
+  }
+  panels[0].series[0].label = panels[1].series[0].label = FormLabel(*rows.front());
+  panels[0].series.push_back(std::move(area));
+  panels[1].series.push_back(std::move(power));
+}
+
+std::vector<Panel> Panels(const std::vector<const SweepRow*>& rows,
+                          const std::vector<SweepRow>* second) {
   std::vector<Panel> panels = {
-      {"area", "Area (sqmm)", {{{}, kAreaColour, "", std::nullopt}}, true},
-      {"power", "Power (uW)", {{{}, kPowerColour, "", std::nullopt}}, true}};
+      {"area", "Area (sqmm)", {{{}, kAreaColour, "", std::nullopt}}, true, false},
+      {"power", "Power (uW)", {{{}, kPowerColour, "", std::nullopt}}, true, false}};
   for (const SweepRow* row : rows) {
     panels[0].series[0].values.push_back(row->result->area_sqmm);
     panels[1].series[0].values.push_back(row->result->power_uw);
   }
+  if (second != nullptr) AddSecondSweep(rows, *second, panels);
   const auto stop = [](const ResponseFigures& f) -> const auto& { return f.stopbands; };
   const auto pass = [](const ResponseFigures& f) -> const auto& { return f.passbands; };
   if (auto panel = FigurePanel(rows, "stopband attenuation", stop)) panels.push_back(*panel);
@@ -325,11 +352,12 @@ void Draw(cairo_t* cr, const std::vector<const SweepRow*>& rows, const std::vect
 }  // namespace
 
 std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path,
-                                     const std::string& filter) {
+                                     const std::string& filter,
+                                     const std::vector<SweepRow>* second) {
   if (std::optional<std::string> fault = PlotNameFault(path)) return fault;
   const std::vector<const SweepRow*> estimated = Estimated(rows);
   if (estimated.empty()) return "no word length to draw";
-  const std::vector<Panel> panels = Panels(estimated);
+  const std::vector<Panel> panels = Panels(estimated, second);
   return WritePlot(path, kWidth, HeightOf(panels.size()),
                    [&](cairo_t* cr) { Draw(cr, estimated, panels, filter); });
 }

@@ -13,9 +13,11 @@ namespace ventaric {
 /// real-valued filter's level dashed), into `path`, whole or not at all: an SVG file when it
 /// ends in ".svg", a PNG image when it ends in ".png". The title names `filter`, its taps and
 /// the input range; the word lengths at which the quantized filter has fewer taps than at the
-/// next word length are marked. Word lengths that failed are left out. Gives why it could not,
-/// or nullopt.
+/// next word length are marked. Word lengths that failed are left out. With `second` (the same
+/// sweep in another form), its area and power are drawn beside, each curve named by its form.
+/// Gives why it could not, or nullopt.
 std::optional<std::string> PlotSweep(const std::vector<SweepRow>& rows, const std::string& path,
-                                     const std::string& filter = "");
+                                     const std::string& filter = "",
+                                     const std::vector<SweepRow>* second = nullptr);
 
 }  // namespace ventaric

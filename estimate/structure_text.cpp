@@ -208,7 +208,8 @@ std::string StructureText(const StructureReport& report) {
       "Adder count " + std::to_string(report.adder_count) + ", adder depth " +
       std::to_string(report.adder_depth) + ", cell depth " + std::to_string(report.cell_depth) +
       "\n" + BlockLine(report) + CriticalPathLine(report.critical_path);
-  return TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
+  const std::string form = report.form == FilterForm::kTransposed ? "Transposed form\n" : "";
+  return form + TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
          InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
          RegisterSection(report.form, report.registers);
 }

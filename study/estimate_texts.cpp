@@ -13,7 +13,7 @@ constexpr std::string_view kTooWide = "Filter too wide to estimate: a sum needs 
 
 }  // namespace
 
-std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
+std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, FilterForm form) {
   const std::variant<InputValues, FieldError> read = ReadInputs(texts);
   if (const auto* error = std::get_if<FieldError>(&read)) {
     const std::string& text = texts[static_cast<size_t>(error->field)];
@@ -25,11 +25,13 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts) {
   const InputValues& values = std::get<InputValues>(read);
   EstimateResult result;
   try {
-    result.trace = TraceEstimate(values.filter);
+    result.trace = TraceEstimate(values.filter, form);
     result.tallies = result.trace.counts.tallies;
   } catch (const InvalidFloatingPointOperation& e) {
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
   } catch (const FilterTooLarge& e) {
+    return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
+  } catch (const TransposedTooWide& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   }
   if (result.trace.counts.wrapped) {

@@ -35,6 +35,8 @@ struct EstimateError {
 /// coefficient list beyond the estimate's budget gives "Filter too large to estimate", and a
 /// filter with a sum of 64 bits or more, which the counting would wrap, "Filter too wide to
 /// estimate: a sum needs 64 bits or more".
-std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts);
+/// The transposed form refuses a partial sum beyond 62 bits with TransposedTooWide's message.
+std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts,
+                                                     FilterForm form = FilterForm::kDirect);
 
 }  // namespace ventaric

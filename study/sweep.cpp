@@ -21,7 +21,7 @@ std::optional<BitsRange> ReadBitsRange(std::string_view text) {
 namespace {
 
 /// The estimate of the items quantized to `bits`, with the other fields' `texts`.
-SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits) {
+SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits, FilterForm form) {
   SweepRow row{bits, 0.0, std::nullopt, {}, std::nullopt};
   const Quantization q{Quantization::Kind::kBits, bits, 1.0};
   std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, q);
@@ -32,7 +32,7 @@ SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits) {
   IntegerCoefs& coefs = std::get<IntegerCoefs>(integers);
   row.scale = *coefs.scale;
   texts[static_cast<size_t>(Field::kCoefs)] = std::move(coefs.text);
-  std::variant<EstimateResult, EstimateError> estimate = Estimate(texts);
+  std::variant<EstimateResult, EstimateError> estimate = Estimate(texts, form);
   if (auto* result = std::get_if<EstimateResult>(&estimate)) {
     row.result = std::move(*result);
   } else {
@@ -44,11 +44,11 @@ SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits) {
 }  // namespace
 
 std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range,
-                            const ResponseBands& bands) {
+                            const ResponseBands& bands, FilterForm form) {
   std::optional<FilterResponse> reference;  // once a word length has read every item
   std::vector<SweepRow> rows;
   for (int bits = range.first; bits <= range.last; ++bits) {
-    SweepRow& row = rows.emplace_back(EstimateAtBits(items, texts, bits));
+    SweepRow& row = rows.emplace_back(EstimateAtBits(items, texts, bits, form));
     if (!row.result || bands.empty()) continue;
     if (!reference) reference.emplace(ReferenceTaps(items));
     const FilterResponse quantized(AsReals(row.result->trace.params.coefs));

@@ -37,7 +37,7 @@ struct SweepRow {
 /// not stop the others. With `bands`, each estimated row also has the figures of its response
 /// in them and its quantization error, beside the real-valued filter's.
 std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range,
-                            const ResponseBands& bands = {});
+                            const ResponseBands& bands = {}, FilterForm form = FilterForm::kDirect);
 
 /// The first row that holds an estimate, or nullptr when every word length failed.
 const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows);

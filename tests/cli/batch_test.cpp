@@ -23,7 +23,7 @@ namespace {
 const std::string kDefaultSizes = R"(,"taps":11,"input_width":1,"output_width":10})";
 
 const std::string kDefaultResult =
-    R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4",)"
+    R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4",)"
     R"("area_sqmm":0.003204,"power_uw":29.4)" +
     kDefaultSizes;
 
@@ -48,19 +48,19 @@ const BatchCase kBatchCases[] = {
     {"{}", kDefaultResult},
     {R"({"coefs":"3,0,-25,0,150,256*","min":"0","max":"1","gain":"-0,5"})", kDefaultResult},
     {R"({"fs":"20"})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
+     R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
      R"("area_sqmm":0.003204,"power_uw":58.8)" +
          kDefaultSizes},
     {R"({"decim":"1"})",
-     R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+     R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
      R"("area_sqmm":0.002964,"power_uw":54.0)" +
          kDefaultSizes},
     {R"({"area_ratio":"0","power_ratio":" 0 "})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0","power":"0",)"
+     R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0","power":"0",)"
      R"("area_sqmm":0.0,"power_uw":0.0)" +
          kDefaultSizes},
     {R"({"inv_area":"1e308","ha_area":"1e308"})",
-     R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"overflow","power":"29.4",)"
+     R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"overflow","power":"29.4",)"
      R"("area_sqmm":null,"power_uw":29.4)" +
          kDefaultSizes},
     // Numbers as JSON numbers: an integral one reads as an integer, a list as the coefficients.
@@ -68,16 +68,16 @@ const BatchCase kBatchCases[] = {
      kDefaultResult},
     // Output -514 to 506: signed, 11 bits.
     {R"({"id":"a-1","decim":1,"coefs":[1,2,1],"min":-128,"max":127})",
-     R"({"id":"a-1","cells":[10,3,21,16],"weighted":[10,3,21,16],"area":"0.004035",)"
+     R"({"id":"a-1","form":"direct","cells":[10,3,21,16],"weighted":[10,3,21,16],"area":"0.004035",)"
      R"("power":"64.60000000000001","area_sqmm":0.004035,"power_uw":64.60000000000001,)"
      R"("taps":3,"input_width":8,"output_width":11})"},
     {R"({"coefs":[0.5,0.25],"scale":4})",
-     R"({"cells":[1,0,0,3],"weighted":[1,0,0,4],"area":"0.000369","power":"3.5",)"
+     R"({"form":"direct","cells":[1,0,0,3],"weighted":[1,0,0,4],"area":"0.000369","power":"3.5",)"
      R"("area_sqmm":0.000369,"power_uw":3.5,"taps":2,"input_width":1,"output_width":2,)"
      R"("scale":4.0,"coefs":[2,1]})"},
     // 0.5 x 3 rounds away from zero; the output runs from -4 to 4.
     {R"({"coefs":"-1,0.5*","quantize":"3"})",
-     R"({"cells":[4,2,2,4],"weighted":[4,2,2,5],"area":"0.000786","power":"7.800000000000001",)"
+     R"({"form":"direct","cells":[4,2,2,4],"weighted":[4,2,2,5],"area":"0.000786","power":"7.800000000000001",)"
      R"("area_sqmm":0.000786,"power_uw":7.800000000000001,"taps":3,"input_width":1,)"
      R"("output_width":4,"scale":3.0,"coefs":[-3,2,-3]})"},
     {R"({"id":{"run":[1,2]},"decim":"0"})",
@@ -109,7 +109,7 @@ const BatchCase kBatchCases[] = {
     {R"({"min":-9223372036854775808})",
      R"({"error":"\"-9223372036854775808\" is -2^63, which no integer can be","field":"min"})"},
     {R"({"coefs":[18446744073709551615,1],"quantize":4})",
-     R"({"cells":[3,0,0,2],"weighted":[3,0,0,3],"area":"0.000267","power":"3.3",)"
+     R"({"form":"direct","cells":[3,0,0,2],"weighted":[3,0,0,3],"area":"0.000267","power":"3.3",)"
      R"("area_sqmm":0.000267,"power_uw":3.3000000000000003,"taps":1,"input_width":1,)"
      R"("output_width":3,"scale":3.7947076036992655e-19,"coefs":[7,0]})"},
     {R"({"gain":18446744073709551615})",
@@ -225,13 +225,13 @@ TEST(BatchLineTest, TakesItsDefaultsFromTheCommandLine) {
   defaults.texts[static_cast<size_t>(Field::kCoefs)] = defaults.coefs.text;
   defaults.coefs.quantization = {Quantization::Kind::kScale, 0, 2.0};
   const std::string quantized =
-      R"({"cells":[10,3,21,16],"weighted":[10,3,21,16],"area":"0.004035",)"
+      R"({"form":"direct","cells":[10,3,21,16],"weighted":[10,3,21,16],"area":"0.004035",)"
       R"("power":"64.60000000000001","area_sqmm":0.004035,"power_uw":64.60000000000001,)"
       R"("taps":3,"input_width":8,"output_width":11,"scale":2.0,"coefs":[1,2,1]})";
   EXPECT_EQ(BatchLine(R"({"decim":"1"})", defaults), quantized);
   // A line's own quantization replaces the default one as a whole.
   EXPECT_EQ(BatchLine(R"({"decim":"1","quantize":2})", defaults),
-            R"({"cells":[8,2,20,16],"weighted":[8,2,20,16],"area":"0.003882","power":"60.8",)"
+            R"({"form":"direct","cells":[8,2,20,16],"weighted":[8,2,20,16],"area":"0.003882","power":"60.8",)"
             R"("area_sqmm":0.003882,"power_uw":60.8,"taps":3,"input_width":8,)"
             R"("output_width":10,"scale":1.0,"coefs":[1,1,1]})");
 }
@@ -247,11 +247,11 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
   std::ostringstream err;
   EXPECT_TRUE(RunBatch(in, out, err, WindowDefaults()));
   EXPECT_EQ(out.str(),
-            R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+            R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
             R"("area_sqmm":0.002964,"power_uw":54.0)" +
                 kDefaultSizes + "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
                 kDefaultResult + "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
-                R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204",)"
+                R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204",)"
                 R"("power":"58.8","area_sqmm":0.003204,"power_uw":58.8)" +
                 kDefaultSizes + "\n");
 }

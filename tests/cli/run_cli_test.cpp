@@ -19,7 +19,7 @@ using testing::RunWith;
 const std::string kSizes = R"(,"taps":11,"input_width":1,"output_width":10})";
 
 const std::string kDefaultJson =
-    R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4",)"
+    R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"29.4",)"
     R"("area_sqmm":0.003204,"power_uw":29.4)" +
     kSizes + "\n";
 
@@ -46,31 +46,31 @@ TEST(RunCliTest, ReadsEachOptionThroughItsFieldSyntax) {
   const Row rows[] = {
       {{"--json"}, kDefaultJson},
       {{"--json", "--fs", "20"},
-       R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
+       R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
        R"("area_sqmm":0.003204,"power_uw":58.8)" +
            kSizes + "\n"},
       {{"--json", "--decim=1", "--gain=-0,5"},
-       R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+       R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
        R"("area_sqmm":0.002964,"power_uw":54.0)" +
            kSizes + "\n"},
       {{"--json", "--area-ratio", "2,5", "--coefs=*256,150,0,-25,0,3"},
-       R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.00534","power":"29.4",)"
+       R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.00534","power":"29.4",)"
        R"("area_sqmm":0.00534,"power_uw":29.4)" +
            kSizes + "\n"},
       {{"--json", "--inv-area=0", "--ha-area=0", "--fa-area=0", "--ff-area=1e3", "--inv-power=0",
         "--ha-power=0", "--fa-power=0", "--ff-power=1"},
-       R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.018","power":"130",)"
+       R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.018","power":"130",)"
        R"("area_sqmm":0.018,"power_uw":130.0)" +
            kSizes + "\n"},
       // Real coefficients scaled to 8 bits: the largest becomes 127; the estimate is that of
       // --coefs=6,-25,127*.
       {{"--json", "--coefs=0.05,-0.2,1*", "--quantize=8"},
-       R"({"cells":[5,4,5,6],"weighted":[5,4,5,7],"area":"0.001395","power":"13",)"
+       R"({"form":"direct","cells":[5,4,5,6],"weighted":[5,4,5,7],"area":"0.001395","power":"13",)"
        R"("area_sqmm":0.001395,"power_uw":13.0,"taps":5,"input_width":1,"output_width":8,)"
        R"("scale":127.0,"coefs":[6,-25,127,-25,6]})"
        "\n"},
       {{"--json", "--coefs=0.5;1.5", "--scale=2"},
-       R"({"cells":[2,3,0,3],"weighted":[2,3,0,4],"area":"0.000513","power":"5.600000000000001",)"
+       R"({"form":"direct","cells":[2,3,0,3],"weighted":[2,3,0,4],"area":"0.000513","power":"5.600000000000001",)"
        R"("area_sqmm":0.000513,"power_uw":5.6000000000000005,"taps":2,"input_width":1,)"
        R"("output_width":3,"scale":2.0,"coefs":[1,3]})"
        "\n"},
@@ -217,8 +217,8 @@ TEST(RunCliTest, SweepsTheWordLengthAsATableOrJsonLines) {
   json_args.push_back("--json");
   const CliRun json = RunWith(json_args);
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_TRUE(json.out.starts_with(R"({"bits":7,"cells":[7,5,7,6],)")) << json.out;
-  EXPECT_NE(json.out.find("\n{\"bits\":8,\"cells\":[5,4,5,6],"), std::string::npos);
+  EXPECT_TRUE(json.out.starts_with(R"({"bits":7,"form":"direct","cells":[7,5,7,6],)")) << json.out;
+  EXPECT_NE(json.out.find("\n{\"bits\":8,\"form\":\"direct\",\"cells\":[5,4,5,6],"), std::string::npos);
   EXPECT_NE(json.out.find(R"("scale":127.0,"coefs":[6,-25,127,-25,6]})"), std::string::npos);
 }
 
@@ -237,9 +237,9 @@ TEST(RunCliTest, ASweepKeepsTheWordLengthsThatSucceed) {
   json_args.push_back("--json");
   const CliRun json = RunWith(json_args);
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_TRUE(json.out.starts_with(R"({"bits":47,"cells":[64,55,480,96],)")) << json.out;
+  EXPECT_TRUE(json.out.starts_with(R"({"bits":47,"form":"direct","cells":[64,55,480,96],)")) << json.out;
   EXPECT_TRUE(json.out.ends_with(
-      "}\n{\"bits\":48,\"error\":\"Filter too wide to estimate: a sum needs 64 bits or more\"}\n"))
+      "}\n{\"bits\":48,\"form\":\"direct\",\"error\":\"Filter too wide to estimate: a sum needs 64 bits or more\"}\n"))
       << json.out;
   const CliRun none =
       RunWith({"--coefs=0.05,-0.2,1*", "--min=-32768", "--max=32767", "--sweep-bits=48:49"});
@@ -255,11 +255,11 @@ TEST(RunCliTest, TakesTheBatchDefaultsFromTheOptions) {
                              "{\"id\":1}\n{\"coefs\":\"1,1\",\"scale\":3}\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            R"({"id":1,"cells":[1,0,0,1],"weighted":[1,0,0,1],"area":"0.000129","power":"2.2",)"
+            R"({"id":1,"form":"direct","cells":[1,0,0,1],"weighted":[1,0,0,1],"area":"0.000129","power":"2.2",)"
             R"("area_sqmm":0.000129,"power_uw":2.2,"taps":2,"input_width":1,"output_width":2,)"
             R"("scale":2.0,"coefs":[2,1]})"
             "\n"
-            R"({"cells":[2,2,1,1],"weighted":[2,2,1,1],"area":"0.000318",)"
+            R"({"form":"direct","cells":[2,2,1,1],"weighted":[2,2,1,1],"area":"0.000318",)"
             R"("power":"6.600000000000001","area_sqmm":0.000318,"power_uw":6.6000000000000005,)"
             R"("taps":2,"input_width":1,"output_width":3,"scale":3.0,"coefs":[3,3]})"
             "\n");
@@ -347,7 +347,7 @@ TEST(RunCliTest, AsAProgramAnswersTheLinesAroundOneThatRunsOutOfMemory) {
             kDefaultJson +
                 R"({"error":"not enough memory to answer this line"})"
                 "\n"
-                R"({"cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+                R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
                 R"("area_sqmm":0.002964,"power_uw":54.0)" +
                 kSizes + "\n0\n");
 }
@@ -361,7 +361,7 @@ TEST(RunCliTest, RunsAsAProgram) {
   while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
   EXPECT_EQ(pclose(pipe), 0);
   EXPECT_EQ(out,
-            R"({"cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
+            R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
             R"("area_sqmm":0.003204,"power_uw":58.8)" +
                 kSizes + "\n" + R"({"error":"line is not a JSON object"})" + "\n");
 }

@@ -53,7 +53,7 @@ TEST_F(VerilogOptionTest, WritesTheNetlistOfTheFilterTheOptionsDescribe) {
                               "--gain", "0", "--json", "--verilog", file.string()});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(run.out.starts_with(R"({"cells":[4,2,7,4],)")) << run.out;
+  EXPECT_TRUE(run.out.starts_with(R"({"form":"direct","cells":[4,2,7,4],)")) << run.out;
   const std::string text = ReadAll(file);
   for (const char* expected : {"// Cells: INV 4, HA 2, FA 7, FF 4.\n", "module fir (\n",
                                "  input signed [3:0] x,\n", "  INV in_inv (.a(x[3])"}) {
@@ -179,7 +179,7 @@ TEST_F(VerilogOptionTest, RefusesOnlyTheFilesOfAFilterTooLargeToBuild) {
   args.insert(args.end(), {"--dot", dot, "--verilog", verilog});
   const CliRun run = RunWith(args);
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(run.out.starts_with(R"({"cells":)")) << run.out;
+  EXPECT_TRUE(run.out.starts_with(R"({"form":"direct","cells":)")) << run.out;
   EXPECT_TRUE(run.err.starts_with("ventaric-cli: --verilog: Filter too large to build: "))
       << run.err;
   args = filter;
@@ -187,7 +187,7 @@ TEST_F(VerilogOptionTest, RefusesOnlyTheFilesOfAFilterTooLargeToBuild) {
   args.push_back("--structure");
   const CliRun structure = RunWith(args);
   EXPECT_EQ(structure.status, 2);
-  EXPECT_TRUE(structure.out.starts_with(R"({"cells":)")) << structure.out;
+  EXPECT_TRUE(structure.out.starts_with(R"({"form":"direct","cells":)")) << structure.out;
   EXPECT_EQ(structure.out.find("structure"), std::string::npos);
   EXPECT_EQ(structure.err,
             "ventaric-cli: --structure: Filter too large to report: 65537 taps and "
