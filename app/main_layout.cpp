@@ -116,7 +116,6 @@ QComboBox* MakeList(const ControlLayout& control, QWidget* form) {
   auto* list = new QComboBox(form);
   list->addItems({QStringLiteral("Direct form"), QStringLiteral("Transpose form")});
   list->setCurrentIndex(0);
-  list->setEnabled(false);
   list->setGeometry(control.left, control.top, control.width, control.height);
   return list;
 }

@@ -73,6 +73,8 @@ TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::
   Timer1->setInterval(kTimerInterval);
   connect(Timer1, &QTimer::timeout, this, &TMain::DoTmr);
   connect(qApp, &QApplication::focusChanged, this, &TMain::FocusChanged);
+  // Choosing a form estimates the filter in it at once.
+  connect(controls_.StylCombo, &QComboBox::activated, this, [this] { RunCycle(true); });
   Timer1->start();
   AddStructureAction();
   AddResponseAction();
@@ -135,9 +137,11 @@ bool TMain::DoKey(const QKeyEvent& key) {
   return true;
 }
 
-void TMain::DoEx(QLineEdit* sender) {
+void TMain::DoEx(QLineEdit* sender) { RunCycle(sender != nullptr); }
+
+void TMain::RunCycle(bool has_sender) {
   const CycleOutcome outcome =
-      cycle_.Run(BoxTexts8Bit(), controls_.StylCombo->currentIndex(), sender != nullptr);
+      cycle_.Run(BoxTexts8Bit(), controls_.StylCombo->currentIndex(), has_sender);
   ShowOutcome(outcome);
   UpdateStructureView(outcome.results_visible);
   UpdateResponseView(outcome.results_visible);

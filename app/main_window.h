@@ -43,6 +43,8 @@ class TMain : public QWidget {
   void DoTmr();
   bool DoKey(const QKeyEvent& key);
   void DoEx(QLineEdit* sender);
+  /// One recalculation cycle; without a sender an estimate is always asked for.
+  void RunCycle(bool has_sender);
 
   void FocusChanged(QWidget* old, QWidget* now);
   void LoadSettings();

@@ -14,10 +14,10 @@ struct EnterRow {
 };
 
 const EnterRow kEnterTable[] = {
-    {"CoefInp", "MinInp"}, {"MinInp", "MaxInp"}, {"MaxInp", "AddInp"},  {"AddInp", "MulInp"},
-    {"MulInp", "FsInp"},   {"FsInp", "DecInp"},  {"DecInp", "InvAInp"}, {"InvAInp", "InvPInp"},
-    {"InvPInp", "HaAInp"}, {"HaAInp", "HaPInp"}, {"HaPInp", "FaAInp"},  {"FaAInp", "FaPInp"},
-    {"FaPInp", "FfAInp"},  {"FfAInp", "FfPInp"}, {"FfPInp", "ARInp"},   {"ARInp", "PRInp"},
+    {"CoefInp", "MinInp"},   {"MinInp", "MaxInp"}, {"MaxInp", "AddInp"},  {"AddInp", "MulInp"},
+    {"MulInp", "StylCombo"}, {"FsInp", "DecInp"},  {"DecInp", "InvAInp"}, {"InvAInp", "InvPInp"},
+    {"InvPInp", "HaAInp"},   {"HaAInp", "HaPInp"}, {"HaPInp", "FaAInp"},  {"FaAInp", "FaPInp"},
+    {"FaPInp", "FfAInp"},    {"FfAInp", "FfPInp"}, {"FfPInp", "ARInp"},   {"ARInp", "PRInp"},
     {"PRInp", "ARes"},
 };
 

@@ -105,11 +105,11 @@ TEST_F(WindowLayoutTest, LabelsFitTheirCaptionsAndLeadToTheirBoxes) {
   EXPECT_EQ(window_->font().pixelSize(), 11);
 }
 
-TEST_F(WindowLayoutTest, TheListIsDisabledWithBothStructures) {
+TEST_F(WindowLayoutTest, TheListOffersBothStructures) {
   auto* list = window_->findChild<QComboBox*>("StylCombo");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->geometry(), QRect(231, 56, 153, 21));
-  EXPECT_FALSE(list->isEnabled());
+  EXPECT_TRUE(list->isEnabled());
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->itemText(0), "Direct form");
   EXPECT_EQ(list->itemText(1), "Transpose form");

@@ -44,6 +44,26 @@ TEST_F(WindowStructureTest, FollowsEveryNewEstimateAndSaysWhenThereIsNone) {
   EXPECT_TRUE(view->text().contains("  decimator       1 word of 1 bit"));
 }
 
+// Choosing the transposed form estimates it at once; the counts and the view follow, and the
+// direct form comes back the same way.
+TEST_F(WindowStructureTest, ChoosingAFormEstimatesItAndTheViewFollows) {
+  Open();
+  const QStringList direct = Results();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  auto* list = window_->findChild<QComboBox*>("StylCombo");
+  list->setCurrentIndex(1);
+  emit list->activated(1);
+  EXPECT_EQ(Results(), (QStringList{"12", "22", "11", "69", "0.010368", "159.4"}));
+  EXPECT_TRUE(view->text().startsWith("Transposed form\n"));
+  EXPECT_TRUE(view->text().contains(" r1(r2) 10\n"));
+  list->setCurrentIndex(0);
+  emit list->activated(0);
+  EXPECT_EQ(Results(), direct);
+  EXPECT_TRUE(view->text().contains("  s12 = -t8 - t2\n"));
+}
+
 TEST_F(WindowStructureTest, TheContextMenuOffersTheViewAndTheLayoutStays) {
   Open();
   const QSize size = window_->size();
