@@ -7,9 +7,9 @@
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
-#include "model/estimate_error.h"
 #include "estimate/direct_form.h"
 #include "estimate/transposed_form.h"
+#include "model/estimate_error.h"
 
 namespace ventaric {
 

@@ -1,0 +1,216 @@
+// The transposed form: its multiplier block, its chain, and that it counts what the netlist
+// builds.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "estimate/estimate_trace.h"
+#include "estimate/structure_report.h"
+#include "model/estimate_error.h"
+#include "netlist/build_netlist.h"
+#include "netlist/built_cells.h"
+#include "tests/fixtures/filter_params.h"
+#include "tests/fixtures/literature_filters.h"
+#include "tests/fixtures/random_filters.h"
+
+namespace ventaric {
+namespace {
+
+using testing::Params;
+
+std::vector<std::string> Names(const StructureReport& report) {
+  std::vector<std::string> names;
+  for (const AdderReport& adder : report.adders) names.push_back(adder.name);
+  return names;
+}
+
+std::vector<std::string> RegisterNames(const StructureReport& report) {
+  std::vector<std::string> names;
+  for (const PartialSumReport& r : report.registers.partial_sums) {
+    names.push_back(r.name + "(" + r.holds + ")");
+  }
+  return names;
+}
+
+TEST(TransposedForm, BuildsEachDistinctProductOnceAndChainsThem) {
+  struct Row {
+    const char* what;
+    std::vector<int64_t> coefs;
+    std::vector<std::string> adders;
+    std::vector<std::string> registers;
+    int32_t block_adders, structural_adders, lower_bound;
+  };
+  const Row rows[] = {
+      // 7, -14 and 28 are 7 shifted and signed: one subexpression, read four ways.
+      {"equal up to sign and shift",
+       {7, -14, 28, 7},
+       {"s4", "z2", "z1", "out"},
+       {"r3(s4)", "r2(z2)", "r1(z1)"},
+       1,
+       3,
+       1},
+      // A zero tap inside adds a register and no adder; powers of two need no product.
+      {"zeros and powers of two",
+       {3, 0, 0, -4},
+       {"p0", "out"},
+       {"r3(x)", "r2(r3)", "r1(r2)"},
+       1,
+       1,
+       1},
+      {"one tap", {5}, {"p0", "out"}, {}, 1, 0, 1},
+      {"no tap", {0, 0}, {"out"}, {}, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const EstimateTrace trace =
+        TraceEstimate(Params(row.coefs, -128, 127), FilterForm::kTransposed);
+    const StructureReport report = MakeStructureReport(trace);
+    EXPECT_EQ(Names(report), row.adders);
+    EXPECT_EQ(RegisterNames(report), row.registers);
+    EXPECT_EQ(report.block_adders, row.block_adders);
+    EXPECT_EQ(report.structural_adders, row.structural_adders);
+    EXPECT_EQ(report.block_lower_bound, row.lower_bound);
+  }
+}
+
+// Its counts are those of the circuit: on the literature filters and random ones (offsets,
+// additive terms, DC gains, decimation), the netlist builds exactly the cells it counts, and
+// the output's multiplier of every input sample is that tap's coefficient.
+TEST(TransposedForm, CountsWhatTheNetlistBuilds) {
+  std::vector<FilterParams> filters;
+  for (const std::vector<int64_t>& coefs : testing::LiteratureFilters()) {
+    filters.push_back(Params(coefs, -32768, 32767));
+  }
+  testing::RandomFilters random(41);
+  for (int k = 0; k < 300; ++k) filters.push_back(random.Next());
+  int built = 0;
+  for (const FilterParams& params : filters) {
+    EstimateTrace trace;
+    try {
+      trace = TraceEstimate(params, FilterForm::kTransposed);
+    } catch (const TransposedTooWide&) {
+      continue;
+    }
+    ASSERT_FALSE(trace.counts.wrapped);
+    const Netlist netlist = BuildNetlist(trace);
+    ASSERT_EQ(BuiltCounts(netlist), trace.counts.tallies.area_cnt) << testing::Describe(params);
+    std::vector<int64_t> mults(trace.plan.taps.size(), 0);
+    for (const auto& [sample, m] : trace.counts.output().mults) {
+      mults[static_cast<size_t>(sample)] = static_cast<int64_t>(m);
+    }
+    std::vector<int64_t> coefs;
+    for (const PlanTap& tap : trace.plan.taps) coefs.push_back(tap.coef);
+    EXPECT_EQ(mults, coefs);
+    ++built;
+  }
+  EXPECT_GT(built, 380);
+}
+
+// The node whose word tap k's product reads: the first term of its chain adder, or what the
+// register of the last tap holds.
+int32_t ProductSource(const AdderGraph& graph, size_t k) {
+  const size_t last = graph.taps.size() - 1;
+  const std::string name = k == 0 ? "out" : (k == last ? "r" : "z") + std::to_string(k);
+  for (const GraphNode& node : graph.nodes) {
+    if (node.name != name) continue;
+    return k == last && k > 0 ? node.source : node.terms.front().source;
+  }
+  return -1;  // a zero tap inside, whose partial sum passes on unchanged
+}
+
+uint64_t OddMagnitude(int64_t c) {
+  const auto u = static_cast<uint64_t>(c);
+  const uint64_t magnitude = c < 0 ? 0 - u : u;
+  return magnitude >> std::countr_zero(magnitude);
+}
+
+// Taps equal up to sign and a power of two read one adder: mostly the extraction makes their
+// digits one subexpression; where it does not (the long digit string of the last filter, taps 0
+// and 30), the first one's product is shared.
+TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
+  std::vector<FilterParams> filters;
+  for (const std::vector<int64_t>& coefs : testing::LiteratureFilters()) {
+    filters.push_back(Params(coefs, -128, 127));
+  }
+  testing::RandomFilters random(43);
+  for (int k = 0; k < 300; ++k) filters.push_back(random.Next());
+  filters.push_back(Params({11, 22, 5, 5, 5, 5, -44, 13, 26, -52, 7, 7 << 20}, -8, 7));
+  filters.push_back(Params({169238126745411756,
+                            41000,
+                            -44019,
+                            46684,
+                            0,
+                            0,
+                            16320,
+                            0,
+                            -28656,
+                            21772,
+                            0,
+                            0,
+                            0,
+                            0,
+                            -17380,
+                            53618,
+                            -17380,
+                            0,
+                            0,
+                            0,
+                            0,
+                            21772,
+                            -28656,
+                            0,
+                            16320,
+                            0,
+                            0,
+                            46684,
+                            -44019,
+                            41000,
+                            169238126745411756},
+                           0, 0, 8063269, 4));
+  int pairs = 0;
+  for (const FilterParams& params : filters) {
+    EstimateTrace trace;
+    try {
+      trace = TraceEstimate(params, FilterForm::kTransposed);
+    } catch (const TransposedTooWide&) {
+      continue;
+    }
+    const AdderGraph& graph = trace.graph;
+    std::map<uint64_t, int32_t> source_of;
+    for (size_t k = 0; k < graph.taps.size(); ++k) {
+      if (graph.taps[k].coef == 0 || OddMagnitude(graph.taps[k].coef) == 1) continue;
+      const int32_t source = ProductSource(graph, k);
+      const auto [it, first] = source_of.emplace(OddMagnitude(graph.taps[k].coef), source);
+      if (first) continue;
+      ++pairs;
+      EXPECT_EQ(source, it->second) << "tap " << k << " of " << testing::Describe(params);
+    }
+  }
+  EXPECT_GT(pairs, 1000);
+}
+
+// Without decimation every cell works once per output; with decimation d the chain works at
+// the input rate, d times per output, and the registers load every input sample.
+TEST(TransposedForm, WeighsEveryCellByTheDecimation) {
+  const std::vector<int64_t> coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
+  const Tallies once =
+      TraceEstimate(Params(coefs, -128, 127, 0, 1), FilterForm::kTransposed).counts.tallies;
+  const Tallies thrice =
+      TraceEstimate(Params(coefs, -128, 127, 0, 3), FilterForm::kTransposed).counts.tallies;
+  EXPECT_EQ(thrice.area_cnt, once.area_cnt);
+  for (size_t kind = 0; kind < 4; ++kind) {
+    EXPECT_EQ(thrice.power_cnt[kind], 3 * once.area_cnt[kind]) << kind;
+  }
+}
+
+TEST(TransposedForm, RefusesAPartialSumBeyond62Bits) {
+  const FilterParams wide = Params({int64_t{1} << 40, 3, int64_t{1} << 40}, 0, (1 << 22) - 1);
+  EXPECT_THROW(TraceEstimate(wide, FilterForm::kTransposed), TransposedTooWide);
+  EXPECT_NO_THROW(TraceEstimate(wide, FilterForm::kDirect));
+}
+
+}  // namespace
+}  // namespace ventaric
