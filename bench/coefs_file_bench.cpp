@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "study/sweep.h"
 #include "coefs/coefs_file.h"
 #include "coefs/quantize.h"
+#include "study/sweep.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {

@@ -16,6 +16,7 @@
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
 #include "estimate/calculate.h"
+#include "estimate/estimate_trace.h"
 #include "programs/heap_reuse.h"
 #include "tests/fixtures/literature_filters.h"
 
@@ -43,6 +44,15 @@ void BM_Estimate(benchmark::State& state) {
   const FilterParams params = BenchFilter(state.range(0), state.range(1));
   for (auto _ : state) benchmark::DoNotOptimize(Calculate(params));
   state.counters["patterns"] = Patterns(params);
+}
+
+// The same filters in the transposed form: the same expression building, a graph turned around
+// and counted with exact constants.
+void BM_EstimateTransposed(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(0), state.range(1));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TraceEstimate(params, FilterForm::kTransposed).counts.tallies);
+  }
 }
 
 void BM_EnumerateOnly(benchmark::State& state) {
@@ -143,6 +153,7 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EstimateTransposed)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountKeysOnly)->Args({1, 1023})->Args({2, 1023})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);

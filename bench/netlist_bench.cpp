@@ -12,9 +12,11 @@
 namespace ventaric {
 namespace {
 
-// From an estimate already made: build the netlist and write its text.
+// From an estimate already made (the third argument 1 for the transposed form): build the
+// netlist and write its text.
 void BM_BuildAndWriteVerilog(benchmark::State& state) {
-  const EstimateTrace trace = TraceEstimate(BenchFilter(state.range(0), state.range(1)));
+  const FilterForm form = state.range(2) == 1 ? FilterForm::kTransposed : FilterForm::kDirect;
+  const EstimateTrace trace = TraceEstimate(BenchFilter(state.range(0), state.range(1)), form);
   size_t bytes = 0;
   for (auto _ : state) {
     std::ostringstream text;
@@ -42,7 +44,15 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
   }
 }
 
-BENCHMARK(BM_BuildAndWriteVerilog)->Apply(FilterSizes)->Unit(benchmark::kMillisecond);
+void FilterSizesAndForms(benchmark::internal::Benchmark* bench) {
+  for (int64_t form : {0, 1}) {
+    for (int64_t kind : {0, 1}) {
+      for (int64_t taps : {63, 1023}) bench->Args({kind, taps, form});
+    }
+  }
+}
+
+BENCHMARK(BM_BuildAndWriteVerilog)->Apply(FilterSizesAndForms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EstimateAndWriteVerilog)->Apply(FilterSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "bench/bench_filters.h"
-#include "study/response_bands.h"
-#include "study/sweep.h"
 #include "coefs/coef_items.h"
 #include "programs/heap_reuse.h"
 #include "response/band_figures.h"
 #include "response/filter_response.h"
+#include "study/response_bands.h"
+#include "study/sweep.h"
 #include "syntax/read_inputs.h"
 
 namespace ventaric {

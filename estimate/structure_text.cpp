@@ -203,11 +203,10 @@ std::string BlockLine(const StructureReport& report) {
 
 // The summary comes first, the details of how it is reached below it.
 std::string StructureText(const StructureReport& report) {
-  const std::string metrics =
-      std::string(report.form == FilterForm::kTransposed ? "Transposed form\n" : "") +
-      "Adder count " + std::to_string(report.adder_count) + ", adder depth " +
-      std::to_string(report.adder_depth) + ", cell depth " + std::to_string(report.cell_depth) +
-      "\n" + BlockLine(report) + CriticalPathLine(report.critical_path);
+  const std::string metrics = "Adder count " + std::to_string(report.adder_count) +
+                              ", adder depth " + std::to_string(report.adder_depth) +
+                              ", cell depth " + std::to_string(report.cell_depth) + "\n" +
+                              BlockLine(report) + CriticalPathLine(report.critical_path);
   const std::string form = report.form == FilterForm::kTransposed ? "Transposed form\n" : "";
   return form + TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
          InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
