@@ -17,7 +17,7 @@ namespace {
   TapMultipliers mults(graph.sample_cnt);
   for (const auto& [sample, mult] : output.mults) mults.Add(sample, mult);
   for (int32_t t = 0; t < graph.sample_cnt; ++t) {
-    if (mults[t] != static_cast<uint64_t>(graph.taps[static_cast<size_t>(t)].coef)) return false;
+    if (mults[t] != static_cast<uint64_t>(graph.coefs[static_cast<size_t>(t)])) return false;
   }
   return true;
 }
@@ -53,14 +53,15 @@ AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
   CellCounting sink(counts.tallies, word.in_width, options.track_depth,
                     options.track_depth ? options.timing : nullptr, graph.adder_runs);
   ColumnReducer reducer(word, graph.sample_cnt, options.rules, sink);
+  const std::vector<TermSource> sources = TermSources(graph);
   for (const GraphNode& node : graph.nodes) {
     if (node.sum < 0) continue;
     AdderCount& target = counts.sums[static_cast<size_t>(node.sum)];
     if (node.kind == NodeKind::kAdder) {
-      reducer.ReduceSum(node.terms, graph.nodes, counts.sums, target);
+      reducer.ReduceSum(node.terms, sources, counts.sums, target);
     } else if (node.kind == NodeKind::kOutput) {
       counts.out_offset =
-          reducer.ReduceOutput(node.terms, graph.nodes, counts.sums, word.out_offset, target);
+          reducer.ReduceOutput(node.terms, sources, counts.sums, word.out_offset, target);
     } else {
       target =
           Delayed(counts.Of(graph.nodes[static_cast<size_t>(node.source)]), options.track_depth);

@@ -14,6 +14,21 @@
 
 namespace ventaric {
 
+/// Where the word of a term's source node comes from: one input sample, or an earlier sum.
+struct TermSource {
+  int32_t sample = -1;
+  int32_t sum = -1;
+};
+
+/// The term sources of every node of a graph, by node: a compact table that the reduction of
+/// long sums walks instead of the nodes.
+inline std::vector<TermSource> TermSources(const AdderGraph& graph) {
+  std::vector<TermSource> sources;
+  sources.reserve(graph.nodes.size());
+  for (const GraphNode& node : graph.nodes) sources.push_back({node.sample, node.sum});
+  return sources;
+}
+
 /// Reduces the bit columns of multi-operand adders, one adder (the target) at a time: full adders
 /// on three bits and half adders on two, each cell taking the bits of its column that arrive
 /// first and sending its carry into the next column; subtracted terms are summed apart and their
@@ -44,11 +59,11 @@ class ColumnReducer {
     for (Column& col : neg_cols_) sink_.Prepare(col);
   }
 
-  /// Reduces the sum of `terms` into `target`. A term's source is a node of `nodes` that holds
-  /// one input sample, or a sum whose output is sums[node.sum].
-  void ReduceSum(std::span<const GraphTerm> terms, const std::vector<GraphNode>& nodes,
+  /// Reduces the sum of `terms` into `target`. A term's source is a node whose entry in
+  /// `sources` names the input sample its word holds, or the sum whose output is sums[sum].
+  void ReduceSum(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                  const std::vector<Target>& sums, Target& target) {
-    PlaceTerms(terms, nodes, sums, target);
+    PlaceTerms(terms, sources, sums, target);
     ResolveNeg(target);
     ReduceColumns(target, 0);
   }
@@ -56,9 +71,9 @@ class ColumnReducer {
   /// Reduces the output sum as ReduceSum does, with the offset `out_offset` folded in: once the
   /// subtracted sum is inverted, the offset plus the sum's constant is added as constant ones
   /// (and taken off the constant). Gives that offset.
-  uint64_t ReduceOutput(std::span<const GraphTerm> terms, const std::vector<GraphNode>& nodes,
+  uint64_t ReduceOutput(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                         const std::vector<Target>& sums, uint64_t out_offset, Target& target) {
-    PlaceTerms(terms, nodes, sums, target);
+    PlaceTerms(terms, sources, sums, target);
     ResolveNeg(target);
     const uint64_t offset = out_offset + target.bias;
     target.bias -= offset;
@@ -69,12 +84,12 @@ class ColumnReducer {
  private:
   using Columns = std::array<Column, 64>;
 
-  void PlaceTerms(std::span<const GraphTerm> terms, const std::vector<GraphNode>& nodes,
+  void PlaceTerms(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                   const std::vector<Target>& sums, Target& target) {
     Clear(target);
     for (const GraphTerm& term : terms) {
       Columns& cols = term.subtracted ? neg_cols_ : pos_cols_;
-      const GraphNode& source = nodes[static_cast<size_t>(term.source)];
+      const TermSource& source = sources[static_cast<size_t>(term.source)];
       if (source.sample >= 0) {
         AddMult(source.sample, ShiftLeft(1, term.shift), term.subtracted);
         sink_.PlaceSample(cols, term.source, term.shift);

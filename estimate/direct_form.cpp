@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "model/expression_name.h"
-
 namespace ventaric {
 
 namespace {
 
-GraphNode Register(std::string name, NodeRole role, int32_t source, RegisterClock clock,
+GraphNode Register(NodeRole role, int32_t label, int32_t source, RegisterClock clock,
                    int32_t sample, uint64_t words = 1) {
   GraphNode node;
   node.kind = NodeKind::kRegister;
   node.role = role;
-  node.name = std::move(name);
+  node.label = label;
   node.source = source;
   node.clock = clock;
   node.sample = sample;
@@ -26,8 +24,8 @@ GraphNode Register(std::string name, NodeRole role, int32_t source, RegisterCloc
 std::vector<int32_t> DelayLine(int32_t input, int32_t tap_cnt, AdderGraph& graph) {
   std::vector<int32_t> taps{input};
   for (int32_t t = 1; t < tap_cnt; ++t) {
-    taps.push_back(graph.Add(Register("tap" + std::to_string(t), NodeRole::kDelayLine, taps.back(),
-                                      RegisterClock::kSample, t)));
+    taps.push_back(
+        graph.Add(Register(NodeRole::kDelayLine, t, taps.back(), RegisterClock::kSample, t)));
   }
   return taps;
 }
@@ -37,20 +35,19 @@ std::vector<int32_t> PolyphaseDelayLine(int32_t input, int32_t tap_cnt, int64_t 
   std::vector<int32_t> recent{input};  // the newest samples, newest first
   const auto kept = static_cast<int32_t>(std::min<int64_t>(decim, tap_cnt));
   for (int32_t j = 1; j < kept; ++j) {
-    recent.push_back(graph.Add(Register("dec" + std::to_string(j), NodeRole::kDecimator,
-                                        recent.back(), RegisterClock::kSample, j)));
+    recent.push_back(
+        graph.Add(Register(NodeRole::kDecimator, j, recent.back(), RegisterClock::kSample, j)));
   }
   if (decim > kept) {
     const auto unread = static_cast<uint64_t>(decim - kept);
-    graph.Add(Register("dec" + std::to_string(kept), NodeRole::kDecimator, recent.back(),
-                       RegisterClock::kSample, -1, unread));
+    graph.Add(
+        Register(NodeRole::kDecimator, kept, recent.back(), RegisterClock::kSample, -1, unread));
   }
   std::vector<int32_t> taps;
   for (int32_t t = 0; t < tap_cnt; ++t) {
     const int32_t d = t < kept ? recent[static_cast<size_t>(t)]
                                : taps[static_cast<size_t>(t - static_cast<int32_t>(decim))];
-    taps.push_back(graph.Add(
-        Register("tap" + std::to_string(t), NodeRole::kDelayLine, d, RegisterClock::kOutput, t)));
+    taps.push_back(graph.Add(Register(NodeRole::kDelayLine, t, d, RegisterClock::kOutput, t)));
   }
   return taps;
 }
@@ -64,12 +61,12 @@ std::vector<GraphTerm> GraphTerms(const std::vector<PlanTerm>& terms,
   return mapped;
 }
 
-GraphNode Adder(std::string name, NodeKind kind, NodeRole role, std::vector<GraphTerm> terms,
+GraphNode Adder(NodeKind kind, NodeRole role, int32_t label, std::vector<GraphTerm> terms,
                 int64_t value) {
   GraphNode node;
   node.kind = kind;
   node.role = role;
-  node.name = std::move(name);
+  node.label = label;
   node.terms = std::move(terms);
   node.value = value;
   return node;
@@ -80,13 +77,16 @@ GraphNode Adder(std::string name, NodeKind kind, NodeRole role, std::vector<Grap
 AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t decim) {
   AdderGraph graph;
   graph.form = FilterForm::kDirect;
-  graph.taps = plan.taps;
+  graph.coefs.reserve(plan.taps.size());
+  for (const PlanTap& tap : plan.taps) graph.coefs.push_back(tap.coef);
+  // The input, a register per tap and decimator word (and the unread ones), every adder.
+  graph.nodes.reserve(plan.taps.size() + plan.subexpressions.size() +
+                      static_cast<size_t>(std::min<int64_t>(decim, plan.tap_cnt())) + 2);
   graph.sample_cnt = plan.tap_cnt();
   graph.input_inverter = word.signed_input;
   graph.word_width = word.in_width;
   graph.decim = decim;
   GraphNode input;
-  input.name = "x";
   input.sample = 0;
   const int32_t x = graph.Add(std::move(input));
   std::vector<int32_t> expression_nodes;
@@ -97,11 +97,10 @@ AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t
   for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
     const PlanSubexpression& s = plan.subexpressions[i];
     const auto index = static_cast<int32_t>(expression_nodes.size());
-    expression_nodes.push_back(
-        graph.Add(Adder(AdderName(index), NodeKind::kAdder, NodeRole::kSubexpression,
-                        GraphTerms(s.terms, expression_nodes), s.value)));
+    expression_nodes.push_back(graph.Add(Adder(NodeKind::kAdder, NodeRole::kSubexpression, index,
+                                               GraphTerms(s.terms, expression_nodes), s.value)));
   }
-  graph.Add(Adder(AdderName(-1), NodeKind::kOutput, NodeRole::kOutput,
+  graph.Add(Adder(NodeKind::kOutput, NodeRole::kOutput, 0,
                   GraphTerms(plan.output_terms, expression_nodes), 1));
   return graph;
 }

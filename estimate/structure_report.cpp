@@ -17,14 +17,14 @@ int32_t TreeStages(size_t k) { return k < 2 ? 0 : static_cast<int32_t>(std::bit_
 ReportTerm Term(const GraphTerm& term, const AdderGraph& graph) {
   const GraphNode& source = graph.nodes[static_cast<size_t>(term.source)];
   const bool tap = graph.form == FilterForm::kDirect && source.sample >= 0;
-  return {tap ? ExpressionName(source.sample, graph.sample_cnt) : source.name,
+  return {tap ? ExpressionName(source.sample, graph.sample_cnt) : NodeName(source),
           tap ? source.sample : -1, term.shift, term.subtracted};
 }
 
 AdderReport Adder(const GraphNode& node, const AdderGraph& graph, const AdderCount& count,
                   const std::vector<int32_t>& depth) {
   AdderReport adder;
-  adder.name = node.name;
+  adder.name = NodeName(node);
   adder.role = node.role;
   adder.value = node.value;
   int32_t deepest = 0;
@@ -62,7 +62,7 @@ RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
     if (node.role != NodeRole::kPartialSum) continue;
     const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
     const int32_t bits = node.sum >= 0 ? RegisterBits(counts.Of(node)) : graph.word_width;
-    registers.partial_sums.push_back({node.name, source.name, bits});
+    registers.partial_sums.push_back({NodeName(node), NodeName(source), bits});
   }
   if (graph.word_width > 0) {
     registers.word_width = graph.word_width;
@@ -111,7 +111,7 @@ StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming
   const AdderCounts counts = CountAdders(graph, trace.word, CountingOf(trace, true, timing));
   StructureReport report;
   report.form = graph.form;
-  report.taps = graph.taps;
+  report.taps = trace.plan.taps;
   report.word = trace.word;
   // Adder depth of every node so far: registers and the input start at 0.
   std::vector<int32_t> depth(graph.nodes.size(), 0);

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/expression_name.h"
-
 namespace ventaric {
 
 namespace {
@@ -140,12 +138,12 @@ std::vector<Product> MultiplierBlock(const AdderPlan& plan) {
   return products;
 }
 
-GraphNode AdderNode(std::string name, NodeKind kind, NodeRole role, std::vector<GraphTerm> terms,
+GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label, std::vector<GraphTerm> terms,
                     int64_t value) {
   GraphNode node;
   node.kind = kind;
   node.role = role;
-  node.name = std::move(name);
+  node.label = label;
   node.terms = std::move(terms);
   node.value = value;
   return node;
@@ -156,7 +154,7 @@ class TransposedBuilder {
  public:
   TransposedBuilder(const AdderPlan& plan, const InputWord& word, int64_t decim) : plan_(plan) {
     graph_.form = FilterForm::kTransposed;
-    graph_.taps = plan.taps;
+    for (const PlanTap& tap : plan.taps) graph_.coefs.push_back(tap.coef);
     graph_.sample_cnt = plan.tap_cnt();
     graph_.input_inverter = word.signed_input && plan.tap_cnt() > 0;
     graph_.word_width = word.in_width;
@@ -166,7 +164,6 @@ class TransposedBuilder {
 
   AdderGraph Build() && {
     GraphNode input;
-    input.name = "x";
     input.sample = 0;
     input_ = graph_.Add(std::move(input));
     products_ = MultiplierBlock(plan_);
@@ -184,9 +181,9 @@ class TransposedBuilder {
       const bool tap = e < plan_.taps.size();
       std::vector<GraphTerm> terms;
       for (const Use& use : product.terms) terms.push_back(Term(use));
-      node_of_[e] = graph_.Add(AdderNode((tap ? "p" : "s") + std::to_string(e), NodeKind::kAdder,
-                                         tap ? NodeRole::kProduct : NodeRole::kSubexpression,
-                                         std::move(terms), static_cast<int64_t>(product.value)));
+      node_of_[e] = graph_.Add(AdderNode(
+          NodeKind::kAdder, tap ? NodeRole::kProduct : NodeRole::kSubexpression,
+          static_cast<int32_t>(e), std::move(terms), static_cast<int64_t>(product.value)));
     }
   }
 
@@ -203,13 +200,12 @@ class TransposedBuilder {
       std::vector<GraphTerm> terms = SumTerms(k, later);
       GraphTerm z = terms.front();
       if (terms.size() > 1) {
-        z = {graph_.Add(AdderNode("z" + std::to_string(k), NodeKind::kAdder, NodeRole::kStructural,
-                                  std::move(terms), 1)),
+        z = {graph_.Add(AdderNode(NodeKind::kAdder, NodeRole::kStructural, k, std::move(terms), 1)),
              0, false};
       }
       later = {Delayed(z, k)};
     }
-    graph_.Add(AdderNode(AdderName(-1), NodeKind::kOutput, NodeRole::kOutput,
+    graph_.Add(AdderNode(NodeKind::kOutput, NodeRole::kOutput, 0,
                          plan_.tap_cnt() > 0 ? SumTerms(0, later) : std::vector<GraphTerm>{}, 1));
   }
 
@@ -228,7 +224,7 @@ class TransposedBuilder {
     GraphNode reg;
     reg.kind = NodeKind::kRegister;
     reg.role = NodeRole::kPartialSum;
-    reg.name = "r" + std::to_string(k);
+    reg.label = k;
     reg.source = z.source;
     reg.clock = RegisterClock::kSample;
     reg.words = 1;

@@ -40,7 +40,7 @@ using GraphTerm = PlanTerm;
 struct GraphNode {
   NodeKind kind = NodeKind::kInput;
   NodeRole role = NodeRole::kInput;
-  std::string name;
+  int32_t label = 0;  ///< the number in its name: a tap, an expression or a decimator word
   /// The input sample the word holds (0 the newest of an output) when it holds exactly one
   /// reduced sample that an adder reads; -1 otherwise.
   int32_t sample = -1;
@@ -63,7 +63,7 @@ struct GraphNode {
 /// as every consumer (counting, reports, netlist) walks it.
 struct AdderGraph {
   FilterForm form = FilterForm::kDirect;
-  std::vector<PlanTap> taps;     ///< the trimmed taps and their signed-digit recodings
+  std::vector<int64_t> coefs;    ///< the trimmed taps
   std::vector<GraphNode> nodes;  ///< node 0 is the input; the output adder is the last node
   int32_t sample_cnt = 0;        ///< input samples a sum can depend on: the taps
   int32_t sum_cnt = 0;           ///< nodes that hold a sum
@@ -92,6 +92,31 @@ struct AdderGraph {
 
   friend bool operator==(const AdderGraph&, const AdderGraph&) = default;
 };
+
+/// A node's name in reports, graphs and netlists: "x" the input, "tap<t>" and "dec<j>" the
+/// direct form's registers, "r<k>" a partial-sum register, "s<i>" a subexpression, "p<t>" a
+/// tap's product, "z<k>" a structural adder, "out" the output.
+inline std::string NodeName(const GraphNode& node) {
+  switch (node.role) {
+    case NodeRole::kInput:
+      return "x";
+    case NodeRole::kDelayLine:
+      return "tap" + std::to_string(node.label);
+    case NodeRole::kDecimator:
+      return "dec" + std::to_string(node.label);
+    case NodeRole::kPartialSum:
+      return "r" + std::to_string(node.label);
+    case NodeRole::kSubexpression:
+      return "s" + std::to_string(node.label);
+    case NodeRole::kProduct:
+      return "p" + std::to_string(node.label);
+    case NodeRole::kStructural:
+      return "z" + std::to_string(node.label);
+    case NodeRole::kOutput:
+      return "out";
+  }
+  return "";
+}
 
 /// "direct" or "transposed".
 inline const char* FormName(FilterForm form) {

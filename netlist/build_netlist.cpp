@@ -39,7 +39,8 @@ BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, Netlist& 
   delayed.changes_sign = source.changes_sign;
   std::vector<NetId> d;
   for (const SignalColumn::Bit& bit : source.bits) d.push_back(bit.net);
-  for (const NetId q : RegisterWord(node.name, d, node.clock == RegisterClock::kOutput, netlist)) {
+  for (const NetId q :
+       RegisterWord(NodeName(node), d, node.clock == RegisterClock::kOutput, netlist)) {
     delayed.bits.push_back({q, 0});
   }
   return delayed;
@@ -78,6 +79,7 @@ class GraphBuilder {
         graph_(trace.graph),
         netlist_(netlist),
         sample_bits_(graph_.nodes.size()),
+        sources_(TermSources(graph_)),
         sums_(static_cast<size_t>(graph_.sum_cnt)),
         sink_(graph_, sample_bits_, netlist),
         reducer_(trace.word, graph_.sample_cnt, SumRules::kExact, sink_) {}
@@ -105,18 +107,19 @@ class GraphBuilder {
     }
     const std::vector<NetId>& d = sample_bits_[static_cast<size_t>(node.source)];
     if (d.empty()) return;  // a word of no bits needs no register
-    sample_bits_[i] = RegisterWord(node.name, d, node.clock == RegisterClock::kOutput, netlist_);
+    sample_bits_[i] =
+        RegisterWord(NodeName(node), d, node.clock == RegisterClock::kOutput, netlist_);
   }
 
   void BuildAdder(const GraphNode& node) {
     BuiltAdder& target = Sum(node);
     if (node.kind == NodeKind::kOutput) {
-      reducer_.ReduceOutput(node.terms, graph_.nodes, sums_, trace_.word.out_offset, target);
+      reducer_.ReduceOutput(node.terms, sources_, sums_, trace_.word.out_offset, target);
       BuildOutputPort(target, netlist_);
       return;
     }
-    reducer_.ReduceSum(node.terms, graph_.nodes, sums_, target);
-    NameOutputWord(node.name, target, netlist_);
+    reducer_.ReduceSum(node.terms, sources_, sums_, target);
+    NameOutputWord(NodeName(node), target, netlist_);
   }
 
   BuiltAdder& Sum(const GraphNode& node) { return sums_[static_cast<size_t>(node.sum)]; }
@@ -125,6 +128,7 @@ class GraphBuilder {
   const AdderGraph& graph_;
   Netlist& netlist_;
   std::vector<std::vector<NetId>> sample_bits_;
+  std::vector<TermSource> sources_;
   std::vector<BuiltAdder> sums_;
   CellBuilding sink_;
   ColumnReducer<CellBuilding> reducer_;

@@ -17,7 +17,7 @@ void CellBuilding::Begin(BuiltAdder& target) {
   const GraphNode& adder = graph_.nodes[static_cast<size_t>(node)];
   target = BuiltAdder{};
   target_ = &target;
-  netlist_.adders.push_back({adder.name,
+  netlist_.adders.push_back({NodeName(adder),
                              node,
                              adder.kind == NodeKind::kOutput,
                              0,

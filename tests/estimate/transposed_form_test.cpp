@@ -112,10 +112,10 @@ TEST(TransposedForm, CountsWhatTheNetlistBuilds) {
 // The node whose word tap k's product reads: the first term of its chain adder, or what the
 // register of the last tap holds.
 int32_t ProductSource(const AdderGraph& graph, size_t k) {
-  const size_t last = graph.taps.size() - 1;
+  const size_t last = graph.coefs.size() - 1;
   const std::string name = k == 0 ? "out" : (k == last ? "r" : "z") + std::to_string(k);
   for (const GraphNode& node : graph.nodes) {
-    if (node.name != name) continue;
+    if (NodeName(node) != name) continue;
     return k == last && k > 0 ? node.source : node.terms.front().source;
   }
   return -1;  // a zero tap inside, whose partial sum passes on unchanged
@@ -180,10 +180,10 @@ TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
     }
     const AdderGraph& graph = trace.graph;
     std::map<uint64_t, int32_t> source_of;
-    for (size_t k = 0; k < graph.taps.size(); ++k) {
-      if (graph.taps[k].coef == 0 || OddMagnitude(graph.taps[k].coef) == 1) continue;
+    for (size_t k = 0; k < graph.coefs.size(); ++k) {
+      if (graph.coefs[k] == 0 || OddMagnitude(graph.coefs[k]) == 1) continue;
       const int32_t source = ProductSource(graph, k);
-      const auto [it, first] = source_of.emplace(OddMagnitude(graph.taps[k].coef), source);
+      const auto [it, first] = source_of.emplace(OddMagnitude(graph.coefs[k]), source);
       if (first) continue;
       ++pairs;
       EXPECT_EQ(source, it->second) << "tap " << k << " of " << testing::Describe(params);
