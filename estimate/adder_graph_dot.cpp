@@ -14,8 +14,8 @@ std::string CellsLabel(const CellCounts& cells) {
          std::to_string(cells[kFa]);
 }
 
-// A box for every word that is no adder's output: a tap with its coefficient, the input or a
-// register.
+// A box for every word that is no adder's output: a tap with its coefficient, the input and
+// every register.
 std::string WordNodes(const StructureReport& report) {
   std::set<std::string> adders;
   for (const AdderReport& adder : report.adders) adders.insert(adder.name);
@@ -28,6 +28,9 @@ std::string WordNodes(const StructureReport& report) {
       words[{order, term.source}] =
           term.tap >= 0 ? std::to_string(report.taps[static_cast<size_t>(term.tap)].coef) : "";
     }
+  }
+  for (const PartialSumReport& r : report.registers.partial_sums) {
+    words[{std::numeric_limits<int32_t>::max(), r.name}] = "";
   }
   std::string text;
   for (const auto& [key, coef] : words) {

@@ -58,6 +58,10 @@ TEST_F(WindowStructureTest, ChoosingAFormEstimatesItAndTheViewFollows) {
   EXPECT_EQ(Results(), (QStringList{"12", "22", "11", "69", "0.010368", "159.4"}));
   EXPECT_TRUE(view->text().startsWith("Transposed form\n"));
   EXPECT_TRUE(view->text().contains(" r1(r2) 10\n"));
+  if (const QByteArray shot = qgetenv("VENTARIC_FORM_SHOT"); !shot.isEmpty()) {
+    window_->grab().save(QString::fromLocal8Bit(shot) + "-window.png");
+    view->grab().save(QString::fromLocal8Bit(shot) + "-structure.png");
+  }
   list->setCurrentIndex(0);
   emit list->activated(0);
   EXPECT_EQ(Results(), direct);

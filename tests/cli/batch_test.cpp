@@ -230,10 +230,11 @@ TEST(BatchLineTest, TakesItsDefaultsFromTheCommandLine) {
       R"("taps":3,"input_width":8,"output_width":11,"scale":2.0,"coefs":[1,2,1]})";
   EXPECT_EQ(BatchLine(R"({"decim":"1"})", defaults), quantized);
   // A line's own quantization replaces the default one as a whole.
-  EXPECT_EQ(BatchLine(R"({"decim":"1","quantize":2})", defaults),
-            R"({"form":"direct","cells":[8,2,20,16],"weighted":[8,2,20,16],"area":"0.003882","power":"60.8",)"
-            R"("area_sqmm":0.003882,"power_uw":60.8,"taps":3,"input_width":8,)"
-            R"("output_width":10,"scale":1.0,"coefs":[1,1,1]})");
+  EXPECT_EQ(
+      BatchLine(R"({"decim":"1","quantize":2})", defaults),
+      R"({"form":"direct","cells":[8,2,20,16],"weighted":[8,2,20,16],"area":"0.003882","power":"60.8",)"
+      R"("area_sqmm":0.003882,"power_uw":60.8,"taps":3,"input_width":8,)"
+      R"("output_width":10,"scale":1.0,"coefs":[1,1,1]})");
 }
 
 TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
@@ -246,14 +247,15 @@ TEST(RunBatchTest, AnswersEachLineInOrderWithoutCarryingState) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_TRUE(RunBatch(in, out, err, WindowDefaults()));
-  EXPECT_EQ(out.str(),
-            R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
-            R"("area_sqmm":0.002964,"power_uw":54.0)" +
-                kDefaultSizes + "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
-                kDefaultResult + "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
-                R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204",)"
-                R"("power":"58.8","area_sqmm":0.003204,"power_uw":58.8)" +
-                kDefaultSizes + "\n");
+  EXPECT_EQ(
+      out.str(),
+      R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+      R"("area_sqmm":0.002964,"power_uw":54.0)" +
+          kDefaultSizes + "\n" + R"({"error":"line is not valid JSON"})" + "\n" + kDefaultResult +
+          "\n" + R"({"error":"line is not valid JSON"})" + "\n" +
+          R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204",)"
+          R"("power":"58.8","area_sqmm":0.003204,"power_uw":58.8)" +
+          kDefaultSizes + "\n");
 }
 
 // The warning that names the first line to take the default input range 0 to 1.

@@ -218,7 +218,8 @@ TEST(RunCliTest, SweepsTheWordLengthAsATableOrJsonLines) {
   const CliRun json = RunWith(json_args);
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_TRUE(json.out.starts_with(R"({"bits":7,"form":"direct","cells":[7,5,7,6],)")) << json.out;
-  EXPECT_NE(json.out.find("\n{\"bits\":8,\"form\":\"direct\",\"cells\":[5,4,5,6],"), std::string::npos);
+  EXPECT_NE(json.out.find("\n{\"bits\":8,\"form\":\"direct\",\"cells\":[5,4,5,6],"),
+            std::string::npos);
   EXPECT_NE(json.out.find(R"("scale":127.0,"coefs":[6,-25,127,-25,6]})"), std::string::npos);
 }
 
@@ -237,9 +238,11 @@ TEST(RunCliTest, ASweepKeepsTheWordLengthsThatSucceed) {
   json_args.push_back("--json");
   const CliRun json = RunWith(json_args);
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_TRUE(json.out.starts_with(R"({"bits":47,"form":"direct","cells":[64,55,480,96],)")) << json.out;
-  EXPECT_TRUE(json.out.ends_with(
-      "}\n{\"bits\":48,\"form\":\"direct\",\"error\":\"Filter too wide to estimate: a sum needs 64 bits or more\"}\n"))
+  EXPECT_TRUE(json.out.starts_with(R"({"bits":47,"form":"direct","cells":[64,55,480,96],)"))
+      << json.out;
+  EXPECT_TRUE(
+      json.out.ends_with("}\n{\"bits\":48,\"form\":\"direct\",\"error\":\"Filter too wide to "
+                         "estimate: a sum needs 64 bits or more\"}\n"))
       << json.out;
   const CliRun none =
       RunWith({"--coefs=0.05,-0.2,1*", "--min=-32768", "--max=32767", "--sweep-bits=48:49"});
@@ -254,15 +257,16 @@ TEST(RunCliTest, TakesTheBatchDefaultsFromTheOptions) {
   const CliRun run = RunWith({"--batch", "--decim=1", "--coefs=1,0.5", "--scale=2"},
                              "{\"id\":1}\n{\"coefs\":\"1,1\",\"scale\":3}\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"id":1,"form":"direct","cells":[1,0,0,1],"weighted":[1,0,0,1],"area":"0.000129","power":"2.2",)"
-            R"("area_sqmm":0.000129,"power_uw":2.2,"taps":2,"input_width":1,"output_width":2,)"
-            R"("scale":2.0,"coefs":[2,1]})"
-            "\n"
-            R"({"form":"direct","cells":[2,2,1,1],"weighted":[2,2,1,1],"area":"0.000318",)"
-            R"("power":"6.600000000000001","area_sqmm":0.000318,"power_uw":6.6000000000000005,)"
-            R"("taps":2,"input_width":1,"output_width":3,"scale":3.0,"coefs":[3,3]})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"id":1,"form":"direct","cells":[1,0,0,1],"weighted":[1,0,0,1],"area":"0.000129","power":"2.2",)"
+      R"("area_sqmm":0.000129,"power_uw":2.2,"taps":2,"input_width":1,"output_width":2,)"
+      R"("scale":2.0,"coefs":[2,1]})"
+      "\n"
+      R"({"form":"direct","cells":[2,2,1,1],"weighted":[2,2,1,1],"area":"0.000318",)"
+      R"("power":"6.600000000000001","area_sqmm":0.000318,"power_uw":6.6000000000000005,)"
+      R"("taps":2,"input_width":1,"output_width":3,"scale":3.0,"coefs":[3,3]})"
+      "\n");
 }
 
 TEST(RunCliTest, AnswersABatchFromStandardInput) {
@@ -343,13 +347,14 @@ TEST(RunCliTest, AsAProgramAnswersTheLinesAroundOneThatRunsOutOfMemory) {
   std::fclose(file);
   const std::string out =
       Shell("ulimit -v 150000; \"" VENTARIC_CLI_PATH "\" --batch --max 1 < " + path + "; echo $?");
-  EXPECT_EQ(out,
-            kDefaultJson +
-                R"({"error":"not enough memory to answer this line"})"
-                "\n"
-                R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
-                R"("area_sqmm":0.002964,"power_uw":54.0)" +
-                kSizes + "\n0\n");
+  EXPECT_EQ(
+      out,
+      kDefaultJson +
+          R"({"error":"not enough memory to answer this line"})"
+          "\n"
+          R"({"form":"direct","cells":[11,11,13,10],"weighted":[11,11,13,10],"area":"0.002964","power":"54",)"
+          R"("area_sqmm":0.002964,"power_uw":54.0)" +
+          kSizes + "\n0\n");
 }
 
 TEST(RunCliTest, RunsAsAProgram) {
@@ -360,10 +365,11 @@ TEST(RunCliTest, RunsAsAProgram) {
   char buffer[256];
   while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
   EXPECT_EQ(pclose(pipe), 0);
-  EXPECT_EQ(out,
-            R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
-            R"("area_sqmm":0.003204,"power_uw":58.8)" +
-                kSizes + "\n" + R"({"error":"line is not a JSON object"})" + "\n");
+  EXPECT_EQ(
+      out,
+      R"({"form":"direct","cells":[11,11,13,12],"weighted":[11,11,13,13],"area":"0.003204","power":"58.8",)"
+      R"("area_sqmm":0.003204,"power_uw":58.8)" +
+          kSizes + "\n" + R"({"error":"line is not a JSON object"})" + "\n");
 }
 #endif
 

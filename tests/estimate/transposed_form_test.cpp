@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "estimate/adder_graph_dot.h"
 #include "estimate/estimate_trace.h"
 #include "estimate/structure_report.h"
 #include "model/estimate_error.h"
@@ -73,6 +74,19 @@ TEST(TransposedForm, BuildsEachDistinctProductOnceAndChainsThem) {
     EXPECT_EQ(report.block_adders, row.block_adders);
     EXPECT_EQ(report.structural_adders, row.structural_adders);
     EXPECT_EQ(report.block_lower_bound, row.lower_bound);
+  }
+}
+
+// The dot graph draws the chain: every register a box, fed by the word it delays.
+TEST(TransposedForm, DrawsTheChainOfRegisters) {
+  const EstimateTrace trace =
+      TraceEstimate(Params({7, -14, 28, 0, 3}, -128, 127), FilterForm::kTransposed);
+  const std::string dot = AdderGraphDot(MakeStructureReport(trace));
+  for (const char* line :
+       {"  r4 [shape=box, label=\"r4\"];\n", "  p4 -> r4 [label=\"z^-1\", style=bold];\n",
+        "  r4 -> r3 [label=\"z^-1\", style=bold];\n",
+        "  s5 -> z1 [label=\"- <<1\", style=dashed];\n", "  r1 -> out [label=\"+\"];\n"}) {
+    EXPECT_NE(dot.find(line), std::string::npos) << line << dot;
   }
 }
 
