@@ -61,17 +61,6 @@ std::vector<GraphTerm> GraphTerms(const std::vector<PlanTerm>& terms,
   return mapped;
 }
 
-GraphNode Adder(NodeKind kind, NodeRole role, int32_t label, std::vector<GraphTerm> terms,
-                int64_t value) {
-  GraphNode node;
-  node.kind = kind;
-  node.role = role;
-  node.label = label;
-  node.terms = std::move(terms);
-  node.value = value;
-  return node;
-}
-
 }  // namespace
 
 AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t decim) {
@@ -97,11 +86,12 @@ AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t
   for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
     const PlanSubexpression& s = plan.subexpressions[i];
     const auto index = static_cast<int32_t>(expression_nodes.size());
-    expression_nodes.push_back(graph.Add(Adder(NodeKind::kAdder, NodeRole::kSubexpression, index,
-                                               GraphTerms(s.terms, expression_nodes), s.value)));
+    expression_nodes.push_back(
+        graph.Add(AdderNode(NodeKind::kAdder, NodeRole::kSubexpression, index,
+                            GraphTerms(s.terms, expression_nodes), s.value)));
   }
-  graph.Add(Adder(NodeKind::kOutput, NodeRole::kOutput, 0,
-                  GraphTerms(plan.output_terms, expression_nodes), 1));
+  graph.Add(AdderNode(NodeKind::kOutput, NodeRole::kOutput, 0,
+                      GraphTerms(plan.output_terms, expression_nodes), 1));
   return graph;
 }
 

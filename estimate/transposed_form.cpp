@@ -138,17 +138,6 @@ std::vector<Product> MultiplierBlock(const AdderPlan& plan) {
   return products;
 }
 
-GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label, std::vector<GraphTerm> terms,
-                    int64_t value) {
-  GraphNode node;
-  node.kind = kind;
-  node.role = role;
-  node.label = label;
-  node.terms = std::move(terms);
-  node.value = value;
-  return node;
-}
-
 // Builds the graph: the input, the multiplier block's adders, then the chain.
 class TransposedBuilder {
  public:

@@ -93,6 +93,18 @@ struct AdderGraph {
   friend bool operator==(const AdderGraph&, const AdderGraph&) = default;
 };
 
+/// An adder node: `kind` kAdder or kOutput.
+inline GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label,
+                           std::vector<GraphTerm> terms, int64_t value) {
+  GraphNode node;
+  node.kind = kind;
+  node.role = role;
+  node.label = label;
+  node.terms = std::move(terms);
+  node.value = value;
+  return node;
+}
+
 /// A node's name in reports, graphs and netlists: "x" the input, "tap<t>" and "dec<j>" the
 /// direct form's registers, "r<k>" a partial-sum register, "s<i>" a subexpression, "p<t>" a
 /// tap's product, "z<k>" a structural adder, "out" the output.

@@ -90,18 +90,23 @@ TEST(TransposedForm, DrawsTheChainOfRegisters) {
   }
 }
 
+// The literature filters on `lo`..`hi` and 300 random filters.
+std::vector<FilterParams> LiteratureAndRandomFilters(int64_t lo, int64_t hi, uint64_t seed) {
+  std::vector<FilterParams> filters;
+  for (const std::vector<int64_t>& coefs : testing::LiteratureFilters()) {
+    filters.push_back(Params(coefs, lo, hi));
+  }
+  testing::RandomFilters random(seed);
+  for (int k = 0; k < 300; ++k) filters.push_back(random.Next());
+  return filters;
+}
+
 // Its counts are those of the circuit: on the literature filters and random ones (offsets,
 // additive terms, DC gains, decimation), the netlist builds exactly the cells it counts, and
 // the output's multiplier of every input sample is that tap's coefficient.
 TEST(TransposedForm, CountsWhatTheNetlistBuilds) {
-  std::vector<FilterParams> filters;
-  for (const std::vector<int64_t>& coefs : testing::LiteratureFilters()) {
-    filters.push_back(Params(coefs, -32768, 32767));
-  }
-  testing::RandomFilters random(41);
-  for (int k = 0; k < 300; ++k) filters.push_back(random.Next());
   int built = 0;
-  for (const FilterParams& params : filters) {
+  for (const FilterParams& params : LiteratureAndRandomFilters(-32768, 32767, 41)) {
     EstimateTrace trace;
     try {
       trace = TraceEstimate(params, FilterForm::kTransposed);
@@ -145,12 +150,7 @@ uint64_t OddMagnitude(int64_t c) {
 // digits one subexpression; where it does not (the long digit string of the last filter, taps 0
 // and 30), the first one's product is shared.
 TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
-  std::vector<FilterParams> filters;
-  for (const std::vector<int64_t>& coefs : testing::LiteratureFilters()) {
-    filters.push_back(Params(coefs, -128, 127));
-  }
-  testing::RandomFilters random(43);
-  for (int k = 0; k < 300; ++k) filters.push_back(random.Next());
+  std::vector<FilterParams> filters = LiteratureAndRandomFilters(-128, 127, 43);
   filters.push_back(Params({11, 22, 5, 5, 5, 5, -44, 13, 26, -52, 7, 7 << 20}, -8, 7));
   filters.push_back(Params({169238126745411756,
                             41000,
