@@ -195,7 +195,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
       "--batch", options.batch,
       "read JSON Lines from standard input, one object per line: keys as the "
       "options, with \"_\" for \"-\" (\"coefs_file\", \"quantize\", \"scale\" too), "
-      "values as strings or numbers, \"id\" echoed, \"form\" as --form, \"structure\": "
+      "values as strings or numbers, \"id\" echoed, \"form\" direct or transposed, \"structure\": "
       "true adds the structure report, \"stopband\" and \"passband\" take \"F1:F2\" or an array "
       "of them; the options give the defaults; writes one JSON result per line");
   AddText(app, "--batch-files", options.batch_files,

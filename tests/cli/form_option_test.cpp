@@ -1,0 +1,104 @@
+// --form on the command line, in a batch line and in a sweep.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/cli_run.h"
+#include "tests/fixtures/temp_dir_test.h"
+
+namespace ventaric {
+namespace {
+
+using testing::CliRun;
+using testing::RunWith;
+
+const std::vector<std::string> kFilter = {"--coefs=-32,0,223,0,-897,0,4034,6656*", "--min=-32768",
+                                          "--max=32767", "--gain=0", "--decim=1"};
+
+std::vector<std::string> With(std::vector<std::string> args) {
+  args.insert(args.begin(), kFilter.begin(), kFilter.end());
+  return args;
+}
+
+// Both forms side by side are the two single estimates: the same JSON objects, one per line,
+// and a table whose columns are headed by the forms.
+TEST(FormOptionTest, BothFormsAreTheTwoSingleEstimatesSideBySide) {
+  const CliRun direct = RunWith(With({"--json"}));
+  const CliRun transposed = RunWith(With({"--json", "--form=transposed"}));
+  const CliRun both = RunWith(With({"--json", "--form=both"}));
+  ASSERT_EQ(both.status, 0) << both.err;
+  EXPECT_TRUE(transposed.out.starts_with(R"({"form":"transposed","cells":[150,80,253,379],)"))
+      << transposed.out;
+  EXPECT_EQ(both.out, direct.out + transposed.out);
+  const CliRun table = RunWith(With({"--form=both"}));
+  EXPECT_TRUE(table.out.starts_with(std::string(20, ' ') + "direct  transposed\n")) << table.out;
+  EXPECT_NE(table.out.find("\nFF                     224         379\n"), std::string::npos)
+      << table.out;
+  const CliRun single = RunWith(With({"--form=transposed"}));
+  EXPECT_TRUE(single.out.ends_with("\nform      transposed\n")) << single.out;
+}
+
+TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {{"--form=transpose"},
+       "ventaric-cli: --form: \"transpose\" is not direct, transposed or both\n"},
+      {{"--form=both", "--verilog=f.v"}, "ventaric-cli: --form both: --verilog takes one form\n"},
+      {{"--form=both", "--dot=f.dot"}, "ventaric-cli: --form both: --dot takes one form\n"},
+      {{"--form=both", "--batch"},
+       "ventaric-cli: --batch: --form both cannot be combined with it\n"},
+  };
+  for (const auto& row : rows) {
+    const CliRun run = RunWith(With(row.args));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, row.err);
+  }
+}
+
+// A batch line names one form: the command line's, or its own "form".
+TEST(FormOptionTest, ABatchLineNamesItsForm) {
+  const CliRun run =
+      RunWith(With({"--batch", "--form=transposed"}),
+              "{\"id\":1}\n{\"id\":2,\"form\":\"direct\"}\n{\"id\":3,\"form\":\"both\"}\n"
+              "{\"id\":4,\"form\":7}\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string error = R"("error":"value is not direct or transposed","field":"form"})";
+  EXPECT_NE(run.out.find(R"({"id":1,"form":"transposed",)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"({"id":2,"form":"direct",)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"({"id":3,)" + error), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"({"id":4,)" + error), std::string::npos) << run.out;
+}
+
+class FormSweepTest : public testing::TempDirTest {};
+
+// A sweep of both forms: a table per form, a JSON line per form and word length, one plot.
+TEST_F(FormSweepTest, SweepsBothFormsIntoTablesAndOnePlot) {
+  const std::string plot = (dir_ / "both.png").string();
+  const std::vector<std::string> args = {
+      "--coefs=0.05,-0.2,1*", "--min=-128", "--max=127", "--gain=0",
+      "--sweep-bits=7:8",     "--form=both"};
+  std::vector<std::string> plotted = args;
+  plotted.push_back("--plot=" + plot);
+  const CliRun table = RunWith(plotted);
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_TRUE(table.out.starts_with("direct form\nbits ")) << table.out;
+  EXPECT_NE(table.out.find("\n\ntransposed form\nbits "), std::string::npos) << table.out;
+  EXPECT_GT(std::filesystem::file_size(plot), 0U);
+  std::vector<std::string> json_args = args;
+  json_args.push_back("--json");
+  const CliRun json = RunWith(json_args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  for (const char* start :
+       {R"({"bits":7,"form":"direct",)", R"({"bits":8,"form":"direct",)",
+        R"({"bits":7,"form":"transposed",)", R"({"bits":8,"form":"transposed",)"}) {
+    EXPECT_NE(json.out.find(start), std::string::npos) << start;
+  }
+}
+
+}  // namespace
+}  // namespace ventaric
