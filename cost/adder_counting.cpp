@@ -48,9 +48,10 @@ uint64_t RegisterBits(const AdderCount& word) {
 AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
                         const CountingOptions& options) {
   AdderCounts counts;
-  counts.tallies = RegisterTallies(graph);
+  TallyCounter tallies(counts.tallies);
+  CountRegisterCells(graph, tallies);
   counts.sums.resize(static_cast<size_t>(graph.sum_cnt));
-  CellCounting sink(counts.tallies, word.in_width, options.track_depth,
+  CellCounting sink(tallies, word.in_width, options.track_depth,
                     options.track_depth ? options.timing : nullptr, graph.adder_runs);
   ColumnReducer reducer(word, graph.sample_cnt, options.rules, sink);
   const std::vector<TermSource> sources = TermSources(graph);
@@ -65,11 +66,12 @@ AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
     } else {
       target =
           Delayed(counts.Of(graph.nodes[static_cast<size_t>(node.source)]), options.track_depth);
-      AddFlipFlops(counts.tallies, RegisterBits(target) * node.words, Loads(graph, node));
+      AddFlipFlops(tallies, RegisterBits(target) * node.words, Loads(graph, node));
     }
   }
   assert(OutputRebuildsCoefficients(graph, counts.Of(graph.output())));
   counts.wrapped = sink.wrapped();
+  counts.tallies_wrapped = tallies.wrapped();
   return counts;
 }
 

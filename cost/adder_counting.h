@@ -18,6 +18,8 @@ struct AdderCounts {
   uint64_t out_offset = 0;       ///< the output offset once the output's constant joined it
   Tallies tallies;               ///< the input inverter, every register and every adder cell
   bool wrapped = false;          ///< a sum needed 64 bits or more: its width follows wrapped bounds
+  /// A tally, counted exactly, left the signed 32-bit range: it holds its count modulo 2^32.
+  bool tallies_wrapped = false;
 
   const AdderCount& Of(const GraphNode& node) const { return sums[static_cast<size_t>(node.sum)]; }
   /// The output adder's count: the output is the graph's last node, so its last sum.

@@ -9,6 +9,7 @@
 #include "cost/adder_count.h"
 #include "cost/bit_column.h"
 #include "cost/sum_range.h"
+#include "cost/tally_counter.h"
 #include "cost/word_width.h"
 #include "model/cell_timing.h"
 #include "model/tallies.h"
@@ -29,7 +30,7 @@ class CellCounting {
 
   /// `in_width`: the bits of a tap's reduced sample. `timing` (with depths tracked, or null)
   /// must outlive the counting.
-  CellCounting(Tallies& tallies, uint8_t in_width, bool track_depth,
+  CellCounting(TallyCounter& tallies, uint8_t in_width, bool track_depth,
                const CellTiming* timing = nullptr, int64_t runs = 1)
       : tallies_(tallies),
         in_width_(in_width),
@@ -77,9 +78,7 @@ class CellCounting {
   }
 
   void CountCells(CellKind kind, int32_t n) {
-    tallies_.area_cnt[kind] = AddWrapping(tallies_.area_cnt[kind], n);
-    tallies_.power_cnt[kind] = AddWrapping(tallies_.power_cnt[kind],
-                                           static_cast<int32_t>(static_cast<uint64_t>(n) * runs_));
+    tallies_.Add(kind, static_cast<uint64_t>(n), runs_);
     target_->cells[kind] = AddWrapping(target_->cells[kind], n);
   }
 
@@ -119,7 +118,7 @@ class CellCounting {
     }
   }
 
-  Tallies& tallies_;
+  TallyCounter& tallies_;
   uint8_t in_width_;
   bool track_depth_;
   const CellTiming* timing_;

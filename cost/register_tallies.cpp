@@ -2,21 +2,22 @@
 
 namespace ventaric {
 
-void AddFlipFlops(Tallies& tallies, uint64_t bits, uint64_t loads) {
-  tallies.area_cnt[kFf] = AddWrapping(tallies.area_cnt[kFf], static_cast<int32_t>(bits));
-  tallies.power_cnt[kFf] = AddWrapping(tallies.power_cnt[kFf], static_cast<int32_t>(bits * loads));
+void AddFlipFlops(TallyCounter& counter, uint64_t bits, uint64_t loads) {
+  counter.Add(kFf, bits, loads);
+}
+
+void CountRegisterCells(const AdderGraph& graph, TallyCounter& counter) {
+  if (graph.input_inverter) counter.Add(kInv, 1, static_cast<uint64_t>(graph.adder_runs));
+  for (const GraphNode& node : graph.nodes) {
+    if (node.kind != NodeKind::kRegister || node.sum >= 0) continue;
+    AddFlipFlops(counter, node.words * graph.word_width, Loads(graph, node));
+  }
 }
 
 Tallies RegisterTallies(const AdderGraph& graph) {
   Tallies tallies;
-  if (graph.input_inverter) {
-    tallies.area_cnt[kInv] = 1;
-    tallies.power_cnt[kInv] = static_cast<int32_t>(static_cast<uint64_t>(graph.adder_runs));
-  }
-  for (const GraphNode& node : graph.nodes) {
-    if (node.kind != NodeKind::kRegister || node.sum >= 0) continue;
-    AddFlipFlops(tallies, node.words * graph.word_width, Loads(graph, node));
-  }
+  TallyCounter counter(tallies);
+  CountRegisterCells(graph, counter);
   return tallies;
 }
 

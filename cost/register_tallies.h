@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cost/tally_counter.h"
 #include "model/adder_graph.h"
 #include "model/tallies.h"
 
@@ -10,12 +11,15 @@ namespace ventaric {
 /// output sample (decim times when it loads every input sample). Counts wrap modulo 2^32.
 Tallies RegisterTallies(const AdderGraph& graph);
 
+/// Adds what RegisterTallies gives to `counter`.
+void CountRegisterCells(const AdderGraph& graph, TallyCounter& counter);
+
 /// How many times a register loads per output sample.
 inline uint64_t Loads(const AdderGraph& graph, const GraphNode& reg) {
   return reg.clock == RegisterClock::kSample ? static_cast<uint64_t>(graph.decim) : 1;
 }
 
 /// Adds `bits` flip-flops that load `loads` times per output sample, wrapping modulo 2^32.
-void AddFlipFlops(Tallies& tallies, uint64_t bits, uint64_t loads);
+void AddFlipFlops(TallyCounter& counter, uint64_t bits, uint64_t loads);
 
 }  // namespace ventaric

@@ -8,6 +8,7 @@
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
 #include "estimate/direct_form.h"
+#include "estimate/transposed_budget.h"
 #include "estimate/transposed_form.h"
 #include "model/estimate_error.h"
 
@@ -36,6 +37,7 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   trace.params = std::move(params);
   const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
   CheckTapBudget(trimmed.size());
+  if (form == FilterForm::kTransposed) CheckTransposedBudget(trimmed);
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
   CheckPatternBudget(taps);
   trace.coef_sum = Sum(taps);
@@ -47,6 +49,9 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
   // The transposed form counts the circuit, so a sum it cannot build is refused.
   if (form == FilterForm::kTransposed && trace.counts.wrapped) throw TransposedTooWide();
+  if (form == FilterForm::kTransposed && trace.counts.tallies_wrapped) {
+    throw TransposedWeightsTooLarge();
+  }
   return trace;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace ventaric {
 
@@ -28,6 +29,23 @@ class TransposedTooWide : public AbandonedEstimate {
   TransposedTooWide()
       : AbandonedEstimate(
             "Filter too wide for the transposed form: a partial sum needs more than 62 bits") {}
+};
+
+/// The partial sums of the transposed form would hold more tap products than one estimate
+/// counts; `reason` says how many.
+class TransposedTooLarge : public AbandonedEstimate {
+ public:
+  explicit TransposedTooLarge(const std::string& reason) : AbandonedEstimate(reason) {}
+};
+
+/// A weighted count of the transposed form would leave the signed 32-bit range: its cells work
+/// once per input sample, decim times per output sample, and it counts them exactly.
+class TransposedWeightsTooLarge : public AbandonedEstimate {
+ public:
+  TransposedWeightsTooLarge()
+      : AbandonedEstimate(
+            "Decimation too large for the transposed form: a weighted count exceeds "
+            "2147483647") {}
 };
 
 }  // namespace ventaric

@@ -33,6 +33,10 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, Fi
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   } catch (const TransposedTooWide& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
+  } catch (const TransposedTooLarge& e) {
+    return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
+  } catch (const TransposedWeightsTooLarge& e) {
+    return EstimateError{Field::kDecim, EstimateError::Reason::kTooLarge, e.what()};
   }
   if (result.trace.counts.wrapped) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, std::string(kTooWide)};

@@ -2,7 +2,9 @@
 // builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "estimate/adder_graph_dot.h"
 #include "estimate/estimate_trace.h"
 #include "estimate/structure_report.h"
+#include "estimate/transposed_budget.h"
 #include "model/estimate_error.h"
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
@@ -224,6 +227,90 @@ TEST(TransposedForm, RefusesAPartialSumBeyond62Bits) {
   const FilterParams wide = Params({int64_t{1} << 40, 3, int64_t{1} << 40}, 0, (1 << 22) - 1);
   EXPECT_THROW(TraceEstimate(wide, FilterForm::kTransposed), TransposedTooWide);
   EXPECT_NO_THROW(TraceEstimate(wide, FilterForm::kDirect));
+}
+
+// A nonzero tap k sits in the partial sums z_0 to z_k; the counting holds every such product,
+// so a filter beyond the budget is refused from its taps alone, however sparse, before any of
+// it is built.
+TEST(TransposedForm, RefusesAFilterWhosePartialSumsExceedTheBudget) {
+  struct Row {
+    const char* what;
+    std::vector<int64_t> coefs;
+    uint64_t products;
+    bool refused;
+  };
+  std::vector<int64_t> sparse(50000, 0);
+  sparse.front() = 1;
+  sparse.back() = -3;
+  std::vector<int64_t> far_apart(5001, 0);
+  far_apart.front() = 1;
+  far_apart.insert(far_apart.end(), 3000, 1);
+  const Row rows[] = {
+      {"zeros at both ends are no taps", {0, 0, 1, 0, 2, 0}, 1 + 3, false},
+      {"two taps 50000 apart", sparse, 1 + 50000, false},
+      {"4095 taps without a zero", std::vector<int64_t>(4095, 1), 4095 * 4096 / 2, false},
+      {"4096 taps without a zero", std::vector<int64_t>(4096, 1), 4096 * 4097 / 2, true},
+      {"65536 taps", std::vector<int64_t>(65536, 1), uint64_t{65536} * 65537 / 2, true},
+      {"3000 taps after 5000 zeros", far_apart, 1 + 3000 * (5002 + 8001) / 2, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto first =
+        std::find_if(row.coefs.begin(), row.coefs.end(), [](int64_t c) { return c != 0; });
+    const auto last =
+        std::find_if(row.coefs.rbegin(), row.coefs.rend(), [](int64_t c) { return c != 0; }).base();
+    EXPECT_EQ(TransposedProducts({first, last}), row.products);
+    EXPECT_EQ(row.products > kMaxTransposedProducts, row.refused);
+    if (!row.refused) continue;
+    try {
+      TraceEstimate(Params(row.coefs, -128, 127), FilterForm::kTransposed);
+      ADD_FAILURE() << "not refused";
+    } catch (const TransposedTooLarge& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Filter too large for the transposed form: its partial sums hold " +
+                    std::to_string(row.products) +
+                    " tap products, more than 8388608 (4095 taps without a zero)");
+    }
+  }
+  // A filter the budget takes is estimated; the direct form has no such bound.
+  EXPECT_EQ(TraceEstimate(Params(sparse, -128, 127), FilterForm::kTransposed).plan.tap_cnt(),
+            50000);
+  EXPECT_EQ(TraceEstimate(Params(std::vector<int64_t>(4096, 1), 0, 1)).plan.tap_cnt(), 4096);
+}
+
+// Every cell of the transposed form works decim times per output sample: a weighted count is
+// cells x decim, exactly, or the estimate is refused. The direct form keeps its counts modulo
+// 2^32.
+TEST(TransposedForm, RefusesAWeightedCountBeyondTheSigned32BitRange) {
+  const std::vector<int64_t> coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
+  const CellCounts cells =
+      TraceEstimate(Params(coefs, -128, 127), FilterForm::kTransposed).counts.tallies.area_cnt;
+  const int64_t most = *std::max_element(cells.begin(), cells.end());
+  const int64_t fits = INT32_MAX / most;  // the largest decimation every weighted count takes
+  struct Row {
+    int64_t decim;
+    bool refused;
+  };
+  const Row rows[] = {
+      {fits, false},
+      {fits + 1, true},
+      {1000000000, true},
+      {int64_t{1} << 32, true},
+      {int64_t{1} << 62, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.decim);
+    const FilterParams params = Params(coefs, -128, 127, 0, row.decim);
+    if (row.refused) {
+      EXPECT_THROW(TraceEstimate(params, FilterForm::kTransposed), TransposedWeightsTooLarge);
+      EXPECT_NO_THROW(TraceEstimate(params, FilterForm::kDirect));
+      continue;
+    }
+    const Tallies tallies = TraceEstimate(params, FilterForm::kTransposed).counts.tallies;
+    for (size_t kind = 0; kind < 4; ++kind) {
+      EXPECT_EQ(tallies.power_cnt[kind], cells[kind] * row.decim) << kind;
+    }
+  }
 }
 
 }  // namespace
