@@ -146,11 +146,10 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
   return std::nullopt;
 }
 
-/// The answer to a line that is a JSON object.
-std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
-  std::optional<Json> id;
-  if (json.contains("id")) id = json["id"];
-
+/// The answer to a line that is a JSON object. What reading its coefficient file assumed is
+/// said in "notes", of its result or of a later error.
+std::string AnswerObject(const Json& json, const std::optional<Json>& id,
+                         const BatchDefaults& defaults) {
   LineRequest request;
   if (std::optional<LineFault> fault = ReadRequest(json, defaults, request)) {
     return ErrorJson(fault->message, fault->key, id);
@@ -169,16 +168,17 @@ std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
   }
   ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
   request.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
+  const std::vector<std::string>& notes = resolved.integers.notes;
 
   const std::variant<EstimateResult, EstimateError> estimate =
       Estimate(request.texts, request.form);
   if (const auto* error = std::get_if<EstimateError>(&estimate)) {
-    return ErrorJson(error->message, InfoOf(error->field).key, id);
+    return ErrorJson(error->message, InfoOf(error->field).key, id, notes);
   }
   const EstimateResult& result = std::get<EstimateResult>(estimate);
   if (request.structure) {
     if (std::optional<std::string> refusal = StructureRefusal(result.trace)) {
-      return ErrorJson(*refusal, kStructureKey, id);
+      return ErrorJson(*refusal, kStructureKey, id, notes);
     }
   }
   std::optional<EstimateResponse> response;
@@ -187,7 +187,19 @@ std::string AnswerObject(const Json& json, const BatchDefaults& defaults) {
                                resolved.integers.scale.value_or(1.0), bands);
   }
   return ResultJson(result, {id, resolved.integers.scale, std::nullopt, request.structure,
-                             response ? &response->figures : nullptr, defaults.liberty});
+                             response ? &response->figures : nullptr, defaults.liberty, &notes});
+}
+
+/// The answer to a line that is a JSON object; one that runs out of memory still echoes the
+/// line's id.
+std::string AnswerObjectInMemory(const Json& json, const BatchDefaults& defaults) {
+  std::optional<Json> id;
+  if (json.contains("id")) id = json["id"];
+  try {
+    return AnswerObject(json, id, defaults);
+  } catch (const std::bad_alloc&) {
+    return ErrorJson(kOutOfMemory, std::nullopt, id);
+  }
 }
 
 /// A line's answer, and whether the line leaves the input range at its default.
@@ -213,7 +225,7 @@ LineAnswer AnswerLine(std::string_view line, const BatchDefaults& defaults) {
   const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
   if (json.is_discarded()) return {ErrorJson("line is not valid JSON", std::nullopt)};
   if (!json.is_object()) return {ErrorJson("line is not a JSON object", std::nullopt)};
-  return {AnswerObject(json, defaults), LeavesRangeDefault(json, defaults)};
+  return {AnswerObjectInMemory(json, defaults), LeavesRangeDefault(json, defaults)};
 }
 
 LineAnswer AnswerLineInMemory(std::string_view line, const BatchDefaults& defaults) {

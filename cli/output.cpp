@@ -68,6 +68,7 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
     json["scale"] = Number(*notes.scale);
     json["coefs"] = result.trace.params.coefs;
   }
+  if (notes.reading != nullptr && !notes.reading->empty()) json["notes"] = *notes.reading;
   if (notes.response != nullptr) AddResponseJson(*notes.response, json);
   if (notes.liberty != nullptr) {
     AddLibertyJson(*notes.liberty, result.tallies, LibraryPathOf(*notes.liberty, result.trace),
@@ -79,11 +80,13 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
 }
 
 std::string ErrorJson(std::string_view message, std::optional<std::string_view> field,
-                      const std::optional<nlohmann::ordered_json>& id) {
+                      const std::optional<nlohmann::ordered_json>& id,
+                      const std::vector<std::string>& notes) {
   Json json;
   if (id) json["id"] = *id;
   json["error"] = message;
   if (field) json["field"] = *field;
+  if (!notes.empty()) json["notes"] = notes;
   return Dump(json);
 }
 

@@ -20,21 +20,25 @@ struct ResultNotes {
   bool structure = false;       ///< adds the structure report as "structure", last
   const ResponseFigures* response = nullptr;  ///< the response's figures, before "structure"
   const LibraryFigures* liberty = nullptr;    ///< the cells --liberty chose, before "structure"
+  /// What reading a batch line's coefficient file assumed, one line each: "notes", after "coefs"
+  /// and only when there is one.
+  const std::vector<std::string>* reading = nullptr;
 };
 
 /// One JSON object on one line:
 /// {"form":"direct"|"transposed","cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
 /// "area":"<text>","power":"<text>","area_sqmm":<number>,"power_uw":<number>,"taps":<n>,
 /// "input_width":<bits>,"output_width":<bits>}; a number that overflowed is null. With
-/// notes: "id" and "bits" first, then "scale" and "coefs" (the expanded integer list), then the
-/// response's figures (AddResponseJson), then the library's cells (AddLibertyJson), then
-/// "structure".
+/// notes: "id" and "bits" first, then "scale" and "coefs" (the expanded integer list), then
+/// "notes" (what reading the coefficient file assumed), then the response's figures
+/// (AddResponseJson), then the library's cells (AddLibertyJson), then "structure".
 std::string ResultJson(const EstimateResult& result, const ResultNotes& notes = {});
 
 /// One JSON object on one line: {"error":"<message>","field":"<key>"}, without "field" when
-/// the fault lies in no field; with an id, "id" first.
+/// the fault lies in no field; with an id, "id" first; with `notes`, "notes" last.
 std::string ErrorJson(std::string_view message, std::optional<std::string_view> field,
-                      const std::optional<nlohmann::ordered_json>& id = std::nullopt);
+                      const std::optional<nlohmann::ordered_json>& id = std::nullopt,
+                      const std::vector<std::string>& notes = {});
 
 /// One JSON object on one line for a word length of a sweep that failed:
 /// {"bits":<n>,"form":"<form>","error":"<message>"}.

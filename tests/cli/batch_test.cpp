@@ -372,6 +372,31 @@ TEST_F(BatchFileTest, ReadsOnlyInsideTheFolderOfBatchFiles) {
   }
 }
 
+// What reading a line's file assumed is said in its answer, result or error, as "notes".
+TEST_F(BatchFileTest, SaysWhatReadingTheLinesFileAssumedInNotes) {
+  std::ofstream(inside_ / "th1.txt") << "1,000;2,000;3,000\n";
+  BatchDefaults defaults = WindowDefaults();
+  defaults.files.folder = inside_.string();
+  const std::string notes = R"("notes":["th1.txt: read \",\" as the decimal point"]})";
+  // The answer to the same integers given inline, with the notes added last.
+  const auto with_notes = [&](const std::string& line) {
+    std::string answer = BatchLine(line, defaults);
+    answer.pop_back();
+    return answer + "," + notes;
+  };
+  const BatchCase rows[] = {
+      {R"({"coefs_file":"th1.txt"})", with_notes(R"({"coefs":[1,2,3]})")},
+      {R"({"id":1,"coefs_file":"th1.txt","decim":"x"})",
+       with_notes(R"({"id":1,"coefs":[1,2,3],"decim":"x"})")},
+      {R"({"coefs_file":"taps.txt"})", BatchLine(R"({"coefs":[1,2,1]})", defaults)},
+  };
+  for (const BatchCase& row : rows) {
+    EXPECT_EQ(BatchLine(row.line, defaults), row.answer) << row.line;
+  }
+  EXPECT_NE(rows[1].answer.find(R"("field":"decim",)" + notes), std::string::npos)
+      << rows[1].answer;
+}
+
 TEST_F(BatchFileTest, TakesTheFolderOfBatchFilesFromTheCommandLine) {
   const std::string folder = "--batch-files=" + inside_.string();
   const testing::CliRun run = testing::RunWith(
