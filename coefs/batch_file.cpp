@@ -1,9 +1,14 @@
 #include "coefs/batch_file.h"
 
-#include <algorithm>
+#include <fcntl.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "coefs/file_descriptor.h"
+#include "coefs/open_beneath.h"
 #include "coefs/regular_file.h"
 
 namespace ventaric {
@@ -11,21 +16,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool LiesWithin(const fs::path& path, const fs::path& folder) {
-  return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first ==
-         folder.end();
+constexpr std::string_view kOutside = "lies outside the folder of batch files";
+
+FileError FaultOf(int error) {
+  if (error == EXDEV) return {0, std::string(kOutside)};
+  if (error == ELOOP) {
+    return {0, "meets a symbolic link: links in the folder of batch files are not followed"};
+  }
+  return {0, "cannot be opened"};
 }
 
-/// The path with every symbolic link and "." or ".." resolved, when it lies in the folder.
-std::variant<std::string, FileError> PathInFolder(const std::string& path,
-                                                  const std::string& folder) {
+/// The path relative to the folder: as written when relative; an absolute one only when it
+/// names a place below the folder's own absolute path, which the opening then checks.
+std::optional<std::string> RelativePath(const std::string& path, const std::string& folder) {
+  if (!path.starts_with('/')) return path;
   std::error_code error;
-  const fs::path root = fs::canonical(folder, error);
-  if (error) return FileError{0, "cannot be opened: the folder of batch files is gone"};
-  const fs::path resolved = fs::weakly_canonical(root / path, error);
-  if (error) return FileError{0, "cannot be opened"};
-  if (!LiesWithin(resolved, root)) return FileError{0, "lies outside the folder of batch files"};
-  return resolved.string();
+  const std::string root = fs::canonical(folder, error).string();
+  if (error || root.empty()) return std::nullopt;
+  const std::string prefix = root.ends_with('/') ? root : root + "/";
+  if (!path.starts_with(prefix)) return std::nullopt;
+  return path.substr(prefix.size());
 }
 
 }  // namespace
@@ -36,9 +46,18 @@ std::variant<std::string, FileError> ReadBatchFile(const std::string& path, cons
   if (path.empty() || path.find('\0') != std::string::npos) {
     return FileError{0, "cannot be opened"};
   }
-  std::variant<std::string, FileError> resolved = PathInFolder(path, *files.folder);
-  if (auto* fault = std::get_if<FileError>(&resolved)) return std::move(*fault);
-  return ReadRegularFile(std::get<std::string>(resolved), max_bytes);
+  const FileDescriptor folder(::open(files.folder->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return FileError{0, "cannot be opened: the folder of batch files is gone"};
+  const std::optional<std::string> relative = RelativePath(path, *files.folder);
+  if (!relative) return FileError{0, std::string(kOutside)};
+  // A device is not even opened for reading: opening one can act on it. The checks on the
+  // descriptor that is read are the ones that count.
+  const OpenedBeneath probe = OpenBeneath(folder.get(), *relative, O_PATH);
+  if (probe.error != 0) return FaultOf(probe.error);
+  if (std::optional<FileError> fault = NotRegularFile(probe.file.get())) return std::move(*fault);
+  const OpenedBeneath file = OpenBeneath(folder.get(), *relative, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (file.error != 0) return FaultOf(file.error);
+  return ReadOpenedFile(file.file.get(), max_bytes);
 }
 
 }  // namespace ventaric

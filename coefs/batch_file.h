@@ -15,8 +15,10 @@ struct BatchFiles {
 };
 
 /// The content of the file a batch line names, read as ReadRegularFile reads it. With a folder,
-/// a relative path is taken inside it, and a path that resolves outside it (symbolic links
-/// followed) is refused.
+/// a relative path (or an absolute one below the folder's) is opened beneath it by OpenBeneath:
+/// a path that leaves the folder, or that meets a symbolic link on the way, is refused, and the
+/// descriptor opened is the one checked and read, so that files swapped while a batch runs
+/// cannot lead outside.
 std::variant<std::string, FileError> ReadBatchFile(const std::string& path, const BatchFiles& files,
                                                    size_t max_bytes);
 

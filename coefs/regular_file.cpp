@@ -9,25 +9,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "coefs/file_descriptor.h"
+
 namespace ventaric {
 namespace {
 
 constexpr std::string_view kCannotOpen = "cannot be opened";
-
-/// Owns an open file descriptor and closes it.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::optional<FileError> NotRegular(mode_t mode) {
   if (S_ISREG(mode)) return std::nullopt;
@@ -39,10 +26,10 @@ std::optional<FileError> NotRegular(mode_t mode) {
 }
 
 // A descriptor of 0 means standard input was closed, so the file cannot be what it reads.
-bool IsStandardInput(const Descriptor& file, const struct stat& opened) {
+bool IsStandardInput(int fd, const struct stat& opened) {
   struct stat input {};
-  return file.get() != STDIN_FILENO && fstat(STDIN_FILENO, &input) == 0 &&
-         input.st_dev == opened.st_dev && input.st_ino == opened.st_ino;
+  return fd != STDIN_FILENO && fstat(STDIN_FILENO, &input) == 0 && input.st_dev == opened.st_dev &&
+         input.st_ino == opened.st_ino;
 }
 
 FileError TooLarge(size_t max_bytes) {
@@ -50,11 +37,11 @@ FileError TooLarge(size_t max_bytes) {
 }
 
 // Files such as those of /proc say 0 for their size, so the reading itself stops at the cap.
-std::variant<std::string, FileError> ReadAll(const Descriptor& file, size_t max_bytes) {
+std::variant<std::string, FileError> ReadAll(int fd, size_t max_bytes) {
   std::string content;
   std::array<char, 65536> chunk;
   for (;;) {
-    const ssize_t n = read(file.get(), chunk.data(), chunk.size());
+    const ssize_t n = read(fd, chunk.data(), chunk.size());
     if (n == 0) return content;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -67,6 +54,23 @@ std::variant<std::string, FileError> ReadAll(const Descriptor& file, size_t max_
 
 }  // namespace
 
+std::variant<std::string, FileError> ReadOpenedFile(int fd, size_t max_bytes) {
+  struct stat opened {};
+  if (fstat(fd, &opened) != 0) return FileError{0, std::string(kCannotOpen)};
+  if (std::optional<FileError> fault = NotRegular(opened.st_mode)) return std::move(*fault);
+  if (IsStandardInput(fd, opened)) return FileError{0, "is standard input"};
+  if (opened.st_size > 0 && static_cast<uint64_t>(opened.st_size) > max_bytes) {
+    return TooLarge(max_bytes);
+  }
+  return ReadAll(fd, max_bytes);
+}
+
+std::optional<FileError> NotRegularFile(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return FileError{0, std::string(kCannotOpen)};
+  return NotRegular(info.st_mode);
+}
+
 std::variant<std::string, FileError> ReadRegularFile(const std::string& path, size_t max_bytes) {
   // The system would read a path only up to a zero byte.
   if (path.empty() || path.find('\0') != std::string::npos) {
@@ -78,17 +82,9 @@ std::variant<std::string, FileError> ReadRegularFile(const std::string& path, si
   if (std::optional<FileError> fault = NotRegular(named.st_mode)) return std::move(*fault);
   // Non-blocking, so that a FIFO put in the file's place cannot hold the open; the checks on the
   // opened descriptor are the ones that count.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  struct stat opened {};
-  if (file.get() < 0 || fstat(file.get(), &opened) != 0) {
-    return FileError{0, std::string(kCannotOpen)};
-  }
-  if (std::optional<FileError> fault = NotRegular(opened.st_mode)) return std::move(*fault);
-  if (IsStandardInput(file, opened)) return FileError{0, "is standard input"};
-  if (opened.st_size > 0 && static_cast<uint64_t>(opened.st_size) > max_bytes) {
-    return TooLarge(max_bytes);
-  }
-  return ReadAll(file, max_bytes);
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) return FileError{0, std::string(kCannotOpen)};
+  return ReadOpenedFile(file.get(), max_bytes);
 }
 
 }  // namespace ventaric

@@ -303,8 +303,11 @@ class BatchFileTest : public testing::TempDirTest {
     std::ofstream(dir_ / "outside.txt") << "1\n2\n1\n";
     std::ofstream(dir_ / "secret.txt") << "user: alice\npassword: s3cret\n";
     std::ofstream(dir_ / "reals.txt") << "# taps\n0.5\n0.25\n";
+    std::ofstream(inside_ / "sub" / "taps.txt") << "1\n2\n1\n";
     std::filesystem::create_symlink("taps.txt", inside_ / "link-in");
     std::filesystem::create_symlink("../outside.txt", inside_ / "link-out");
+    std::filesystem::create_symlink("sub", inside_ / "linked-sub");
+    std::filesystem::create_symlink(dir_, inside_ / "sub" / "up");
     ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   }
 
@@ -350,14 +353,26 @@ TEST_F(BatchFileTest, ReadsOnlyInsideTheFolderOfBatchFiles) {
            R"(: lies outside the folder of batch files",)"
            R"("field":"coefs_file"})";
   };
+  // A link is refused wherever it stands and wherever it leads, even inside.
+  const auto link = [](const std::string& path) {
+    return R"({"error":")" + path +
+           R"(: meets a symbolic link: links in the folder of batch files are not followed",)"
+           R"("field":"coefs_file"})";
+  };
   const BatchCase rows[] = {
       {R"({"coefs_file":"taps.txt"})", taps},
       {R"({"coefs_file":"sub/../taps.txt"})", taps},
-      {R"({"coefs_file":"link-in"})", taps},
+      {R"({"coefs_file":"./sub//taps.txt"})", taps},
       {R"({"coefs_file":"@/inside/taps.txt"})", taps},
+      {R"({"coefs_file":"@/inside/sub/taps.txt"})", taps},
+      {R"({"coefs_file":"link-in"})", link("link-in")},
+      {R"({"coefs_file":"link-out"})", link("link-out")},
+      {R"({"coefs_file":"linked-sub/taps.txt"})", link("linked-sub/taps.txt")},
+      {R"({"coefs_file":"sub/up/outside.txt"})", link("sub/up/outside.txt")},
+      {R"({"coefs_file":"@/inside/link-in"})", link("@/inside/link-in")},
       {R"({"coefs_file":"../outside.txt"})", outside("../outside.txt")},
       {R"({"coefs_file":"sub/../../outside.txt"})", outside("sub/../../outside.txt")},
-      {R"({"coefs_file":"link-out"})", outside("link-out")},
+      {R"({"coefs_file":"@/inside/../outside.txt"})", outside("@/inside/../outside.txt")},
       {R"({"coefs_file":"@/outside.txt"})", outside("@/outside.txt")},
       {R"({"coefs_file":"/etc/passwd"})", outside("/etc/passwd")},
       {R"({"coefs_file":"../fifo"})", outside("../fifo")},
