@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <ostream>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cli/output_file.h"
@@ -97,33 +95,24 @@ std::variant<Netlist, std::string> NetlistToExport(const CliOptions& options,
   }
 }
 
-std::optional<std::string> WriteEstimateFiles(const CliOptions& options, const EstimateTrace& trace,
-                                              const std::optional<Netlist>& netlist,
-                                              const LibraryFigures* liberty) {
-  std::vector<std::pair<NamedOutput, std::unique_ptr<PendingFile>>> files;
+std::optional<std::string> AddEstimateFiles(OutputFiles& files, const CliOptions& options,
+                                            const EstimateTrace& trace,
+                                            const std::optional<Netlist>& netlist,
+                                            const LibraryFigures* liberty) {
   for (const NamedOutput& output : NamedOutputs(options)) {
-    std::variant<std::unique_ptr<PendingFile>, std::string> opened = PendingFile::Open(output.path);
-    if (const auto* fault = std::get_if<std::string>(&opened)) {
-      return Line(output.option, output.path, *fault);
-    }
-    PendingFile& file = *std::get<std::unique_ptr<PendingFile>>(opened);
-    if (std::string_view(output.option) == "--dot") {
-      file.stream() << AdderGraphDot(MakeStructureReport(trace));
-    } else {
-      WriteVerilogFile(*netlist, trace, StyleOf(options, liberty), file.stream());
-    }
-    files.emplace_back(output, std::move(std::get<std::unique_ptr<PendingFile>>(opened)));
-  }
-  // Every file is complete on disk before the first one replaces its target.
-  for (auto& [output, file] : files) {
-    if (std::optional<std::string> fault = file->Finish()) {
-      return Line(output.option, output.path, *fault);
-    }
-  }
-  for (auto& [output, file] : files) {
-    if (std::optional<std::string> fault = file->Commit()) {
-      return Line(output.option, output.path, *fault);
-    }
+    const bool dot = std::string_view(output.option) == "--dot";
+    const auto write = [&](std::ostream& stream) -> std::optional<std::string> {
+      if (dot) {
+        stream << AdderGraphDot(MakeStructureReport(trace));
+      } else {
+        WriteVerilogFile(*netlist, trace, StyleOf(options, liberty), stream);
+      }
+      return std::nullopt;
+    };
+    const auto fault_line = [output](const std::string& fault) {
+      return Line(output.option, output.path, fault);
+    };
+    if (std::optional<std::string> fault = files.Add(output.path, write, fault_line)) return fault;
   }
   return std::nullopt;
 }

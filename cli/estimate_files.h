@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/options.h"
+#include "cli/output_file.h"
 #include "estimate/estimate_trace.h"
 #include "liberty/cell_figures.h"
 #include "netlist/netlist.h"
@@ -22,12 +23,12 @@ std::optional<std::string> OutputPathsFault(const CliOptions& options);
 std::variant<Netlist, std::string> NetlistToExport(const CliOptions& options,
                                                    const EstimateTrace& trace);
 
-/// Writes the adder graph (--dot) and the netlist (--verilog, built already) of the estimate,
-/// each whole, and renames them into place only when every one was written: a fault leaves
-/// every target as it was. With `liberty`, the netlist instantiates the library's cells. One
-/// line beginning with the option, or nullopt.
-std::optional<std::string> WriteEstimateFiles(const CliOptions& options, const EstimateTrace& trace,
-                                              const std::optional<Netlist>& netlist,
-                                              const LibraryFigures* liberty);
+/// Adds the adder graph (--dot) and the netlist (--verilog, built already) of the estimate to
+/// the files of the run, each made whole before any is committed. With `liberty`, the netlist
+/// instantiates the library's cells. One line beginning with the option, or nullopt.
+std::optional<std::string> AddEstimateFiles(OutputFiles& files, const CliOptions& options,
+                                            const EstimateTrace& trace,
+                                            const std::optional<Netlist>& netlist,
+                                            const LibraryFigures* liberty);
 
 }  // namespace ventaric

@@ -170,17 +170,39 @@ std::optional<std::string> PendingFile::Commit() {
   return std::nullopt;
 }
 
-std::optional<std::string> WriteFileWhole(
-    const std::string& path,
-    const std::function<std::optional<std::string>(std::ostream&)>& write) {
-  std::variant<std::unique_ptr<PendingFile>, std::string> file = PendingFile::Open(path);
-  if (const auto* fault = std::get_if<std::string>(&file)) return *fault;
-  PendingFile& pending = *std::get<std::unique_ptr<PendingFile>>(file);
-  const std::optional<std::string> unmade = write(pending.stream());
+struct OutputFiles::Entry {
+  std::unique_ptr<PendingFile> file;
+  FaultLine fault_line;
+};
+
+OutputFiles::OutputFiles() = default;
+OutputFiles::~OutputFiles() = default;
+
+std::optional<std::string> OutputFiles::Add(const std::string& path, const ContentWriter& write,
+                                            FaultLine fault_line) {
+  std::variant<std::unique_ptr<PendingFile>, std::string> opened = PendingFile::Open(path);
+  if (const auto* fault = std::get_if<std::string>(&opened)) return fault_line(*fault);
+  std::unique_ptr<PendingFile> file = std::move(std::get<std::unique_ptr<PendingFile>>(opened));
+  const std::optional<std::string> unmade = write(file->stream());
   // A content that failed because the file did is reported as the file's fault.
-  if (std::optional<std::string> fault = pending.Finish()) return fault;
-  if (unmade) return unmade;
-  return pending.Commit();
+  if (std::optional<std::string> fault = file->Finish()) return fault_line(*fault);
+  if (unmade) return fault_line(*unmade);
+  entries_.push_back({std::move(file), std::move(fault_line)});
+  return std::nullopt;
+}
+
+std::optional<std::string> OutputFiles::Commit() {
+  for (Entry& entry : entries_) {
+    if (std::optional<std::string> fault = entry.file->Commit()) return entry.fault_line(*fault);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteFileWhole(const std::string& path, const ContentWriter& write) {
+  OutputFiles files;
+  const auto as_is = [](const std::string& fault) { return fault; };
+  if (std::optional<std::string> fault = files.Add(path, write, as_is)) return fault;
+  return files.Commit();
 }
 
 }  // namespace ventaric

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace ventaric {
 
@@ -48,10 +49,39 @@ class PendingFile {
   std::unique_ptr<State> state_;
 };
 
+/// Puts a file's content into the stream; gives a message when it could not make it.
+using ContentWriter = std::function<std::optional<std::string>(std::ostream&)>;
+
+/// The files of one run, written whole and together: each is made complete in its own
+/// PendingFile as it is added, and no target is replaced before every file was made. The files
+/// of a set that is not committed, or whose commit fails, are removed with their temporary
+/// files; a target already replaced when a later rename fails stays replaced.
+class OutputFiles {
+ public:
+  /// Gives the one line that reports a file's fault, from the fault.
+  using FaultLine = std::function<std::string(const std::string& fault)>;
+
+  OutputFiles();
+  ~OutputFiles();
+  OutputFiles(const OutputFiles&) = delete;
+  OutputFiles& operator=(const OutputFiles&) = delete;
+
+  /// Opens the temporary file of `path`, fills it with `write` and finishes it; gives
+  /// `fault_line` of why it could not (the file's fault, else `write`'s message).
+  std::optional<std::string> Add(const std::string& path, const ContentWriter& write,
+                                 FaultLine fault_line);
+
+  /// Renames every file over its target, in the order added; gives the first fault's line.
+  std::optional<std::string> Commit();
+
+ private:
+  struct Entry;
+  std::vector<Entry> entries_;
+};
+
 /// Writes `path` whole or not at all with what `write` puts into the stream; `write` gives a
 /// message when it could not make the content, which is then also the result. Gives why the
 /// file was not written, or nullopt.
-std::optional<std::string> WriteFileWhole(
-    const std::string& path, const std::function<std::optional<std::string>(std::ostream&)>& write);
+std::optional<std::string> WriteFileWhole(const std::string& path, const ContentWriter& write);
 
 }  // namespace ventaric

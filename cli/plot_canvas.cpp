@@ -98,13 +98,18 @@ std::optional<std::string> PlotNameFault(const std::string& path) {
   return "the file name does not end in .svg or .png";
 }
 
+std::optional<std::string> DrawPlot(const std::string& path, double width, double height,
+                                    const Draw& draw, std::ostream& stream) {
+  if (std::optional<std::string> fault = PlotNameFault(path)) return fault;
+  return EndsWith(path, ".svg") ? DrawSvg(width, height, draw, stream)
+                                : DrawPng(width, height, draw, stream);
+}
+
 std::optional<std::string> WritePlot(const std::string& path, double width, double height,
                                      const Draw& draw) {
   if (std::optional<std::string> fault = PlotNameFault(path)) return fault;
-  const bool svg = EndsWith(path, ".svg");
-  return WriteFileWhole(path, [&](std::ostream& stream) {
-    return svg ? DrawSvg(width, height, draw, stream) : DrawPng(width, height, draw, stream);
-  });
+  return WriteFileWhole(
+      path, [&](std::ostream& stream) { return DrawPlot(path, width, height, draw, stream); });
 }
 
 }  // namespace ventaric

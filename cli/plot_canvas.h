@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ std::string TickText(double value);
 
 /// Sets the plots' font, DejaVu Sans, bold or not, at `size` device units.
 void SetFont(cairo_t* cr, double size, bool bold);
+
+/// Draws a picture `width` by `height` device units with `draw` into `stream`: SVG when `path`
+/// ends in ".svg", PNG when it ends in ".png" (in any case). Gives why it could not, or nullopt.
+std::optional<std::string> DrawPlot(const std::string& path, double width, double height,
+                                    const std::function<void(cairo_t*)>& draw,
+                                    std::ostream& stream);
 
 /// Draws a picture `width` by `height` device units with `draw` into `path`, whole or not at
 /// all: an SVG file when the name ends in ".svg", a PNG image when it ends in ".png" (in any

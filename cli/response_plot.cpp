@@ -208,8 +208,10 @@ void Draw(cairo_t* cr, const ResponsePlot& plot) {
 
 }  // namespace
 
-std::optional<std::string> PlotResponse(const ResponsePlot& plot, const std::string& path) {
-  return WritePlot(path, kWidth, kHeight, [&plot](cairo_t* cr) { Draw(cr, plot); });
+std::optional<std::string> DrawResponse(const ResponsePlot& plot, const std::string& path,
+                                        std::ostream& stream) {
+  return DrawPlot(
+      path, kWidth, kHeight, [&plot](cairo_t* cr) { Draw(cr, plot); }, stream);
 }
 
 }  // namespace ventaric

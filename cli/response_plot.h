@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -19,10 +20,11 @@ struct ResponsePlot {
   const ResponseBands& bands;                 ///< shaded: stopbands red, passbands green
 };
 
-/// Draws |H(f)| in dB against frequency in MHz into `path` (".svg" or ".png"), whole or not at
-/// all. 0 dB is the real-valued filter's peak when there is one (the integer filter is drawn
-/// divided by the scale), else the integer filter's own peak. Gives why it could not, or
-/// nullopt.
-std::optional<std::string> PlotResponse(const ResponsePlot& plot, const std::string& path);
+/// Draws |H(f)| in dB against frequency in MHz into `stream`, as a picture of the kind `path`
+/// names (".svg" or ".png"). 0 dB is the real-valued filter's peak when there is one (the
+/// integer filter is drawn divided by the scale), else the integer filter's own peak. Gives why
+/// it could not, or nullopt.
+std::optional<std::string> DrawResponse(const ResponsePlot& plot, const std::string& path,
+                                        std::ostream& stream);
 
 }  // namespace ventaric

@@ -49,9 +49,9 @@ EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
   return response;
 }
 
-std::optional<std::string> WriteResponsePlot(const CliOptions& options,
-                                             const EstimateResponse& response,
-                                             const ResponseBands& bands, int32_t taps) {
+std::optional<std::string> AddResponsePlot(OutputFiles& files, const CliOptions& options,
+                                           const EstimateResponse& response,
+                                           const ResponseBands& bands, int32_t taps) {
   const std::string title =
       "Magnitude response: " + FilterName(options) + ", " + std::to_string(taps) + " taps";
   const ResponsePlot plot{title,
@@ -60,10 +60,10 @@ std::optional<std::string> WriteResponsePlot(const CliOptions& options,
                           response.reference ? &*response.reference : nullptr,
                           response.scale,
                           bands};
-  if (std::optional<std::string> fault = PlotResponse(plot, *options.response)) {
-    return "--response: " + Escape(*options.response) + ": " + *fault;
-  }
-  return std::nullopt;
+  const std::string& path = *options.response;
+  return files.Add(
+      path, [&](std::ostream& stream) { return DrawResponse(plot, path, stream); },
+      [&path](const std::string& fault) { return "--response: " + Escape(path) + ": " + fault; });
 }
 
 }  // namespace ventaric

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/output_file.h"
 #include "response/filter_response.h"
 #include "study/response_bands.h"
 #include "study/response_figures.h"
@@ -39,10 +40,10 @@ EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
                                  std::optional<std::vector<double>> reference, double scale,
                                  const ResponseBands& bands);
 
-/// Draws the response into the file --response names; one line beginning with the option when
-/// it could not, or nullopt.
-std::optional<std::string> WriteResponsePlot(const CliOptions& options,
-                                             const EstimateResponse& response,
-                                             const ResponseBands& bands, int32_t taps);
+/// Draws the response into the file --response names, added to `files`; one line beginning
+/// with the option when it could not, or nullopt.
+std::optional<std::string> AddResponsePlot(OutputFiles& files, const CliOptions& options,
+                                           const EstimateResponse& response,
+                                           const ResponseBands& bands, int32_t taps);
 
 }  // namespace ventaric

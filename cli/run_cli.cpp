@@ -14,6 +14,7 @@
 #include "cli/liberty_option.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/output_file.h"
 #include "cli/plot_canvas.h"
 #include "cli/response_request.h"
 #include "cli/sweep_plot.h"
@@ -74,6 +75,27 @@ std::optional<std::string> ReportRefusal(const CliOptions& options, const Estima
   return (options.structure ? "--structure: " : "--dot: ") + *refusal;
 }
 
+/// Writes the files the options ask for (--response, --dot, --verilog): every one is made
+/// whole before the first replaces its target, so a fault in any leaves every target as it was.
+std::optional<std::string> WriteOutputFiles(const CliOptions& options, const EstimateTrace& trace,
+                                            const std::optional<Netlist>& netlist,
+                                            const std::optional<EstimateResponse>& response,
+                                            const ResponseBands& bands,
+                                            const LibraryFigures* liberty) {
+  OutputFiles files;
+  if (options.response) {
+    if (std::optional<std::string> fault =
+            AddResponsePlot(files, options, *response, bands, trace.plan.tap_cnt())) {
+      return fault;
+    }
+  }
+  if (std::optional<std::string> fault =
+          AddEstimateFiles(files, options, trace, netlist, liberty)) {
+    return fault;
+  }
+  return files.Commit();
+}
+
 /// The estimate is printed even when a file it should also give is refused; nothing is written
 /// then, and the status tells the refusal.
 int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
@@ -115,14 +137,8 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
                                resolved.integers.scale.value_or(1.0), bands);
   }
   if (!refusal) {
-    if (options.response) {
-      const int32_t taps = result.trace.plan.tap_cnt();
-      if (std::optional<std::string> fault = WriteResponsePlot(options, *response, bands, taps)) {
-        return Fail(err, *fault);
-      }
-    }
     if (std::optional<std::string> fault =
-            WriteEstimateFiles(options, result.trace, netlist, liberty)) {
+            WriteOutputFiles(options, result.trace, netlist, response, bands, liberty)) {
       return Fail(err, *fault);
     }
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -224,6 +225,57 @@ TEST_F(ResponsePlotOption, ItsPathIsCheckedWithTheOtherOutputs) {
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_EQ(unwritable.err, "ventaric-cli: --response: " + missing +
                                 ": cannot be written: No such file or directory\n");
+}
+
+// The files of one run are written together: when any of them cannot be written, every target
+// keeps its old content and no temporary file is left beside them.
+TEST_F(ResponsePlotOption, AFileThatCannotBeWrittenLeavesEveryOtherFileAsItWas) {
+  const std::string missing = (dir_ / "missing").string();
+  const std::filesystem::path response = dir_ / "resp.svg";
+  const std::filesystem::path verilog = dir_ / "fir.v";
+  const std::filesystem::path dot = dir_ / "graph.dot";
+  struct Row {
+    std::vector<std::string> args;
+    std::string option;  ///< the option whose file cannot be written
+  };
+  const Row rows[] = {
+      {{"--response=" + response.string(), "--verilog=" + missing + "/fir.v"}, "--verilog"},
+      {{"--response=" + response.string(), "--dot=" + dot.string(),
+        "--verilog=" + missing + "/fir.v"},
+       "--verilog"},
+      {{"--response=" + missing + "/r.svg", "--verilog=" + verilog.string(),
+        "--dot=" + dot.string()},
+       "--response"},
+      {{"--verilog=" + verilog.string(), "--dot=" + missing + "/g.dot",
+        "--response=" + response.string()},
+       "--dot"},
+  };
+  for (const Row& row : rows) {
+    for (const std::filesystem::path& old : {response, verilog, dot}) {
+      std::ofstream(old) << "OLD\n";
+    }
+    const CliRun run = RunWith(With(With(kLowpass, {"--quantize=12", "--stopband=3:5"}), row.args));
+    EXPECT_EQ(run.status, 2) << row.option;
+    EXPECT_TRUE(run.err.starts_with("ventaric-cli: " + row.option + ": ")) << run.err;
+    EXPECT_TRUE(run.err.ends_with(" cannot be written: No such file or directory\n")) << run.err;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+      if (entry.is_regular_file()) {
+        EXPECT_EQ(Content(entry.path()), "OLD\n") << entry.path();
+      }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"fir.v", "graph.dot", "resp.svg"})) << row.option;
+  }
+  // Without a fault all three are replaced.
+  const CliRun written =
+      RunWith(With(kLowpass, {"--quantize=12", "--response=" + response.string(),
+                              "--verilog=" + verilog.string(), "--dot=" + dot.string()}));
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_NE(Content(response).find("<svg"), std::string::npos);
+  EXPECT_TRUE(Content(verilog).starts_with("// Multiplierless FIR filter"));
+  EXPECT_TRUE(Content(dot).starts_with("digraph"));
 }
 
 }  // namespace
