@@ -55,6 +55,13 @@ std::optional<BandFault> ReadKind(std::string_view kind, const std::vector<std::
 std::variant<ResponseBands, BandFault> ReadBands(const std::vector<std::string>& stopbands,
                                                  const std::vector<std::string>& passbands,
                                                  std::string_view fs_text) {
+  const size_t given = stopbands.size() + passbands.size();
+  if (given > kMaxBands) {
+    // The kind whose bands go past the bound is the one at fault.
+    return BandFault{stopbands.size() > kMaxBands ? "stopband" : "passband",
+                     std::to_string(given) + " bands given: at most " + std::to_string(kMaxBands) +
+                         " stopbands and passbands together are measured"};
+  }
   const std::optional<double> fs_mhz = Frequency(fs_text);
   ResponseBands bands;
   bands.fs_mhz = fs_mhz.value_or(0.0);

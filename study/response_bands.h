@@ -32,9 +32,13 @@ struct BandFault {
   std::string message;
 };
 
+/// The most bands, stopbands and passbands together, that one estimate measures.
+inline constexpr size_t kMaxBands = 64;
+
 /// Reads "F1:F2" texts (MHz, reals as a box reads them) with 0 <= F1 < F2 <= fs/2, `fs_text`
 /// being the sample rate's text. A sample rate that does not read is not judged here: the
-/// estimate refuses it before any band is measured.
+/// estimate refuses it before any band is measured. More than kMaxBands bands are refused
+/// before any is read.
 std::variant<ResponseBands, BandFault> ReadBands(const std::vector<std::string>& stopbands,
                                                  const std::vector<std::string>& passbands,
                                                  std::string_view fs_text);

@@ -66,6 +66,53 @@ TEST(ResponseOptions, RefuseBandsOutsideHalfTheSampleRateReversedOrEmpty) {
             "ventaric-cli: --fs: \"x\" is not a number\n");
 }
 
+// `count` options `--<kind>=0:1`, or a batch line's array of `count` "0:1".
+std::vector<std::string> Bands(const std::string& kind, int count) {
+  return std::vector<std::string>(static_cast<size_t>(count), "--" + kind + "=0:1");
+}
+
+std::string BandArray(int count) {
+  std::string array = "[\"0:1\"";
+  for (int k = 1; k < count; ++k) array += ",\"0:1\"";
+  return array + "]";
+}
+
+// At most 64 bands, stopbands and passbands together, are measured per estimate, on the
+// command line, in a sweep and in a batch line; more are refused before any is measured.
+TEST(ResponseOptions, RefuseMoreThan64BandsWithOneLine) {
+  const std::string refused =
+      " bands given: at most 64 stopbands and passbands together are "
+      "measured";
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;  ///< empty: measured
+  };
+  const Row rows[] = {
+      {With(Bands("stopband", 40), Bands("passband", 24)), ""},
+      {Bands("stopband", 65), "--stopband: 65" + refused},
+      {With(Bands("stopband", 40), Bands("passband", 25)), "--passband: 65" + refused},
+      {With(Bands("passband", 1000), {"--sweep-bits=8:9"}), "--passband: 1000" + refused},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunWith(With({"--coefs=1,2,1", "--fs=10"}, row.args));
+    EXPECT_EQ(run.status, row.err.empty() ? 0 : 2) << row.err;
+    EXPECT_EQ(run.err, row.err.empty() ? "" : "ventaric-cli: " + row.err + "\n");
+  }
+  const CliRun batch =
+      RunWith({"--batch", "--fs=10"}, R"({"id":1,"stopband":)" + BandArray(65) + "}\n" +
+                                          R"({"id":2,"stopband":)" + BandArray(32) +
+                                          R"(,"passband":)" + BandArray(33) + "}\n" +
+                                          R"({"id":3,"stopband":)" + BandArray(64) + "}\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  std::istringstream lines(batch.out);
+  std::vector<std::string> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(line);
+  ASSERT_EQ(answers.size(), 3u) << batch.out;
+  EXPECT_EQ(answers[0], R"({"id":1,"error":"65)" + refused + R"(","field":"stopband"})");
+  EXPECT_EQ(answers[1], R"({"id":2,"error":"65)" + refused + R"(","field":"passband"})");
+  EXPECT_EQ(json::parse(answers[2])["stopbands"].size(), 64u) << answers[2];
+}
+
 // The figures against those SciPy measured when it designed the filter (its freqz on 65536
 // points): attenuation 54.8814 dB at 12 bits, 57.1994 dB real-valued, error -62.7633 dB.
 TEST(ResponseOptions, JsonCarriesTheFiguresOfTheQuantizedAndTheRealValuedFilter) {
