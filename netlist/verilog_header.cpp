@@ -46,10 +46,9 @@ std::string PortLines(const Netlist& netlist, const VerilogStyle& style) {
             " cycles, in the cycle whose sample is the newest of an output sample; the taps load "
             "then, and y shows that output from the next cycle on.\n";
   } else if (netlist.keep_every > 1) {
-    text += "// clk: input sample clock; y follows x combinationally. Every " +
+    text += "// clk: input sample clock; y follows x combinationally. One output in " +
             std::to_string(netlist.keep_every) +
-            "th output is kept: the one of the cycle whose sample is the newest of an output "
-            "sample.\n";
+            " is kept: the one of the cycle whose sample is the newest of an output sample.\n";
   } else {
     text += "// clk: sample clock; y follows x combinationally.\n";
   }

@@ -11,6 +11,7 @@
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
 #include "netlist/netlist_error.h"
+#include "netlist/verilog_header.h"
 #include "netlist/verilog_writer.h"
 #include "tests/fixtures/filter_params.h"
 
@@ -182,6 +183,34 @@ TEST(BuildNetlist, CountsTheCellsItWouldBuildAndRefusesTooManyBeforeBuilding) {
 TEST(BuildNetlist, RefusesASumWiderThan62Bits) {
   EXPECT_THROW(BuildNetlist(TraceEstimate(Params({1}, 0, int64_t{1} << 62))), NetlistTooWide);
   EXPECT_THROW(BuildNetlist(TraceEstimate(Params({int64_t{1} << 60, 7}, 0, 255))), NetlistTooWide);
+}
+
+// The header says in words which outputs are kept; the clock line of each form and decimation.
+TEST(VerilogHeader, SaysWhichOutputsAreKeptInWords) {
+  struct Row {
+    FilterForm form;
+    int64_t decim;
+    std::string clock_line;
+  };
+  const Row rows[] = {
+      {FilterForm::kDirect, 1, "// clk: sample clock; y follows x combinationally.\n"},
+      {FilterForm::kDirect, 3,
+       "// clk: input sample clock. ce: high once every 3 cycles, in the cycle whose sample is "
+       "the newest of an output sample; the taps load then, and y shows that output from the "
+       "next cycle on.\n"},
+      {FilterForm::kTransposed, 1, "// clk: sample clock; y follows x combinationally.\n"},
+      {FilterForm::kTransposed, 2,
+       "// clk: input sample clock; y follows x combinationally. One output in 2 is kept: the "
+       "one of the cycle whose sample is the newest of an output sample.\n"},
+      {FilterForm::kTransposed, 3,
+       "// clk: input sample clock; y follows x combinationally. One output in 3 is kept: the "
+       "one of the cycle whose sample is the newest of an output sample.\n"},
+  };
+  for (const Row& row : rows) {
+    const EstimateTrace trace = TraceEstimate(Params(kDefaultCoefs, 0, 1, 0, row.decim), row.form);
+    const std::string header = VerilogHeader(BuildNetlist(trace), trace, {});
+    EXPECT_NE(header.find(row.clock_line), std::string::npos) << header;
+  }
 }
 
 TEST(VerilogFilter, NamesEveryCellAfterItsAdderAndColumn) {
