@@ -116,8 +116,8 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
   }
   if (!refusal) {
     if (options.response) {
-      const int32_t taps = result.trace.plan.tap_cnt();
-      if (std::optional<std::string> fault = WriteResponsePlot(options, *response, bands, taps)) {
+      if (std::optional<std::string> fault =
+              WriteResponsePlot(options, *response, bands, result.trace)) {
         return Fail(err, *fault);
       }
     }
