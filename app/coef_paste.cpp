@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/quantize_dialog.h"
+#include "coefs/paste_fault.h"
 #include "coefs/real_list.h"
 #include "syntax/pasted_list.h"
 
@@ -22,7 +23,8 @@ bool CoefPaste::eventFilter(QObject* watched, QEvent* event) {
   if (watched != box_ || box_->isReadOnly()) return false;
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-    return PasteConverted();
+    Paste();
+    return true;
   }
   if (event->type() == QEvent::ContextMenu) {
     ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -31,8 +33,16 @@ bool CoefPaste::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool CoefPaste::PasteConverted() {
+void CoefPaste::Paste() {
+  const QString before = box_->text();
   const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+  if (!PasteConverted(pasted)) box_->paste();
+  if (box_->text() == before) return;
+  const std::optional<std::string> fault = PasteFault(pasted, box_->text().toStdString());
+  emit Pasted(fault ? QString::fromStdString(*fault) : QString());
+}
+
+bool CoefPaste::PasteConverted(const std::string& pasted) {
   const std::string list = PastedCoefList(pasted);
   if (const std::optional<CoefItems> reals = RealListItems(list)) {
     if (const std::optional<std::string> quantized = AskQuantizedList(*reals, box_->window())) {
@@ -51,9 +61,7 @@ void CoefPaste::ShowMenu(const QPoint& global_position) {
   for (QAction* action : menu->actions()) {
     if (action->objectName() != QLatin1String("edit-paste")) continue;
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, box_, [this] {
-      if (!PasteConverted()) box_->paste();
-    });
+    connect(action, &QAction::triggered, box_, [this] { Paste(); });
   }
   menu->exec(global_position);
 }

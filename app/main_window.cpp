@@ -62,7 +62,7 @@ TMain::TMain(QString ini_path, QWidget* parent) : QWidget(parent), IniPath(std::
   setFont(WindowFont());
   controls_ = BuildMainControls(this);
   for (QLineEdit* box : controls_.inputs) box->installEventFilter(this);
-  new CoefPaste(controls_.inputs[static_cast<size_t>(Field::kCoefs)]);
+  WatchCoefPaste();
   setMinimumWidth(kClientWidth);
   setFixedHeight(kClientHeight);
   resize(kClientWidth, kClientHeight);
@@ -146,6 +146,21 @@ void TMain::RunCycle(bool has_sender) {
   UpdateStructureView(outcome.results_visible);
   UpdateResponseView(outcome.results_visible);
   if (outcome.message) ReportAfterCycle(*outcome.message);
+}
+
+// A paste that changes the coefficients is a finished entry: the cycle runs at once. A list the
+// box cannot read keeps its reason as the box's tool tip until the box is edited, and the
+// reason is reported.
+void TMain::WatchCoefPaste() {
+  QLineEdit* box = controls_.inputs[static_cast<size_t>(Field::kCoefs)];
+  auto* paste = new CoefPaste(box);
+  connect(paste, &CoefPaste::Pasted, this, [this, box](const QString& fault) {
+    RunCycle(true);
+    box->setToolTip(fault);
+    if (!fault.isEmpty())
+      Report(QStringLiteral("The pasted coefficients cannot be read: ") + fault);
+  });
+  connect(box, &QLineEdit::textEdited, box, [box] { box->setToolTip(QString()); });
 }
 
 // Only a focus move from an input box to another control of this window counts; switching
@@ -333,10 +348,11 @@ void TMain::UpdateStructureView(bool results_visible) {
 }
 
 // The message box opens once the focus change that ran the cycle has been handled.
-void TMain::ReportAfterCycle(const std::string& message) {
-  QTimer::singleShot(0, this, [this, text = FromLocal8Bit(message)] {
-    QMessageBox::critical(this, FromAscii(kProductTitle), text);
-  });
+void TMain::ReportAfterCycle(const std::string& message) { Report(FromLocal8Bit(message)); }
+
+void TMain::Report(const QString& text) {
+  QTimer::singleShot(0, this,
+                     [this, text] { QMessageBox::critical(this, FromAscii(kProductTitle), text); });
 }
 
 }  // namespace ventaric

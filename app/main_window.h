@@ -54,6 +54,9 @@ class TMain : public QWidget {
   void ShowOutcome(const CycleOutcome& outcome);
   void ShowResults(const ResultTexts& results);
   void ReportAfterCycle(const std::string& message);
+  /// Shows `text` in a message box once the event at hand has been handled.
+  void Report(const QString& text);
+  void WatchCoefPaste();
   void AddStructureAction();
   void OpenStructureView();
   void UpdateStructureView(bool results_visible);

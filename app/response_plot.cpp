@@ -1,11 +1,10 @@
 #include "app/response_plot.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "response/plot_axis.h"
+#include "response/frequency_axis.h"
 
 namespace ventaric {
 
@@ -38,6 +37,7 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
 void ResponsePlot::SetCurve(std::vector<double> decibels, double fs_mhz, const QString& caption) {
   decibels_ = std::move(decibels);
   fs_mhz_ = fs_mhz;
+  floor_db_ = FloorOf(decibels_);
   caption_ = caption;
   update();
 }
@@ -48,45 +48,14 @@ void ResponsePlot::Clear(const QString& reason) {
   update();
 }
 
+double ResponsePlot::YOf(double decibels, const QRectF& area) const {
+  return area.top() + area.height() * (-std::clamp(decibels, floor_db_, 0.0)) / -floor_db_;
+}
+
 // Each pixel column shows the lowest and highest level of the grid points it covers, so that
-// the nulls of a long filter stay visible.
-void ResponsePlot::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Base));
-  painter.setPen(palette().color(QPalette::Text));
-  painter.drawText(QRect(kLeft, 4, width() - kLeft - kRight, kTop - 8),
-                   Qt::AlignLeft | Qt::AlignVCenter, caption_);
-  if (decibels_.size() < 2 || !(fs_mhz_ > 0)) return;
-  const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
-  const double floor = FloorOf(decibels_);
-  const double nyquist = fs_mhz_ / 2;
-  const auto x_of = [&](double mhz) { return area.left() + area.width() * mhz / nyquist; };
-  const auto y_of = [&](double db) {
-    return area.top() + area.height() * (-std::clamp(db, floor, 0.0)) / -floor;
-  };
-
-  const QColor grid = palette().color(QPalette::Mid);
-  for (double db = 0; db >= floor; db -= kDecibelStep) {
-    painter.setPen(grid);
-    painter.drawLine(QPointF(area.left(), y_of(db)), QPointF(area.right(), y_of(db)));
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QRectF(0, y_of(db) - 10, kLeft - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(db) + QStringLiteral(" dB"));
-  }
-  for (const double mhz : RoundTicks(0, nyquist, 8).ticks) {
-    if (mhz > nyquist * (1 + 1e-9)) break;
-    painter.setPen(grid);
-    painter.drawLine(QPointF(x_of(mhz), area.top()), QPointF(x_of(mhz), area.bottom()));
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QRectF(x_of(mhz) - 40, area.bottom() + 4, 80, 18), Qt::AlignCenter,
-                     QString::number(mhz, 'g', 6));
-  }
-  painter.drawText(QRectF(area.left(), area.bottom() + 22, area.width(), 18), Qt::AlignCenter,
-                   QStringLiteral("Frequency (MHz)"));
-  painter.drawRect(area);
-
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(30, 100, 180), 1.5));
+// the nulls of a long filter stay visible. Points are placed by their index, not by their
+// frequency, so that no sample rate can push them off the area.
+QPainterPath ResponsePlot::CurvePath(const QRectF& area) const {
   const size_t last = decibels_.size() - 1;
   const auto columns = static_cast<size_t>(std::max(1.0, area.width()));
   QPainterPath path;
@@ -96,15 +65,66 @@ void ResponsePlot::paintEvent(QPaintEvent* /*event*/) {
     const auto [low, high] =
         std::minmax_element(decibels_.begin() + static_cast<ptrdiff_t>(from),
                             decibels_.begin() + static_cast<ptrdiff_t>(to) + 1);
-    const double x = x_of(nyquist * static_cast<double>(from) / static_cast<double>(last));
+    const double x =
+        area.left() + area.width() * static_cast<double>(c) / static_cast<double>(columns);
     if (c == 0) {
-      path.moveTo(x, y_of(*high));
+      path.moveTo(x, YOf(*high, area));
     } else {
-      path.lineTo(x, y_of(*high));
+      path.lineTo(x, YOf(*high, area));
     }
-    path.lineTo(x, y_of(*low));
+    path.lineTo(x, YOf(*low, area));
   }
-  painter.drawPath(path);
+  return path;
+}
+
+ResponseLayout ResponsePlot::Layout() const {
+  ResponseLayout layout;
+  layout.area = QRectF(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
+  if (decibels_.size() < 2 || !(fs_mhz_ > 0)) return layout;
+  const FrequencyAxis axis = FrequencyTicks(fs_mhz_, 8);
+  for (const FrequencyTick& tick : axis.ticks) {
+    layout.tick_xs.push_back(layout.area.left() + layout.area.width() * tick.position);
+    layout.tick_texts.push_back(QString::fromStdString(tick.text));
+  }
+  layout.frequency_label = QStringLiteral("Frequency (%1)").arg(QString::fromStdString(axis.unit));
+  layout.curve = CurvePath(layout.area);
+  return layout;
+}
+
+void ResponsePlot::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(QRect(kLeft, 4, width() - kLeft - kRight, kTop - 8),
+                   Qt::AlignLeft | Qt::AlignVCenter, caption_);
+  if (decibels_.size() < 2 || !(fs_mhz_ > 0)) return;
+  const ResponseLayout layout = Layout();
+  const QRectF& area = layout.area;
+
+  const QColor grid = palette().color(QPalette::Mid);
+  for (double db = 0; db >= floor_db_; db -= kDecibelStep) {
+    painter.setPen(grid);
+    painter.drawLine(QPointF(area.left(), YOf(db, area)), QPointF(area.right(), YOf(db, area)));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRectF(0, YOf(db, area) - 10, kLeft - 6, 20),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(db) + QStringLiteral(" dB"));
+  }
+  for (size_t k = 0; k < layout.tick_xs.size(); ++k) {
+    const double x = layout.tick_xs[k];
+    painter.setPen(grid);
+    painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRectF(x - 40, area.bottom() + 4, 80, 18), Qt::AlignCenter,
+                     layout.tick_texts[k]);
+  }
+  painter.drawText(QRectF(area.left(), area.bottom() + 22, area.width(), 18), Qt::AlignCenter,
+                   layout.frequency_label);
+  painter.drawRect(area);
+
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(30, 100, 180), 1.5));
+  painter.drawPath(layout.curve);
 }
 
 }  // namespace ventaric

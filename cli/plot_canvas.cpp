@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "cli/output_file.h"
+#include "syntax/utf8_text.h"
 
 namespace ventaric {
 namespace {
@@ -66,13 +67,21 @@ std::optional<std::string> DrawPng(double width, double height, const Draw& draw
 
 void SetColour(cairo_t* cr, Rgb colour) { cairo_set_source_rgb(cr, colour.r, colour.g, colour.b); }
 
+// Cairo refuses text that is not UTF-8 and stops drawing; a file name may be any bytes.
 void Text(cairo_t* cr, const std::string& text, double x, double y, double align_x,
           double align_y) {
+  const std::string valid = ValidUtf8(text);
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
+  cairo_text_extents(cr, valid.c_str(), &extents);
   cairo_move_to(cr, x - extents.x_bearing - align_x * extents.width,
                 y - extents.y_bearing - align_y * extents.height);
-  cairo_show_text(cr, text.c_str());
+  cairo_show_text(cr, valid.c_str());
+}
+
+PlotPoint TextSize(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, ValidUtf8(text).c_str(), &extents);
+  return {extents.width, extents.height};
 }
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {

@@ -7,18 +7,19 @@
 #include <optional>
 #include <string>
 
-namespace ventaric {
+#include "cli/plot_geometry.h"
 
-/// A colour of the plots, each part from 0 to 1.
-struct Rgb {
-  double r, g, b;
-};
+namespace ventaric {
 
 void SetColour(cairo_t* cr, Rgb colour);
 
-/// Draws `text` at (x, y), aligned by the fractions `align_x` and `align_y` of its extents (0:
+/// Draws `text` (bytes that are not UTF-8 as U+FFFD) at (x, y), aligned by the fractions
+/// `align_x` and `align_y` of its extents (0:
 /// left or top, 0.5: centre, 1: right or bottom).
 void Text(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y);
+
+/// The width and height of `text` as Text draws it in the present font.
+PlotPoint TextSize(cairo_t* cr, const std::string& text);
 
 /// Strokes a line from (x0, y0) to (x1, y1).
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1);

@@ -8,6 +8,7 @@
 
 #include "cli/plot_canvas.h"
 #include "response/decibels.h"
+#include "response/frequency_axis.h"
 #include "response/plot_axis.h"
 
 namespace ventaric {
@@ -32,11 +33,12 @@ constexpr Rgb kPassbandShade = {0.86, 0.95, 0.86};
 
 /// The plotting area and the ranges it shows.
 struct Frame {
-  double nyquist_mhz;
+  FrequencyAxis frequency;
   AxisTicks db;
   double Width() const { return kWidth - kLeft - kRight; }
   double Height() const { return kHeight - kTop - kBottom; }
-  double X(double mhz) const { return kLeft + Width() * mhz / nyquist_mhz; }
+  /// x of a fraction of the frequency axis, 0 at 0 Hz to 1 at fs/2.
+  double X(double fraction) const { return kLeft + Width() * fraction; }
   double Y(double value_db) const {
     const double clamped = std::clamp(value_db, db.low - kMarginDb, db.high + kMarginDb);
     return kTop + Height() * (db.high - clamped) / (db.high - db.low);
@@ -83,33 +85,31 @@ void ShadeBands(cairo_t* cr, const Frame& frame, const std::vector<FrequencyBand
                 Rgb shade) {
   SetColour(cr, shade);
   for (const FrequencyBand& band : bands) {
-    cairo_rectangle(cr, frame.X(band.low_mhz), kTop, frame.X(band.high_mhz) - frame.X(band.low_mhz),
-                    frame.Height());
+    // Band edges in cycles per sample: twice that is the fraction of fs/2.
+    const double low = frame.X(2 * band.band.low);
+    cairo_rectangle(cr, low, kTop, frame.X(2 * band.band.high) - low, frame.Height());
     cairo_fill(cr);
   }
 }
 
 void DrawAxes(cairo_t* cr, const Frame& frame) {
-  const AxisTicks mhz = RoundTicks(0, frame.nyquist_mhz, 8);
   cairo_set_line_width(cr, 1);
   cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
   for (const double tick : frame.db.ticks)
     Line(cr, kLeft, frame.Y(tick), kWidth - kRight, frame.Y(tick));
-  for (const double tick : mhz.ticks) {
-    if (tick <= frame.nyquist_mhz * (1 + 1e-9))
-      Line(cr, frame.X(tick), kTop, frame.X(tick), kTop + frame.Height());
+  for (const FrequencyTick& tick : frame.frequency.ticks) {
+    Line(cr, frame.X(tick.position), kTop, frame.X(tick.position), kTop + frame.Height());
   }
   cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
   cairo_rectangle(cr, kLeft, kTop, frame.Width(), frame.Height());
   cairo_stroke(cr);
   for (const double tick : frame.db.ticks)
     Text(cr, TickText(tick), kLeft - 8, frame.Y(tick), 1, 0.5);
-  for (const double tick : mhz.ticks) {
-    if (tick <= frame.nyquist_mhz * (1 + 1e-9)) {
-      Text(cr, TickText(tick), frame.X(tick), kTop + frame.Height() + 8, 0.5, 0);
-    }
+  for (const FrequencyTick& tick : frame.frequency.ticks) {
+    Text(cr, tick.text, frame.X(tick.position), kTop + frame.Height() + 8, 0.5, 0);
   }
-  Text(cr, "Frequency (MHz)", kLeft + frame.Width() / 2, kHeight - 24, 0.5, 0);
+  Text(cr, "Frequency (" + frame.frequency.unit + ")", kLeft + frame.Width() / 2, kHeight - 24, 0.5,
+       0);
   cairo_save(cr);
   cairo_translate(cr, 22, kTop + frame.Height() / 2);
   cairo_rotate(cr, -std::numbers::pi / 2);
@@ -188,7 +188,7 @@ void DrawLegend(cairo_t* cr, const ResponsePlot& plot) {
 
 void Draw(cairo_t* cr, const ResponsePlot& plot) {
   const std::vector<Curve> curves = Curves(plot);
-  const Frame frame{plot.fs_mhz / 2, DecibelAxis(curves)};
+  const Frame frame{FrequencyTicks(plot.fs_mhz, 8), DecibelAxis(curves)};
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   ShadeBands(cr, frame, plot.bands.stopbands, kStopbandShade);

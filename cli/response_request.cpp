@@ -4,6 +4,7 @@
 
 #include "cli/plot_canvas.h"
 #include "cli/response_plot.h"
+#include "coefs/quantize.h"
 #include "syntax/field_message.h"
 #include "syntax/parse_real.h"
 
@@ -49,12 +50,16 @@ EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
   return response;
 }
 
+std::string ResponseTitle(const CliOptions& options, const EstimateTrace& trace) {
+  return "Magnitude response: " + FilterName(options) + ", " +
+         std::to_string(trace.graph.sample_cnt) + " taps, " +
+         std::to_string(WordLength(trace.params.coefs)) + "-bit coefficients";
+}
+
 std::optional<std::string> AddResponsePlot(OutputFiles& files, const CliOptions& options,
                                            const EstimateResponse& response,
-                                           const ResponseBands& bands, int32_t taps) {
-  const std::string title =
-      "Magnitude response: " + FilterName(options) + ", " + std::to_string(taps) + " taps";
-  const ResponsePlot plot{title,
+                                           const ResponseBands& bands, const EstimateTrace& trace) {
+  const ResponsePlot plot{ResponseTitle(options, trace),
                           bands.fs_mhz,
                           response.quantized,
                           response.reference ? &*response.reference : nullptr,

@@ -8,6 +8,7 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "estimate/estimate_trace.h"
 #include "response/filter_response.h"
 #include "study/response_bands.h"
 #include "study/response_figures.h"
@@ -40,10 +41,13 @@ EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
                                  std::optional<std::vector<double>> reference, double scale,
                                  const ResponseBands& bands);
 
-/// Draws the response into the file --response names, added to `files`; one line beginning
-/// with the option when it could not, or nullopt.
+/// "Magnitude response: lowpass.txt, 29 taps, 12-bit coefficients": the response plot's title.
+std::string ResponseTitle(const CliOptions& options, const EstimateTrace& trace);
+
+/// Draws the response of the estimate `trace` under ResponseTitle into the file --response
+/// names, added to `files`; one line beginning with the option when it could not, or nullopt.
 std::optional<std::string> AddResponsePlot(OutputFiles& files, const CliOptions& options,
                                            const EstimateResponse& response,
-                                           const ResponseBands& bands, int32_t taps);
+                                           const ResponseBands& bands, const EstimateTrace& trace);
 
 }  // namespace ventaric

@@ -85,7 +85,7 @@ std::optional<std::string> WriteOutputFiles(const CliOptions& options, const Est
   OutputFiles files;
   if (options.response) {
     if (std::optional<std::string> fault =
-            AddResponsePlot(files, options, *response, bands, trace.plan.tap_cnt())) {
+            AddResponsePlot(files, options, *response, bands, trace)) {
       return fault;
     }
   }

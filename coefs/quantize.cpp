@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -114,6 +115,16 @@ std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Q
     list.Add(std::to_string(static_cast<int64_t>(rounded)));
   }
   return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), scale};
+}
+
+int WordLength(std::span<const int64_t> coefs) {
+  int bits = 1;
+  for (const int64_t c : coefs) {
+    // A negative c takes as many bits as its complement -c - 1, which is not negative.
+    const auto magnitude = static_cast<uint64_t>(c < 0 ? ~c : c);
+    bits = std::max(bits, static_cast<int>(std::bit_width(magnitude)) + 1);
+  }
+  return bits;
 }
 
 }  // namespace ventaric

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,5 +44,9 @@ std::variant<std::vector<double>, FileError> RealValues(const CoefItems& items);
 /// (halves away from zero). A fault names the item's position (and line in a file).
 std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Quantization& q,
                                                  SettingNames names = SettingNames::kOptions);
+
+/// The word length of integer coefficients: the fewest bits of two's complement that hold each
+/// of them, 1 to 64. A list quantized to B bits takes B.
+int WordLength(std::span<const int64_t> coefs);
 
 }  // namespace ventaric

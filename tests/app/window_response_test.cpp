@@ -42,5 +42,46 @@ TEST_F(WindowResponseTest, F3OpensTheResponseOfTheCurrentCoefficientsAndFollowsT
   EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
 }
 
+// The curve is placed by grid index and the ticks as fractions of fs/2, so that even the largest
+// and the smallest double draw the whole curve under a whole axis.
+TEST_F(WindowResponseTest, AnySampleRateDrawsTheWholeCurveAndAxis) {
+  struct Row {
+    QString fs;
+    QString label;
+  };
+  const Row rows[] = {
+      {"10", "Frequency (MHz)"},
+      {"1e305", "Frequency (\u00D710\u00B3\u2070\u00B3 MHz)"},
+      {"1.7976931348623157e308", "Frequency (\u00D710\u00B3\u2070\u2076 MHz)"},
+      {"4.9e-324", "Frequency (\u00D710\u207B\u00B3\u00B2\u2074 MHz)"},
+  };
+  Open();
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F3);
+  ResponseView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  auto* plot = view->findChild<ResponsePlot*>(QStringLiteral("ResponsePlot"));
+  ASSERT_NE(plot, nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fs.toStdString());
+    TypeAndLeave("FsInp", row.fs);
+    const QString fs_text = QString::number(row.fs.toDouble(), 'g', 10);
+    const QString caption_end = QStringLiteral("Fs %1 MHz").arg(fs_text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->caption().endsWith(caption_end); }, 2000))
+        << view->caption().toStdString();
+    const ResponseLayout layout = plot->Layout();
+    EXPECT_EQ(layout.frequency_label, row.label);
+    const QRectF curve = layout.curve.boundingRect();
+    EXPECT_DOUBLE_EQ(curve.left(), layout.area.left());
+    EXPECT_DOUBLE_EQ(curve.right(), layout.area.right());
+    ASSERT_GE(layout.tick_xs.size(), 4U);
+    EXPECT_DOUBLE_EQ(layout.tick_xs.front(), layout.area.left());
+    EXPECT_GT(layout.tick_xs.back(), layout.area.left() + layout.area.width() / 2);
+    for (size_t k = 1; k < layout.tick_xs.size(); ++k) {
+      EXPECT_GT(layout.tick_xs[k], layout.tick_xs[k - 1]);
+      EXPECT_LE(layout.tick_xs[k], layout.area.right());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ventaric

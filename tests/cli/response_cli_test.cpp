@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/response_request.h"
 #include "tests/fixtures/cli_run.h"
 #include "tests/fixtures/temp_dir_test.h"
 
@@ -259,6 +260,43 @@ TEST_F(ResponsePlotOption, DrawsAPngOrAnSvgBesideTheEstimate) {
   ASSERT_EQ(integers.status, 0) << integers.err;
   EXPECT_NE(Content(svg).find("<svg"), std::string::npos);
   EXPECT_EQ(integers.out, RunWith({"--coefs=1,2,1"}).out);  // a picture alone adds no figures
+}
+
+TEST(ResponseTitle, NamesTheFilterItsTapsAndItsWordLength) {
+  struct Row {
+    std::optional<std::string> file;
+    std::vector<int64_t> coefs;
+    std::string title;
+  };
+  const Row rows[] = {
+      {"/data/lowpass.txt",
+       {-3, 2047, 1},
+       "Magnitude response: lowpass.txt, 3 taps, 12-bit coefficients"},
+      {std::nullopt,
+       {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3},
+       "Magnitude response: --coefs, 11 taps, 10-bit coefficients"},
+      {"-", {-32768, 32767}, "Magnitude response: standard input, 2 taps, 16-bit coefficients"},
+  };
+  for (const Row& row : rows) {
+    CliOptions options;
+    options.coefs_file = row.file;
+    EstimateTrace trace;
+    trace.params.coefs = row.coefs;
+    trace.plan.taps.resize(row.coefs.size());
+    EXPECT_EQ(ResponseTitle(options, trace), row.title);
+  }
+}
+
+// The file name goes into the title; cairo draws only UTF-8, so other bytes are replaced.
+TEST_F(ResponsePlotOption, ACoefficientFileNameThatIsNotUtf8IsDrawnWithItsBytesReplaced) {
+  const std::filesystem::path coefs = dir_ / "low\xFFpass\xC3.txt";
+  std::ofstream(coefs) << "1\n2\n1\n";
+  for (const char* name : {"response.png", "response.svg"}) {
+    const std::filesystem::path plot = dir_ / name;
+    const CliRun run = RunWith({"--coefs-file=" + coefs.string(), "--response=" + plot.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_GT(std::filesystem::exists(plot) ? std::filesystem::file_size(plot) : 0U, 0U) << name;
+  }
 }
 
 TEST_F(ResponsePlotOption, ItsPathIsCheckedWithTheOtherOutputs) {

@@ -111,6 +111,19 @@ TEST(ToIntegersTest, ConvertsEveryTableRow) {
   }
 }
 
+TEST(WordLengthTest, CountsTheBitsOfTwosComplementThatHoldEveryCoefficient) {
+  struct Row {
+    std::vector<int64_t> coefs;
+    int bits;
+  };
+  const Row rows[] = {
+      {{0}, 1},          {{-1}, 1},         {{1}, 2},          {{3, 0, -25, 0, 150, 256}, 10},
+      {{127, -127}, 8},  {{-128}, 8},       {{128}, 9},        {{6553, 16384, 32767}, 16},
+      {{-32768, 1}, 16}, {{INT64_MAX}, 64}, {{INT64_MIN}, 64},
+  };
+  for (const Row& row : rows) EXPECT_EQ(WordLength(row.coefs), row.bits) << row.coefs.front();
+}
+
 TEST(ReadQuantizationTest, ReadsAScaleThatADoubleHolds) {
   struct Row {
     std::string scale;
