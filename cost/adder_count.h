@@ -5,17 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "cost/sample_mults.h"
 #include "model/tallies.h"
 
 namespace ventaric {
 
-/// Nonzero multipliers of the reduced input samples in an adder output: (tap, multiplier),
-/// multipliers wrapping modulo 2^64. Taps not listed have multiplier 0.
-using SparseMults = std::vector<std::pair<int32_t, uint64_t>>;
-
 /// What counting one adder found: its output as later uses read it, and its cells.
 struct AdderCount {
-  SparseMults mults;       ///< the output is the sum of mults[t] x sample_t, minus bias
+  SampleMults mults;       ///< the output is the sum of mults[t] x sample_t, minus bias
   uint64_t bias = 0;       ///< constant subtracted when the output is evaluated (two's complement)
   uint64_t zero_cols = 0;  ///< bit k: column k of the output carries no bit
   uint8_t width = 0;       ///< bits of the output, 0 to 62

@@ -117,7 +117,7 @@ TEST(TransposedForm, CountsWhatTheNetlistBuilds) {
     const Netlist netlist = BuildNetlist(trace);
     ASSERT_EQ(BuiltCounts(netlist), trace.counts.tallies.area_cnt) << testing::Describe(params);
     std::vector<int64_t> mults(trace.plan.taps.size(), 0);
-    for (const auto& [sample, m] : trace.counts.output().mults) {
+    for (const auto& [sample, m] : trace.counts.OutputMults()) {
       mults[static_cast<size_t>(sample)] = static_cast<int64_t>(m);
     }
     std::vector<int64_t> coefs;
