@@ -9,6 +9,7 @@
 
 #include "cli/plot_canvas.h"
 #include "cli/response_output.h"
+#include "estimate/form_table.h"
 #include "response/plot_axis.h"
 
 namespace ventaric {

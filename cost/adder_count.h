@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -19,6 +20,12 @@ struct AdderCount {
   CellCounts cells{};      ///< INV, HA, FA of this adder (FF always 0)
   std::vector<uint32_t> col_depth;    ///< per output column, cells between registers and its bit
   std::vector<double> col_arrival_s;  ///< per output column, when its bit arrives (with timing)
+
+  /// Bits of the output word that are not always 0: the flip-flops of a register holding it.
+  uint32_t WordBits() const {
+    const uint64_t in_word = width >= 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+    return static_cast<uint32_t>(std::popcount(in_word & ~zero_cols));
+  }
 
   /// The longest chain of cells from a register bit to a bit of this output.
   uint32_t CellDepth() const {

@@ -37,12 +37,6 @@ AdderCount Delayed(const AdderCount& source, int32_t sum, bool track_depth) {
   return delayed;
 }
 
-// The flip-flops of a register of a sum: one per bit of its word that is not always 0.
-uint64_t RegisterBits(const AdderCount& word) {
-  const uint64_t in_word = word.width >= 64 ? ~uint64_t{0} : (uint64_t{1} << word.width) - 1;
-  return static_cast<uint64_t>(std::popcount(in_word & ~word.zero_cols));
-}
-
 }  // namespace
 
 AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
@@ -65,7 +59,7 @@ AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
     } else {
       const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
       target = Delayed(counts.Of(source), source.sum, options.track_depth);
-      AddFlipFlops(counts.tallies, RegisterBits(target) * node.words, Loads(graph, node));
+      AddFlipFlops(counts.tallies, target.WordBits() * node.words, Loads(graph, node));
     }
   }
   assert(OutputRebuildsCoefficients(graph, counts));

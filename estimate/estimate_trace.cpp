@@ -1,14 +1,15 @@
 #include "estimate/estimate_trace.h"
 
 #include <algorithm>
+#include <cassert>
 #include <span>
 #include <utility>
 
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
-#include "estimate/direct_form.h"
-#include "estimate/transposed_form.h"
+#include "estimate/form_table.h"
+#include "estimate/verify_adder_graph.h"
 #include "model/estimate_error.h"
 
 namespace ventaric {
@@ -41,19 +42,18 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.plan = BuildAdderPlan(taps);
-  trace.graph = form == FilterForm::kDirect
-                    ? DirectFormGraph(trace.plan, trace.word, trace.params.decim)
-                    : TransposedFormGraph(trace.plan, trace.word, trace.params.decim);
+  const FormEntry& entry = FormOf(form);
+  trace.graph = entry.produce(trace.plan, trace.word, trace.params.decim);
+  trace.graph.form = form;
+  assert(VerifyAdderGraph(trace.graph).empty());
   trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
-  // The transposed form counts the circuit, so a sum it cannot build is refused.
-  if (form == FilterForm::kTransposed && trace.counts.wrapped) throw TransposedTooWide();
+  // A form counted as the circuit builds it refuses a sum it cannot build.
+  if (entry.rules == SumRules::kExact && trace.counts.wrapped) throw SumTooWide(entry.name);
   return trace;
 }
 
 CountingOptions CountingOf(const EstimateTrace& trace, bool track_depth, const CellTiming* timing) {
-  const SumRules rules =
-      trace.form() == FilterForm::kDirect ? SumRules::kDocumented : SumRules::kExact;
-  return {rules, track_depth, timing};
+  return {FormOf(trace.form()).rules, track_depth, timing};
 }
 
 }  // namespace ventaric

@@ -28,7 +28,7 @@ struct EstimateTrace {
 /// makes it the graph of `form` and counts that. Throws FilterTooLarge before any pattern is
 /// made when the taps are too many (CheckTapBudget, before any tap is recoded) or exceed the
 /// pattern budget, InvalidFloatingPointOperation when the DC term does not fit in 64 bits, and
-/// for the transposed form TransposedTooWide when a sum needs more than 62 bits.
+/// for the transposed form SumTooWide when a sum needs more than 62 bits.
 EstimateTrace TraceEstimate(FilterParams params, FilterForm form = FilterForm::kDirect);
 
 /// How the graph of a trace is counted: the direct form by the estimate's documented rules, the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace ventaric {
 
@@ -22,12 +23,12 @@ class FilterTooLarge : public AbandonedEstimate {
   FilterTooLarge() : AbandonedEstimate("Filter too large to estimate") {}
 };
 
-/// A partial sum of the transposed form would need more than 62 bits.
-class TransposedTooWide : public AbandonedEstimate {
+/// A sum of a form that is counted as the circuit builds it would need more than 62 bits.
+class SumTooWide : public AbandonedEstimate {
  public:
-  TransposedTooWide()
-      : AbandonedEstimate(
-            "Filter too wide for the transposed form: a partial sum needs more than 62 bits") {}
+  explicit SumTooWide(const std::string& form_name)
+      : AbandonedEstimate("Filter too wide for the " + form_name +
+                          " form: a partial sum needs more than 62 bits") {}
 };
 
 }  // namespace ventaric

@@ -144,9 +144,11 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   }
   Netlist netlist;
   netlist.nets = {{NetKind::kConstant, 0, 0}, {NetKind::kConstant, 1, 0}};
-  const bool polyphase = trace.form() == FilterForm::kDirect;
-  netlist.decim = polyphase ? trace.params.decim : 1;
-  netlist.keep_every = polyphase ? 1 : trace.params.decim;
+  // Adders that work at the input rate make every output, and every decim-th is kept; the
+  // others work once per output, on registers loaded once every decim samples.
+  const int64_t runs = trace.graph.adder_runs;
+  netlist.decim = trace.graph.decim / runs;
+  netlist.keep_every = runs;
   GraphBuilder(trace, netlist).Build();
   if (options.register_output) RegisterOutput(netlist);
   return netlist;

@@ -31,7 +31,7 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, Fi
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
   } catch (const FilterTooLarge& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
-  } catch (const TransposedTooWide& e) {
+  } catch (const SumTooWide& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   }
   if (result.trace.counts.wrapped) {

@@ -35,7 +35,7 @@ struct EstimateError {
 /// coefficient list beyond the estimate's budget gives "Filter too large to estimate", and a
 /// filter with a sum of 64 bits or more, which the counting would wrap, "Filter too wide to
 /// estimate: a sum needs 64 bits or more".
-/// The transposed form refuses a partial sum beyond 62 bits with TransposedTooWide's message.
+/// The transposed form refuses a partial sum beyond 62 bits with SumTooWide's message.
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts,
                                                      FilterForm form = FilterForm::kDirect);
 

@@ -93,7 +93,7 @@ struct RandomGraph {
       const Dense& s = dense[static_cast<size_t>(term.source)];
       for (size_t t = 0; t < d.size(); ++t) d[t] += ScaledMult(s[t], term.shift, term.subtracted);
     }
-    Append(AdderNode(kind, NodeRole::kStructural, 0, std::move(terms), 1), std::move(d));
+    Append(AdderNode(kind, NodeRole::kStructural, 0, std::move(terms)), std::move(d));
   }
 
   void AddOutput() {

@@ -110,7 +110,7 @@ TEST(TransposedForm, CountsWhatTheNetlistBuilds) {
     EstimateTrace trace;
     try {
       trace = TraceEstimate(params, FilterForm::kTransposed);
-    } catch (const TransposedTooWide&) {
+    } catch (const SumTooWide&) {
       continue;
     }
     ASSERT_FALSE(trace.counts.wrapped);
@@ -189,7 +189,7 @@ TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
     EstimateTrace trace;
     try {
       trace = TraceEstimate(params, FilterForm::kTransposed);
-    } catch (const TransposedTooWide&) {
+    } catch (const SumTooWide&) {
       continue;
     }
     const AdderGraph& graph = trace.graph;
@@ -222,7 +222,7 @@ TEST(TransposedForm, WeighsEveryCellByTheDecimation) {
 
 TEST(TransposedForm, RefusesAPartialSumBeyond62Bits) {
   const FilterParams wide = Params({int64_t{1} << 40, 3, int64_t{1} << 40}, 0, (1 << 22) - 1);
-  EXPECT_THROW(TraceEstimate(wide, FilterForm::kTransposed), TransposedTooWide);
+  EXPECT_THROW(TraceEstimate(wide, FilterForm::kTransposed), SumTooWide);
   EXPECT_NO_THROW(TraceEstimate(wide, FilterForm::kDirect));
 }
 
