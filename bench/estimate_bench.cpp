@@ -152,8 +152,15 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
   bench->Args({2, 1023});
 }
 
+// Random 16-bit taps up to the sizes where a form's cost must stay linear in the taps.
+void LargeFilterSizes(benchmark::internal::Benchmark* bench) {
+  for (int64_t taps : {1023, 16384, 262144}) bench->Args({1, taps});
+}
+
 BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateTransposed)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Estimate)->Apply(LargeFilterSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateTransposed)->Apply(LargeFilterSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountKeysOnly)->Args({1, 1023})->Args({2, 1023})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);

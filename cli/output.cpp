@@ -8,6 +8,7 @@
 #include "cli/response_output.h"
 #include "cli/structure_json.h"
 #include "cost/number_text.h"
+#include "estimate/form_table.h"
 #include "estimate/structure_report.h"
 #include "model/padding.h"
 #include "netlist/built_report.h"

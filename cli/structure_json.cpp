@@ -1,5 +1,9 @@
 #include "cli/structure_json.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "estimate/form_table.h"
 #include "estimate/structure_text.h"
 
 namespace ventaric {
@@ -11,14 +15,12 @@ Json TermJson(const ReportTerm& term) {
   return {{"source", term.source}, {"shift", term.shift}, {"subtracted", term.subtracted}};
 }
 
-bool InMultiplierBlock(NodeRole role) {
-  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
-}
-
 Json AdderJson(const AdderReport& adder, const CellCounts* built) {
   Json json;
   json["name"] = adder.name;
-  if (InMultiplierBlock(adder.role)) json["value"] = adder.value;
+  // A block adder's multiple of the input, or a shared sum's weight in the taps.
+  if (InMultiplierBlock(adder.role))
+    json["value"] = adder.multiple.value_or(adder.weight.value_or(0));
   Json terms = Json::array();
   for (const ReportTerm& term : adder.terms) terms.push_back(TermJson(term));
   json["terms"] = terms;
@@ -40,11 +42,11 @@ Json TapsJson(const std::vector<PlanTap>& taps) {
   return json;
 }
 
-Json RegistersJson(FilterForm form, const RegisterReport& r) {
+Json RegistersJson(const std::vector<NodeRole>& groups, const RegisterReport& r) {
   Json json = {{"word_width", r.word_width},
                {"delay_words", r.delay_words},
                {"decimator_words", r.decimator_words}};
-  if (form == FilterForm::kTransposed) {
+  if (std::find(groups.begin(), groups.end(), NodeRole::kPartialSum) != groups.end()) {
     Json sums = Json::array();
     for (const PartialSumReport& p : r.partial_sums) {
       sums.push_back({{"name", p.name}, {"holds", p.holds}, {"bits", p.bits}});
@@ -79,14 +81,14 @@ Json StructureJson(const StructureReport& report) {
     adders.push_back(AdderJson(report.adders[i], built));
   }
   json["adders"] = adders;
-  json["registers"] = RegistersJson(report.form, report.registers);
+  json["registers"] = RegistersJson(report.register_groups, report.registers);
   json["totals"] = {{"cells", report.totals.area_cnt}, {"weighted", report.totals.power_cnt}};
   json["adder_count"] = report.adder_count;
   json["adder_depth"] = report.adder_depth;
   json["cell_depth"] = report.cell_depth;
   json["multiplier_block"] = {{"adders", report.block_adders}, {"adder_depth", report.block_depth}};
-  if (report.form == FilterForm::kTransposed) {
-    json["multiplier_block"]["lower_bound"] = report.block_lower_bound;
+  if (report.block_lower_bound) {
+    json["multiplier_block"]["lower_bound"] = *report.block_lower_bound;
   }
   json["structural_adders"] = report.structural_adders;
   if (report.built) json["built"] = BuiltJson(*report.built);

@@ -13,20 +13,20 @@ namespace {
 // Whether the output's multiplier of every input sample equals that tap's coefficient (modulo
 // 2^64).
 [[maybe_unused]] bool OutputRebuildsCoefficients(const AdderGraph& graph,
-                                                 const AdderCount& output) {
+                                                 const AdderCounts& counts) {
   TapMultipliers mults(graph.sample_cnt);
-  for (const auto& [sample, mult] : output.mults) mults.Add(sample, mult);
+  for (const auto& [sample, mult] : counts.OutputMults()) mults.Add(sample, mult);
   for (int32_t t = 0; t < graph.sample_cnt; ++t) {
     if (mults[t] != static_cast<uint64_t>(graph.coefs[static_cast<size_t>(t)])) return false;
   }
   return true;
 }
 
-// A register's word: its source's, every input sample one older; its bits start new paths.
-AdderCount Delayed(const AdderCount& source, bool track_depth) {
+// A register's word: its source's (the sum at position `sum`), every input sample one older;
+// its bits start new paths.
+AdderCount Delayed(const AdderCount& source, int32_t sum, bool track_depth) {
   AdderCount delayed;
-  delayed.mults.reserve(source.mults.size());
-  for (const auto& [sample, mult] : source.mults) delayed.mults.emplace_back(sample + 1, mult);
+  delayed.mults = DelayedMults(source.mults, sum);
   delayed.bias = source.bias;
   delayed.zero_cols = source.zero_cols;
   delayed.width = source.width;
@@ -35,12 +35,6 @@ AdderCount Delayed(const AdderCount& source, bool track_depth) {
     delayed.col_arrival_s.assign(source.width, 0.0);
   }
   return delayed;
-}
-
-// The flip-flops of a register of a sum: one per bit of its word that is not always 0.
-uint64_t RegisterBits(const AdderCount& word) {
-  const uint64_t in_word = word.width >= 64 ? ~uint64_t{0} : (uint64_t{1} << word.width) - 1;
-  return static_cast<uint64_t>(std::popcount(in_word & ~word.zero_cols));
 }
 
 }  // namespace
@@ -64,12 +58,12 @@ AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
       counts.out_offset =
           reducer.ReduceOutput(node.terms, sources, counts.sums, word.out_offset, target);
     } else {
-      target =
-          Delayed(counts.Of(graph.nodes[static_cast<size_t>(node.source)]), options.track_depth);
-      AddFlipFlops(tallies, RegisterBits(target) * node.words, Loads(graph, node));
+      const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
+      target = Delayed(counts.Of(source), source.sum, options.track_depth);
+      AddFlipFlops(tallies, target.WordBits() * node.words, Loads(graph, node));
     }
   }
-  assert(OutputRebuildsCoefficients(graph, counts.Of(graph.output())));
+  assert(OutputRebuildsCoefficients(graph, counts));
   counts.wrapped = sink.wrapped();
   counts.tallies_wrapped = tallies.wrapped();
   return counts;

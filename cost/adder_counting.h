@@ -24,6 +24,12 @@ struct AdderCounts {
   const AdderCount& Of(const GraphNode& node) const { return sums[static_cast<size_t>(node.sum)]; }
   /// The output adder's count: the output is the graph's last node, so its last sum.
   const AdderCount& output() const { return sums.back(); }
+  /// The multipliers of the output sum, every shared piece expanded.
+  SparseMults OutputMults() const {
+    return ExpandMults(output().mults, [this](int32_t sum) -> const SampleMults& {
+      return sums[static_cast<size_t>(sum)].mults;
+    });
+  }
 };
 
 /// How a graph is counted: by which rules its sums are kept, with or without how deep every

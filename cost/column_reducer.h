@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cost/input_word.h"
+#include "cost/mult_accumulator.h"
 #include "cost/sum_range.h"
-#include "cost/tap_multipliers.h"
 #include "cost/word_width.h"
 #include "model/adder_graph.h"
 #include "model/tallies.h"
@@ -64,8 +64,8 @@ class ColumnReducer {
   void ReduceSum(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                  const std::vector<Target>& sums, Target& target) {
     PlaceTerms(terms, sources, sums, target);
-    ResolveNeg(target);
-    ReduceColumns(target, 0);
+    ResolveNeg(sums, target);
+    ReduceColumns(sums, target, 0);
   }
 
   /// Reduces the output sum as ReduceSum does, with the offset `out_offset` folded in: once the
@@ -74,15 +74,23 @@ class ColumnReducer {
   uint64_t ReduceOutput(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                         const std::vector<Target>& sums, uint64_t out_offset, Target& target) {
     PlaceTerms(terms, sources, sums, target);
-    ResolveNeg(target);
+    ResolveNeg(sums, target);
     const uint64_t offset = out_offset + target.bias;
     target.bias -= offset;
-    ReduceColumns(target, offset);
+    ReduceColumns(sums, target, offset);
     return offset;
   }
 
  private:
   using Columns = std::array<Column, 64>;
+
+  // The multipliers of the earlier sums, by position.
+  struct MultsOf {
+    const std::vector<Target>& sums;
+    const SampleMults& operator()(int32_t sum) const {
+      return sums[static_cast<size_t>(sum)].mults;
+    }
+  };
 
   void PlaceTerms(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                   const std::vector<Target>& sums, Target& target) {
@@ -96,9 +104,7 @@ class ColumnReducer {
       } else {
         const Target& e = sums[static_cast<size_t>(source.sum)];
         AddConstant(target, e.bias, term.shift, term.subtracted);
-        for (const auto& [sample, mult] : e.mults) {
-          AddMult(sample, ShiftLeft(mult, term.shift), term.subtracted);
-        }
+        AddSumMults(source.sum, e.mults, term.shift, term.subtracted, MultsOf{sums});
         sink_.PlaceSum(cols, e, term.shift);
       }
     }
@@ -115,11 +121,17 @@ class ColumnReducer {
 
   void AddMult(int32_t sample, uint64_t u, bool subtracted) {
     if (subtracted) {
-      neg_mults_.Add(sample, u);
-      target_mults_.Add(sample, 0 - u);
+      neg_mults_.AddSample(sample, u);
+      target_mults_.AddSample(sample, 0 - u);
     } else {
-      target_mults_.Add(sample, u);
+      target_mults_.AddSample(sample, u);
     }
+  }
+
+  void AddSumMults(int32_t sum, const SampleMults& m, uint8_t shift, bool subtracted,
+                   const MultsOf& mults_of) {
+    if (subtracted) neg_mults_.AddSum(sum, m, shift, false, mults_of);
+    target_mults_.AddSum(sum, m, shift, subtracted, mults_of);
   }
 
   void AddConstant(Target& target, uint64_t bias, uint8_t shift, bool subtracted) {
@@ -133,15 +145,15 @@ class ColumnReducer {
     neg_bias_ = rules_ == SumRules::kExact ? neg_bias_ + shifted : neg_bias_ - bias;
   }
 
-  SumRange Range(const TapMultipliers& m, uint64_t c) {
+  SumRange Range(const MultTotals& m, uint64_t c) {
     const SumRange range = RangeOf(rules_, m, c, word_.in_lo, word_.in_hi);
     if (!range.fits) sink_.SumDoesNotFit();
     return range;
   }
 
   // Reduces the subtracted sum and inverts each of its bits into the added columns.
-  void ResolveNeg(Target& target) {
-    const SumRange range = Range(neg_mults_, neg_bias_);
+  void ResolveNeg(const std::vector<Target>& sums, Target& target) {
+    const SumRange range = Range(neg_mults_.Resolve(MultsOf{sums}).totals, neg_bias_);
     // Its constant upper bits: dropped before the inversion in the circuit, so the target's
     // constant goes down by them; the documented rule adds them.
     target.bias =
@@ -157,10 +169,10 @@ class ColumnReducer {
 
   // Reduces the added columns below the target's width; `ones` has a one-bit in every column
   // that holds a constant one.
-  void ReduceColumns(Target& target, uint64_t ones) {
-    const SumRange range = Range(target_mults_, target.bias);
+  void ReduceColumns(const std::vector<Target>& sums, Target& target, uint64_t ones) {
+    target.mults = target_mults_.Resolve(MultsOf{sums});
+    const SumRange range = Range(target.mults.totals, target.bias);
     target.bias += range.upper;
-    target.mults = target_mults_.Sparse();
     sink_.SetWord(range);
     for (uint8_t col = 0; col < range.width; ++col) {
       const bool constant_one = (ones >> col & 1U) != 0;
@@ -217,8 +229,8 @@ class ColumnReducer {
   InputWord word_;
   SumRules rules_;
   Sink& sink_;
-  TapMultipliers target_mults_;
-  TapMultipliers neg_mults_;
+  MultAccumulator target_mults_;
+  MultAccumulator neg_mults_;
   uint64_t neg_bias_ = 0;
   Columns pos_cols_;
   Columns neg_cols_;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cost/tap_multipliers.h"
+#include "cost/mult_totals.h"
 
 namespace ventaric {
 
@@ -18,25 +18,14 @@ struct SumBounds {
 };
 
 /// Bounds of the sum of m[t] x sample_t - c with every sample in lo..hi (lo >= 0), wrapping
-/// modulo 2^64.
-inline SumBounds BoundsOf(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
-  uint64_t pos = 0;
-  uint64_t neg = 0;
-  for (int32_t tap : m.touched()) {
-    const uint64_t v = m[tap];
-    if (static_cast<int64_t>(v) >= 0) {
-      pos += v;
-    } else {
-      neg += 0 - v;
-    }
-  }
+/// modulo 2^64; `m` gives the totals of the multipliers.
+inline SumBounds BoundsOf(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
+  const auto pos = static_cast<uint64_t>(m.pos);
+  const auto neg = static_cast<uint64_t>(-m.neg);
   const auto ulo = static_cast<uint64_t>(lo);
   const auto uhi = static_cast<uint64_t>(hi);
   return {pos * ulo - neg * uhi - c, pos * uhi - neg * ulo - c};
 }
-
-/// A 128-bit integer, wide enough to form the exact bounds of any sum the counting wraps.
-__extension__ using WideInt = __int128;
 
 /// Whether p x a + n x b - k, formed exactly, lies in the signed 64-bit range.
 inline bool ExactlyIn64Bits(WideInt p, WideInt a, WideInt n, WideInt b, WideInt k) {
@@ -53,15 +42,9 @@ inline bool ExactlyIn64Bits(WideInt p, WideInt a, WideInt n, WideInt b, WideInt 
 /// Whether the exact bounds of the sum of m[t] x sample_t - c (m and c read as signed 64-bit
 /// values, samples in lo..hi with lo >= 0) lie in the signed 64-bit range, so that BoundsOf
 /// gives them without wrapping.
-inline bool BoundsFit(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
-  WideInt pos = 0;  // at most 2^21 taps of at most 2^63 each: far inside 128 bits
-  WideInt neg = 0;
-  for (int32_t tap : m.touched()) {
-    const auto v = static_cast<int64_t>(m[tap]);
-    (v >= 0 ? pos : neg) += v;
-  }
+inline bool BoundsFit(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
   const auto k = static_cast<int64_t>(c);
-  return ExactlyIn64Bits(pos, lo, neg, hi, k) && ExactlyIn64Bits(pos, hi, neg, lo, k);
+  return ExactlyIn64Bits(m.pos, lo, m.neg, hi, k) && ExactlyIn64Bits(m.pos, hi, m.neg, lo, k);
 }
 
 /// Twice the larger magnitude of a sign-changing sum: 2 x max(-min - 1, max).

@@ -11,7 +11,7 @@ namespace {
 
 constexpr SumRange kDoesNotFit{0, 0, false, false};
 
-SumRange DocumentedRange(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+SumRange DocumentedRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
   const SumBounds b = BoundsOf(m, c, lo, hi);
   const bool changes_sign = b.ChangesSign();
   const uint64_t x = changes_sign ? SignedSpan(b) : b.max ^ b.min;
@@ -34,15 +34,10 @@ std::optional<int64_t> CheckedBound(int64_t pos, int64_t p, int64_t neg, int64_t
 }
 
 // The bounds without wrapping, every step in 64 bits: nullopt when a step leaves them.
-std::optional<SumBounds> ExactBounds(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
-  int64_t pos = 0;
-  int64_t neg = 0;
-  for (int32_t tap : m.touched()) {
-    const auto v = static_cast<int64_t>(m[tap]);
-    if (v >= 0 ? __builtin_add_overflow(pos, v, &pos) : __builtin_sub_overflow(neg, v, &neg)) {
-      return std::nullopt;
-    }
-  }
+std::optional<SumBounds> ExactBounds(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
+  if (m.pos > INT64_MAX || -m.neg > INT64_MAX) return std::nullopt;
+  const auto pos = static_cast<int64_t>(m.pos);
+  const auto neg = static_cast<int64_t>(-m.neg);
   const auto k = static_cast<int64_t>(c);
   const std::optional<int64_t> min = CheckedBound(pos, lo, neg, hi, k);
   const std::optional<int64_t> max = CheckedBound(pos, hi, neg, lo, k);
@@ -50,7 +45,7 @@ std::optional<SumBounds> ExactBounds(const TapMultipliers& m, uint64_t c, int64_
   return SumBounds{static_cast<uint64_t>(*min), static_cast<uint64_t>(*max)};
 }
 
-SumRange ExactRange(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+SumRange ExactRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
   const std::optional<SumBounds> b = ExactBounds(m, c, lo, hi);
   if (!b) return kDoesNotFit;
   const bool changes_sign = b->ChangesSign();
@@ -62,7 +57,7 @@ SumRange ExactRange(const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi)
 
 }  // namespace
 
-SumRange RangeOf(SumRules rules, const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi) {
+SumRange RangeOf(SumRules rules, const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
   return rules == SumRules::kDocumented ? DocumentedRange(m, c, lo, hi) : ExactRange(m, c, lo, hi);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cost/tap_multipliers.h"
+#include "cost/mult_totals.h"
 
 namespace ventaric {
 
@@ -26,7 +26,8 @@ struct SumRange {
                      ///< wrapped) or the word more than 62 bits (kExact: no word is given)
 };
 
-/// The word of the sum of m[t] x sample_t - c with every sample in lo..hi (lo >= 0).
-SumRange RangeOf(SumRules rules, const TapMultipliers& m, uint64_t c, int64_t lo, int64_t hi);
+/// The word of the sum of m[t] x sample_t - c with every sample in lo..hi (lo >= 0); `m` gives
+/// the totals of the multipliers.
+SumRange RangeOf(SumRules rules, const MultTotals& m, uint64_t c, int64_t lo, int64_t hi);
 
 }  // namespace ventaric

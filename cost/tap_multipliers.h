@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cost/adder_count.h"
+#include "cost/sample_mults.h"
 
 namespace ventaric {
 

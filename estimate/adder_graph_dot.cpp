@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -43,8 +44,8 @@ std::string WordNodes(const StructureReport& report) {
 
 std::string AdderNode(const AdderReport& adder) {
   std::string label = adder.name;
-  if (adder.role != NodeRole::kOutput && adder.role != NodeRole::kStructural) {
-    label += "  x" + std::to_string(adder.value);
+  if (const std::optional<int64_t> times = adder.multiple ? adder.multiple : adder.weight) {
+    label += "  x" + std::to_string(*times);
   }
   label += "\\n" + std::to_string(adder.width) + " bits\\n" + CellsLabel(adder.cells);
   const char* shape = adder.role == NodeRole::kOutput ? "doubleoctagon" : "ellipse";

@@ -14,6 +14,7 @@ GraphNode Register(NodeRole role, int32_t label, int32_t source, RegisterClock c
   node.kind = NodeKind::kRegister;
   node.role = role;
   node.label = label;
+  if (role == NodeRole::kDelayLine) node.tap = label;
   node.source = source;
   node.clock = clock;
   node.sample = sample;
@@ -75,8 +76,10 @@ AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t
   graph.input_inverter = word.signed_input;
   graph.word_width = word.in_width;
   graph.decim = decim;
+  graph.register_groups = {NodeRole::kDelayLine, NodeRole::kDecimator};
   GraphNode input;
   input.sample = 0;
+  input.tap = 0;  // without decimation the first tap reads the input itself
   const int32_t x = graph.Add(std::move(input));
   std::vector<int32_t> expression_nodes;
   if (plan.tap_cnt() > 0) {
@@ -86,12 +89,13 @@ AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t
   for (size_t i = 0; i < plan.subexpressions.size(); ++i) {
     const PlanSubexpression& s = plan.subexpressions[i];
     const auto index = static_cast<int32_t>(expression_nodes.size());
-    expression_nodes.push_back(
-        graph.Add(AdderNode(NodeKind::kAdder, NodeRole::kSubexpression, index,
-                            GraphTerms(s.terms, expression_nodes), s.value)));
+    GraphNode adder = AdderNode(NodeKind::kAdder, NodeRole::kSubexpression, index,
+                                GraphTerms(s.terms, expression_nodes));
+    adder.weight = s.value;
+    expression_nodes.push_back(graph.Add(std::move(adder)));
   }
   graph.Add(AdderNode(NodeKind::kOutput, NodeRole::kOutput, 0,
-                      GraphTerms(plan.output_terms, expression_nodes), 1));
+                      GraphTerms(plan.output_terms, expression_nodes)));
   return graph;
 }
 

@@ -1,15 +1,15 @@
 #include "estimate/estimate_trace.h"
 
 #include <algorithm>
+#include <cassert>
 #include <span>
 #include <utility>
 
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
-#include "estimate/direct_form.h"
-#include "estimate/transposed_budget.h"
-#include "estimate/transposed_form.h"
+#include "estimate/form_table.h"
+#include "estimate/verify_adder_graph.h"
 #include "model/estimate_error.h"
 
 namespace ventaric {
@@ -37,28 +37,28 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   trace.params = std::move(params);
   const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
   CheckTapBudget(trimmed.size());
-  if (form == FilterForm::kTransposed) CheckTransposedBudget(trimmed);
+  const FormEntry& entry = FormOf(form);
+  if (entry.check_taps != nullptr) entry.check_taps(trimmed);
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
   CheckPatternBudget(taps);
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.plan = BuildAdderPlan(taps);
-  trace.graph = form == FilterForm::kDirect
-                    ? DirectFormGraph(trace.plan, trace.word, trace.params.decim)
-                    : TransposedFormGraph(trace.plan, trace.word, trace.params.decim);
+  trace.graph = entry.produce(trace.plan, trace.word, trace.params.decim);
+  trace.graph.form = form;
+  assert(VerifyAdderGraph(trace.graph).empty());
   trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
-  // The transposed form counts the circuit, so a sum it cannot build is refused.
-  if (form == FilterForm::kTransposed && trace.counts.wrapped) throw TransposedTooWide();
-  if (form == FilterForm::kTransposed && trace.counts.tallies_wrapped) {
-    throw TransposedWeightsTooLarge();
+  // A form counted as the circuit builds it refuses a sum it cannot build, and weighs its cells
+  // exactly.
+  if (entry.rules == SumRules::kExact && trace.counts.wrapped) throw SumTooWide(entry.name);
+  if (entry.rules == SumRules::kExact && trace.counts.tallies_wrapped) {
+    throw WeightsTooLarge(entry.name);
   }
   return trace;
 }
 
 CountingOptions CountingOf(const EstimateTrace& trace, bool track_depth, const CellTiming* timing) {
-  const SumRules rules =
-      trace.form() == FilterForm::kDirect ? SumRules::kDocumented : SumRules::kExact;
-  return {rules, track_depth, timing};
+  return {FormOf(trace.form()).rules, track_depth, timing};
 }
 
 }  // namespace ventaric

@@ -8,9 +8,9 @@
 
 namespace ventaric {
 
-/// The most taps and subexpressions that a structure report or an adder graph lists, one line
-/// or node each.
-inline constexpr uint64_t kMaxReportedExpressions = uint64_t{1} << 16;
+/// The most graph nodes (input, registers, adders) that a structure report or a dot graph lists,
+/// a line or a box each.
+inline constexpr uint64_t kMaxReportedNodes = uint64_t{1} << 16;
 
 /// Why the structure of the estimate is not reported ("Filter too large to report: ..."), or
 /// nullopt when it may be.

@@ -4,6 +4,8 @@
 #include <bit>
 #include <set>
 
+#include "engine/encode_digits.h"
+#include "model/coef_magnitude.h"
 #include "model/expression_name.h"
 
 namespace ventaric {
@@ -13,12 +15,12 @@ namespace {
 // Stages of a balanced tree of two-input adders over k terms.
 int32_t TreeStages(size_t k) { return k < 2 ? 0 : static_cast<int32_t>(std::bit_width(k - 1)); }
 
-// How a term's source reads in the report: a direct-form tap by its tap, else by its name.
+// How a term's source reads in the report: a tap's word by its tap, else by its name.
 ReportTerm Term(const GraphTerm& term, const AdderGraph& graph) {
   const GraphNode& source = graph.nodes[static_cast<size_t>(term.source)];
-  const bool tap = graph.form == FilterForm::kDirect && source.sample >= 0;
-  return {tap ? ExpressionName(source.sample, graph.sample_cnt) : NodeName(source),
-          tap ? source.sample : -1, term.shift, term.subtracted};
+  const bool tap = source.tap >= 0;
+  return {tap ? ExpressionName(source.tap, graph.sample_cnt) : NodeName(source), source.tap,
+          term.shift, term.subtracted};
 }
 
 AdderReport Adder(const GraphNode& node, const AdderGraph& graph, const AdderCount& count,
@@ -26,7 +28,8 @@ AdderReport Adder(const GraphNode& node, const AdderGraph& graph, const AdderCou
   AdderReport adder;
   adder.name = NodeName(node);
   adder.role = node.role;
-  adder.value = node.value;
+  adder.weight = node.weight;
+  adder.multiple = node.multiple;
   int32_t deepest = 0;
   for (const GraphTerm& term : node.terms) {
     adder.terms.push_back(Term(term, graph));
@@ -39,13 +42,6 @@ AdderReport Adder(const GraphNode& node, const AdderGraph& graph, const AdderCou
   adder.adder_depth = deepest + TreeStages(node.terms.size());
   adder.cell_depth = count.CellDepth();
   return adder;
-}
-
-// The bits of a register of a sum: those of its word that are not always 0.
-int32_t RegisterBits(const AdderCount& word) {
-  int32_t bits = 0;
-  for (uint8_t col = 0; col < word.width; ++col) bits += (word.zero_cols >> col & 1U) == 0 ? 1 : 0;
-  return bits;
 }
 
 RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
@@ -61,7 +57,8 @@ RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
     if (node.role == NodeRole::kDecimator) registers.decimator_words += words;
     if (node.role != NodeRole::kPartialSum) continue;
     const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
-    const int32_t bits = node.sum >= 0 ? RegisterBits(counts.Of(node)) : graph.word_width;
+    const int32_t bits =
+        node.sum >= 0 ? static_cast<int32_t>(counts.Of(node).WordBits()) : graph.word_width;
     registers.partial_sums.push_back({NodeName(node), NodeName(source), bits});
   }
   if (graph.word_width > 0) {
@@ -73,34 +70,34 @@ RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
   return registers;
 }
 
-bool InBlock(NodeRole role) {
-  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
-}
-
-int32_t BlockLowerBound(const std::vector<PlanTap>& taps) {
+int32_t BlockLowerBound(const std::vector<int64_t>& coefs) {
   std::set<uint64_t> odd;
-  for (const PlanTap& tap : taps) {
-    const auto u = static_cast<uint64_t>(tap.coef);
-    const uint64_t magnitude = tap.coef < 0 ? 0 - u : u;
-    if (magnitude == 0) continue;
-    const uint64_t odd_part = magnitude >> std::countr_zero(magnitude);
-    if (odd_part != 1) odd.insert(odd_part);
+  for (const int64_t c : coefs) {
+    if (const uint64_t odd_part = OddPart(c); odd_part > 1) odd.insert(odd_part);
   }
   return static_cast<int32_t>(odd.size());
 }
 
-void AddMetrics(StructureReport& report) {
+// The taps and their signed-digit recoding, from the graph's coefficients.
+std::vector<PlanTap> Taps(const AdderGraph& graph) {
+  std::vector<PlanTap> taps;
+  taps.reserve(graph.coefs.size());
+  for (const int64_t c : graph.coefs) taps.push_back({c, EncodeDigits(c)});
+  return taps;
+}
+
+void AddMetrics(const AdderGraph& graph, StructureReport& report) {
   for (const AdderReport& adder : report.adders) {
     report.adder_count += adder.adders;
     report.adder_depth = std::max(report.adder_depth, adder.adder_depth);
-    if (InBlock(adder.role)) {
+    if (InMultiplierBlock(adder.role)) {
       report.block_adders += adder.adders;
       report.block_depth = std::max(report.block_depth, adder.adder_depth);
     } else {
       report.structural_adders += adder.adders;
     }
   }
-  report.block_lower_bound = BlockLowerBound(report.taps);
+  if (graph.multiplier_block) report.block_lower_bound = BlockLowerBound(graph.coefs);
 }
 
 }  // namespace
@@ -111,7 +108,8 @@ StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming
   const AdderCounts counts = CountAdders(graph, trace.word, CountingOf(trace, true, timing));
   StructureReport report;
   report.form = graph.form;
-  report.taps = trace.plan.taps;
+  report.taps = Taps(graph);
+  report.register_groups = graph.register_groups;
   report.word = trace.word;
   // Adder depth of every node so far: registers and the input start at 0.
   std::vector<int32_t> depth(graph.nodes.size(), 0);
@@ -123,7 +121,7 @@ StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming
   }
   report.registers = Registers(graph, counts);
   report.totals = counts.tallies;
-  AddMetrics(report);
+  AddMetrics(graph, report);
   for (const AdderCount* end : PathEnds(graph, counts)) {
     report.cell_depth = std::max(report.cell_depth, end->CellDepth());
   }

@@ -15,8 +15,8 @@ namespace ventaric {
 
 /// One input of an adder, by the name of the word it reads.
 struct ReportTerm {
-  std::string source;  ///< "t<tap>" for a direct-form tap, else the node's name
-  int32_t tap = -1;    ///< the tap whose sample it is, in the direct form
+  std::string source;  ///< "t<tap>" for a tap's word, else the node's name
+  int32_t tap = -1;    ///< the tap whose word it is, or -1
   uint8_t shift = 0;
   bool subtracted = false;
 
@@ -28,9 +28,8 @@ struct AdderReport {
   std::string name;  ///< "s<index>" for a subexpression, "p<tap>" a product, "z<tap>" a
                      ///< structural adder, "out" the output
   NodeRole role = NodeRole::kOutput;
-  /// A subexpression of the direct form: how many times the filter uses its sum; an adder of
-  /// the transposed multiplier block: what it multiplies the input by; 1 otherwise.
-  int64_t value = 0;
+  std::optional<int64_t> weight;    ///< the signed weight of a shared sum in the taps
+  std::optional<int64_t> multiple;  ///< the multiple of the input word a block adder forms
   std::vector<ReportTerm> terms;
   uint8_t width = 0;        ///< bits of its output
   int64_t constant = 0;     ///< added to the sum of its terms' reduced samples (wraps)
@@ -40,7 +39,7 @@ struct AdderReport {
   uint32_t cell_depth = 0;  ///< cells from a register bit to its deepest output bit
 };
 
-/// A register of a partial sum (transposed form) and its flip-flops.
+/// A register of a partial sum and its flip-flops.
 struct PartialSumReport {
   std::string name;
   std::string holds;  ///< the word it delays
@@ -54,7 +53,7 @@ struct RegisterReport {
   int64_t decimator_words = 0;  ///< words of the decimator, clocked decim times per output
   int64_t decim = 1;            ///< the decimation factor
   bool input_inverter = false;  ///< the sign bit of a signed input is inverted
-  std::vector<PartialSumReport> partial_sums;  ///< the transposed chain's registers
+  std::vector<PartialSumReport> partial_sums;  ///< the registers of partial sums
   int32_t ff = 0;                              ///< flip-flops (cells)
   int32_t ff_weighted = 0;                     ///< flip-flops weighted by their clocking
 };
@@ -71,6 +70,7 @@ struct BuiltReport {
 struct StructureReport {
   FilterForm form = FilterForm::kDirect;
   std::vector<PlanTap> taps;
+  std::vector<NodeRole> register_groups;  ///< the kinds of register the architecture has
   InputWord word;
   std::vector<AdderReport> adders;  ///< in the order they are built; the output last
   RegisterReport registers;
@@ -80,8 +80,8 @@ struct StructureReport {
   int32_t block_depth = 0;        ///< adder depth of the multiplier block
   int32_t structural_adders = 0;  ///< of them summing the products (chain and output)
   /// Distinct odd coefficient magnitudes other than 1: each needs at least one adder in a
-  /// multiplier block.
-  int32_t block_lower_bound = 0;
+  /// multiplier block of multiples of the input word; absent where the block forms none.
+  std::optional<int32_t> block_lower_bound;
   int32_t adder_depth = 0;  ///< stages on the longest path, each k-term adder a balanced tree
   uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
   std::optional<BuiltReport> built;  ///< the built circuit's cells, where a caller added them

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "estimate/form_table.h"
 #include "model/expression_name.h"
 #include "model/padding.h"
 
@@ -54,10 +55,6 @@ std::vector<std::string> TermWords(const std::vector<ReportTerm>& terms) {
   return words;
 }
 
-bool InMultiplierBlock(NodeRole role) {
-  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
-}
-
 std::string CellsText(const CellCounts& cells) {
   return "INV " + std::to_string(cells[kInv]) + ", HA " + std::to_string(cells[kHa]) + ", FA " +
          std::to_string(cells[kFa]);
@@ -91,15 +88,12 @@ std::string BuiltCellsText(const AdderReport& adder, const CellCounts* built) {
   return " (built: " + CellsText(*built) + ")";
 }
 
-std::string AdderDetails(FilterForm form, const AdderReport& adder, const CellCounts* built) {
+std::string AdderDetails(const AdderReport& adder, const CellCounts* built) {
   std::string text;
-  // A direct-form subexpression's sum enters the output with this signed weight (its value in
-  // the taps); a transposed multiplier-block adder forms this multiple of the input.
-  if (form == FilterForm::kDirect && adder.role == NodeRole::kSubexpression) {
-    text += "weight " + std::to_string(adder.value) + "; ";
-  } else if (form == FilterForm::kTransposed && InMultiplierBlock(adder.role)) {
-    text += "x times " + std::to_string(adder.value) + "; ";
-  }
+  // A shared sum enters the output with its signed weight in the taps; a multiplier-block adder
+  // forms a multiple of the input.
+  if (adder.weight) text += "weight " + std::to_string(*adder.weight) + "; ";
+  if (adder.multiple) text += "x times " + std::to_string(*adder.multiple) + "; ";
   return text + "width " + std::to_string(adder.width) + ", constant " +
          std::to_string(adder.constant) + "; " + CellsText(adder.cells) +
          BuiltCellsText(adder, built) + "; " + Counted(adder.adders, "adder", "adders") +
@@ -120,7 +114,7 @@ std::string AdderSection(const StructureReport& report) {
         report.built && i < report.built->adders.size() ? &report.built->adders[i] : nullptr;
     const std::string head = "  " + PadRight(adder.name, name_width) + " = ";
     text += head + Wrapped(TermWords(adder.terms), head.size(), indent) + "\n";
-    text += std::string(indent, ' ') + AdderDetails(report.form, adder, built) + "\n";
+    text += std::string(indent, ' ') + AdderDetails(adder, built) + "\n";
   }
   return text;
 }
@@ -144,18 +138,25 @@ std::string PartialSums(const RegisterReport& r) {
   return text + ":\n" + std::string(18, ' ') + Wrapped(words, 18, 18) + "\n";
 }
 
-std::string RegisterSection(FilterForm form, const RegisterReport& r) {
-  std::string text = "Registers\n";
-  if (form == FilterForm::kTransposed) {
-    text += PartialSums(r);
-  } else {
-    text += "  delay line      " + Words(r.delay_words, r.word_width) + "\n";
-    text += "  decimator       " + Words(r.decimator_words, r.word_width);
-    if (r.decimator_words > 0) {
-      text += ", clocked " + std::to_string(r.decim) + " times per output";
-    }
-    text += "\n";
+std::string RegisterGroup(NodeRole group, const RegisterReport& r) {
+  switch (group) {
+    case NodeRole::kDelayLine:
+      return "  delay line      " + Words(r.delay_words, r.word_width) + "\n";
+    case NodeRole::kDecimator:
+      return "  decimator       " + Words(r.decimator_words, r.word_width) +
+             (r.decimator_words > 0 ? ", clocked " + std::to_string(r.decim) + " times per output"
+                                    : "") +
+             "\n";
+    case NodeRole::kPartialSum:
+      return PartialSums(r);
+    default:
+      return "";
   }
+}
+
+std::string RegisterSection(const std::vector<NodeRole>& groups, const RegisterReport& r) {
+  std::string text = "Registers\n";
+  for (const NodeRole group : groups) text += RegisterGroup(group, r);
   text += "  input inverter  " + std::string(r.input_inverter ? "1 INV" : "none") + "\n";
   text += "  flip-flops      " + std::to_string(r.ff) + " (weighted " +
           std::to_string(r.ff_weighted) + ")\n";
@@ -193,9 +194,8 @@ std::string CriticalPathLine(const std::optional<CriticalPath>& path) {
 std::string BlockLine(const StructureReport& report) {
   std::string text = "Multiplier block " + Counted(report.block_adders, "adder", "adders") +
                      " (adder depth " + std::to_string(report.block_depth) + ")";
-  if (report.form == FilterForm::kTransposed) {
-    text += ", lower bound " + std::to_string(report.block_lower_bound);
-  }
+  if (report.block_lower_bound)
+    text += ", lower bound " + std::to_string(*report.block_lower_bound);
   return text + "; structural " + Counted(report.structural_adders, "adder", "adders") + "\n";
 }
 
@@ -207,10 +207,10 @@ std::string StructureText(const StructureReport& report) {
                               ", adder depth " + std::to_string(report.adder_depth) +
                               ", cell depth " + std::to_string(report.cell_depth) + "\n" +
                               BlockLine(report) + CriticalPathLine(report.critical_path);
-  const std::string form = report.form == FilterForm::kTransposed ? "Transposed form\n" : "";
-  return form + TotalsSection(report.totals, report.built) + metrics + "\n" + TapsSection(report) +
-         InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
-         RegisterSection(report.form, report.registers);
+  const std::string title = FormOf(report.form).title;
+  return (title.empty() ? "" : title + "\n") + TotalsSection(report.totals, report.built) +
+         metrics + "\n" + TapsSection(report) + InputSection(report.word) + "\n" +
+         AdderSection(report) + "\n" + RegisterSection(report.register_groups, report.registers);
 }
 
 }  // namespace ventaric

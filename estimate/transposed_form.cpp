@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/coef_magnitude.h"
+
 namespace ventaric {
 
 namespace {
@@ -94,20 +96,14 @@ Product MakeProduct(int32_t expression, const std::vector<PlanTerm>& raw,
   return product;
 }
 
-uint64_t Magnitude(int64_t c) {
-  const auto u = static_cast<uint64_t>(c);
-  return c < 0 ? 0 - u : u;
-}
-
 // Taps equal up to sign and a power of two read the first such tap's adder, shifted.
 void ShareEqualProducts(const std::vector<PlanTap>& taps, std::vector<Product>& products) {
   std::map<uint64_t, int32_t> first_of;  // odd part of the magnitude -> first tap with an adder
   for (size_t t = 0; t < taps.size(); ++t) {
     const Use& own = products[t].use;
     if (own.expression != static_cast<int32_t>(t)) continue;
-    const uint64_t magnitude = Magnitude(taps[t].coef);
-    const int zeros = std::countr_zero(magnitude);
-    const auto [it, inserted] = first_of.emplace(magnitude >> zeros, static_cast<int32_t>(t));
+    const int zeros = std::countr_zero(Magnitude(taps[t].coef));
+    const auto [it, inserted] = first_of.emplace(OddPart(taps[t].coef), static_cast<int32_t>(t));
     if (inserted) continue;
     const auto r = static_cast<size_t>(it->second);
     const Use& first = products[r].use;
@@ -149,6 +145,8 @@ class TransposedBuilder {
     graph_.word_width = word.in_width;
     graph_.decim = decim;
     graph_.adder_runs = decim;
+    graph_.register_groups = {NodeRole::kPartialSum};
+    graph_.multiplier_block = true;
   }
 
   AdderGraph Build() && {
@@ -170,9 +168,11 @@ class TransposedBuilder {
       const bool tap = e < plan_.taps.size();
       std::vector<GraphTerm> terms;
       for (const Use& use : product.terms) terms.push_back(Term(use));
-      node_of_[e] = graph_.Add(AdderNode(
-          NodeKind::kAdder, tap ? NodeRole::kProduct : NodeRole::kSubexpression,
-          static_cast<int32_t>(e), std::move(terms), static_cast<int64_t>(product.value)));
+      GraphNode adder =
+          AdderNode(NodeKind::kAdder, tap ? NodeRole::kProduct : NodeRole::kSubexpression,
+                    static_cast<int32_t>(e), std::move(terms));
+      adder.multiple = static_cast<int64_t>(product.value);
+      node_of_[e] = graph_.Add(std::move(adder));
     }
   }
 
@@ -189,13 +189,13 @@ class TransposedBuilder {
       std::vector<GraphTerm> terms = SumTerms(k, later);
       GraphTerm z = terms.front();
       if (terms.size() > 1) {
-        z = {graph_.Add(AdderNode(NodeKind::kAdder, NodeRole::kStructural, k, std::move(terms), 1)),
-             0, false};
+        z = {graph_.Add(AdderNode(NodeKind::kAdder, NodeRole::kStructural, k, std::move(terms))), 0,
+             false};
       }
       later = {Delayed(z, k)};
     }
     graph_.Add(AdderNode(NodeKind::kOutput, NodeRole::kOutput, 0,
-                         plan_.tap_cnt() > 0 ? SumTerms(0, later) : std::vector<GraphTerm>{}, 1));
+                         plan_.tap_cnt() > 0 ? SumTerms(0, later) : std::vector<GraphTerm>{}));
   }
 
   std::vector<GraphTerm> SumTerms(int32_t k, const std::vector<GraphTerm>& later) const {

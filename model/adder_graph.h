@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,12 @@ enum class NodeRole : uint8_t {
   kOutput,         ///< the adder of the filter output
 };
 
+/// Whether an adder of this role belongs to a multiplier block (the adders that form products
+/// or shared parts of them), as against the adders that sum the products.
+inline bool InMultiplierBlock(NodeRole role) {
+  return role == NodeRole::kSubexpression || role == NodeRole::kProduct;
+}
+
 /// How often a register loads: every input sample, or once per output sample.
 enum class RegisterClock : uint8_t { kSample, kOutput };
 
@@ -41,6 +48,9 @@ struct GraphNode {
   NodeKind kind = NodeKind::kInput;
   NodeRole role = NodeRole::kInput;
   int32_t label = 0;  ///< the number in its name: a tap, an expression or a decimator word
+  /// The tap whose sample the word is, where the filter reads it as that tap (a delay line and
+  /// the input in front of it); -1 otherwise.
+  int32_t tap = -1;
   /// The input sample the word holds (0 the newest of an output) when it holds exactly one
   /// reduced sample that an adder reads; -1 otherwise.
   int32_t sample = -1;
@@ -51,10 +61,12 @@ struct GraphNode {
   int32_t source = -1;
   RegisterClock clock = RegisterClock::kSample;
   uint64_t words = 0;
-  // An adder: its terms, and how many times the filter uses its sum (1 for a coefficient's
-  // product, a structural adder and the output).
+  // An adder: its terms; the signed weight its sum has in the taps where the filter uses it
+  // more than once (a shared subexpression summed by the output); the multiple of the input
+  // word it forms where it reads the input word alone (a multiplier block's adder).
   std::vector<GraphTerm> terms;
-  int64_t value = 0;
+  std::optional<int64_t> weight;
+  std::optional<int64_t> multiple;
 
   friend bool operator==(const GraphNode&, const GraphNode&) = default;
 };
@@ -72,6 +84,14 @@ struct AdderGraph {
   int64_t decim = 1;             ///< input samples per output sample
   /// How many times every adder (and the input inverter) works per output sample.
   int64_t adder_runs = 1;
+  /// Cycles of the input clock from an input sample to the output it first enters.
+  int32_t latency = 0;
+  /// The kinds of register the architecture has, in the order reports list them (a kind may
+  /// have no register in a small filter).
+  std::vector<NodeRole> register_groups;
+  /// The multiplier block's adders form multiples of the input word, so its lower bound (one
+  /// adder per distinct odd coefficient magnitude other than 1) applies.
+  bool multiplier_block = false;
 
   const GraphNode& output() const { return nodes.back(); }
   int32_t output_index() const { return static_cast<int32_t>(nodes.size()) - 1; }
@@ -95,13 +115,12 @@ struct AdderGraph {
 
 /// An adder node: `kind` kAdder or kOutput.
 inline GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label,
-                           std::vector<GraphTerm> terms, int64_t value) {
+                           std::vector<GraphTerm> terms) {
   GraphNode node;
   node.kind = kind;
   node.role = role;
   node.label = label;
   node.terms = std::move(terms);
-  node.value = value;
   return node;
 }
 
@@ -128,11 +147,6 @@ inline std::string NodeName(const GraphNode& node) {
       return "out";
   }
   return "";
-}
-
-/// "direct" or "transposed".
-inline const char* FormName(FilterForm form) {
-  return form == FilterForm::kDirect ? "direct" : "transposed";
 }
 
 }  // namespace ventaric

@@ -23,12 +23,12 @@ class FilterTooLarge : public AbandonedEstimate {
   FilterTooLarge() : AbandonedEstimate("Filter too large to estimate") {}
 };
 
-/// A partial sum of the transposed form would need more than 62 bits.
-class TransposedTooWide : public AbandonedEstimate {
+/// A sum of a form that is counted as the circuit builds it would need more than 62 bits.
+class SumTooWide : public AbandonedEstimate {
  public:
-  TransposedTooWide()
-      : AbandonedEstimate(
-            "Filter too wide for the transposed form: a partial sum needs more than 62 bits") {}
+  explicit SumTooWide(const std::string& form_name)
+      : AbandonedEstimate("Filter too wide for the " + form_name +
+                          " form: a partial sum needs more than 62 bits") {}
 };
 
 /// The partial sums of the transposed form would hold more tap products than one estimate
@@ -38,14 +38,13 @@ class TransposedTooLarge : public AbandonedEstimate {
   explicit TransposedTooLarge(const std::string& reason) : AbandonedEstimate(reason) {}
 };
 
-/// A weighted count of the transposed form would leave the signed 32-bit range: its cells work
-/// once per input sample, decim times per output sample, and it counts them exactly.
-class TransposedWeightsTooLarge : public AbandonedEstimate {
+/// A weighted count of a form counted exactly would leave the signed 32-bit range: cells that
+/// work once per input sample weigh decim per output sample.
+class WeightsTooLarge : public AbandonedEstimate {
  public:
-  TransposedWeightsTooLarge()
-      : AbandonedEstimate(
-            "Decimation too large for the transposed form: a weighted count exceeds "
-            "2147483647") {}
+  explicit WeightsTooLarge(const std::string& form_name)
+      : AbandonedEstimate("Decimation too large for the " + form_name +
+                          " form: a weighted count exceeds 2147483647") {}
 };
 
 }  // namespace ventaric

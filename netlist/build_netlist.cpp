@@ -30,10 +30,12 @@ void NameOutputWord(const std::string& name, BuiltAdder& adder, Netlist& netlist
   netlist.adders.back().word = word;
 }
 
-// A register of a sum: its source's word, every input sample one older, from flip-flops.
-BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, Netlist& netlist) {
+// A register of a sum: its source's word (the sum at position `sum`), every input sample one
+// older, from flip-flops.
+BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t sum,
+                      Netlist& netlist) {
   BuiltAdder delayed;
-  for (const auto& [sample, mult] : source.mults) delayed.mults.emplace_back(sample + 1, mult);
+  delayed.mults = DelayedMults(source.mults, sum);
   delayed.bias = source.bias;
   delayed.upper = source.upper;
   delayed.changes_sign = source.changes_sign;
@@ -102,7 +104,7 @@ class GraphBuilder {
   void BuildRegister(size_t i, const GraphNode& node) {
     const GraphNode& source = graph_.nodes[static_cast<size_t>(node.source)];
     if (source.sum >= 0) {
-      Sum(node) = DelayedSum(node, Sum(source), netlist_);
+      Sum(node) = DelayedSum(node, Sum(source), source.sum, netlist_);
       return;
     }
     const std::vector<NetId>& d = sample_bits_[static_cast<size_t>(node.source)];
@@ -142,9 +144,11 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   }
   Netlist netlist;
   netlist.nets = {{NetKind::kConstant, 0, 0}, {NetKind::kConstant, 1, 0}};
-  const bool polyphase = trace.form() == FilterForm::kDirect;
-  netlist.decim = polyphase ? trace.params.decim : 1;
-  netlist.keep_every = polyphase ? 1 : trace.params.decim;
+  // Adders that work at the input rate make every output, and every decim-th is kept; the
+  // others work once per output, on registers loaded once every decim samples.
+  const int64_t runs = trace.graph.adder_runs;
+  netlist.decim = trace.graph.decim / runs;
+  netlist.keep_every = runs;
   GraphBuilder(trace, netlist).Build();
   if (options.register_output) RegisterOutput(netlist);
   return netlist;

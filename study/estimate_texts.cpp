@@ -31,11 +31,11 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, Fi
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
   } catch (const FilterTooLarge& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
-  } catch (const TransposedTooWide& e) {
+  } catch (const SumTooWide& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   } catch (const TransposedTooLarge& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
-  } catch (const TransposedWeightsTooLarge& e) {
+  } catch (const WeightsTooLarge& e) {
     return EstimateError{Field::kDecim, EstimateError::Reason::kTooLarge, e.what()};
   }
   if (result.trace.counts.wrapped) {

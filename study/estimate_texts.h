@@ -35,10 +35,10 @@ struct EstimateError {
 /// coefficient list beyond the estimate's budget gives "Filter too large to estimate", and a
 /// filter with a sum of 64 bits or more, which the counting would wrap, "Filter too wide to
 /// estimate: a sum needs 64 bits or more".
-/// The transposed form refuses a partial sum beyond 62 bits with TransposedTooWide's message
-/// and a filter beyond its budget with TransposedTooLarge's, for the coefficients, and a
-/// weighted count beyond the signed 32-bit range with TransposedWeightsTooLarge's, for the
-/// decimation.
+/// A form counted exactly refuses a sum beyond 62 bits with SumTooWide's message, and a weighted
+/// count beyond the signed 32-bit range with WeightsTooLarge's, for the decimation; the
+/// transposed form refuses a filter beyond its budget with TransposedTooLarge's, for the
+/// coefficients.
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts,
                                                      FilterForm form = FilterForm::kDirect);
 

@@ -3,9 +3,12 @@
 namespace ventaric {
 
 std::optional<std::vector<FilterForm>> ReadForms(std::string_view text) {
-  if (text == "direct") return std::vector{FilterForm::kDirect};
-  if (text == "transposed") return std::vector{FilterForm::kTransposed};
-  if (text == "both") return std::vector{FilterForm::kDirect, FilterForm::kTransposed};
+  if (text == "both") {
+    std::vector<FilterForm> forms;
+    for (const FormEntry& entry : FormTable()) forms.push_back(entry.form);
+    return forms;
+  }
+  if (const std::optional<FilterForm> form = FormNamed(text)) return std::vector{*form};
   return std::nullopt;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/adder_graph.h"
+#include "estimate/form_table.h"
 
 namespace ventaric {
 

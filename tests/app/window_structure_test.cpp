@@ -151,8 +151,8 @@ TEST_F(WindowStructureTest, RefusesToReportOrExportAFilterTooLarge) {
   Box("CoefInp")->setText(ones);
   Box("CoefInp")->setFocus();
   QTest::keyClick(Box("CoefInp"), Qt::Key_Tab);
-  EXPECT_EQ(view->text(), QStringLiteral("Filter too large to report: 65537 taps and "
-                                         "subexpressions, more than 65536."));
+  EXPECT_EQ(view->text(), QStringLiteral("Filter too large to report: 65540 graph nodes, "
+                                         "more than 65536."));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("large.v"));

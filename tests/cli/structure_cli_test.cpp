@@ -61,8 +61,8 @@ TEST(StructureOption, ABatchLineMayAskForTheStructure) {
   for (int i = 1; i < 65537; ++i) ones += ",1";
   const auto large = nlohmann::json::parse(
       BatchLine(R"({"id":7,"structure":true,"coefs":")" + ones + "\"}", WindowDefaults()));
-  EXPECT_EQ(large, nlohmann::json::parse(R"({"id":7,"error":"Filter too large to report: 65537 )"
-                                         R"(taps and subexpressions, more than 65536",)"
+  EXPECT_EQ(large, nlohmann::json::parse(R"({"id":7,"error":"Filter too large to report: 65540 )"
+                                         R"(graph nodes, more than 65536",)"
                                          R"("field":"structure"})"));
 }
 

@@ -173,9 +173,10 @@ TEST_F(VerilogOptionTest, RefusesOnlyTheFilesOfAFilterTooLargeToBuild) {
     for (int i = 1; i < taps; ++i) list += ",1";
     return list;
   };
-  // 65536 taps can be reported; at 16 flip-flops a tap they are too many cells to build.
+  // 65534 taps (65535 graph nodes) can be reported; at 16 flip-flops a tap they are too many
+  // cells to build.
   std::vector<std::string> args = filter;
-  args[1] = ones(65536);
+  args[1] = ones(65534);
   args.insert(args.end(), {"--dot", dot, "--verilog", verilog});
   const CliRun run = RunWith(args);
   EXPECT_EQ(run.status, 2);
@@ -190,8 +191,8 @@ TEST_F(VerilogOptionTest, RefusesOnlyTheFilesOfAFilterTooLargeToBuild) {
   EXPECT_TRUE(structure.out.starts_with(R"({"form":"direct","cells":)")) << structure.out;
   EXPECT_EQ(structure.out.find("structure"), std::string::npos);
   EXPECT_EQ(structure.err,
-            "ventaric-cli: --structure: Filter too large to report: 65537 taps and "
-            "subexpressions, more than 65536\n");
+            "ventaric-cli: --structure: Filter too large to report: 65538 graph nodes, more "
+            "than 65536\n");
   EXPECT_TRUE(FilesIn(folder_).empty());
 }
 

@@ -22,7 +22,7 @@ InputWord DefaultInputWord() {
 
 std::vector<std::pair<int32_t, int64_t>> SignedMults(const AdderCount& count) {
   std::vector<std::pair<int32_t, int64_t>> mults;
-  for (const auto& [tap, m] : count.mults) mults.emplace_back(tap, static_cast<int64_t>(m));
+  for (const auto& [tap, m] : count.mults.own) mults.emplace_back(tap, static_cast<int64_t>(m));
   std::sort(mults.begin(), mults.end());
   return mults;
 }

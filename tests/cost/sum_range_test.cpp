@@ -34,8 +34,8 @@ TEST(SumRange, FindsTheWidthAndTheConstantUpperBits) {
   for (const RangeRow& row : rows) {
     SCOPED_TRACE(testing::Message() << row.mult << (row.rules == kDoc ? " documented" : " exact")
                                     << " over " << row.lo << ".." << row.hi);
-    TapMultipliers m(1);
-    m.Add(0, static_cast<uint64_t>(row.mult));
+    MultTotals m;
+    m.Add(static_cast<uint64_t>(row.mult));
     const SumRange range = RangeOf(row.rules, m, 0, row.lo, row.hi);
     EXPECT_EQ(range.width, row.width);
     EXPECT_EQ(static_cast<int64_t>(range.upper), row.upper);
@@ -46,11 +46,11 @@ TEST(SumRange, FindsTheWidthAndTheConstantUpperBits) {
 
 TEST(SumRange, HugeRangesStopAtSixtyTwoBitsOrWrapUnlessExact) {
   const InputWord word = ReduceInputRange(0, INT64_MAX);
-  TapMultipliers m(2);
-  m.Add(0, 1);
+  MultTotals m;
+  m.Add(1);
   EXPECT_EQ(RangeOf(SumRules::kDocumented, m, 0, word.in_lo, word.in_hi).width, 62);
   EXPECT_FALSE(RangeOf(SumRules::kExact, m, 0, word.in_lo, word.in_hi).fits);
-  m.Add(1, static_cast<uint64_t>(-3));
+  m.Add(static_cast<uint64_t>(-3));
   // x0 - 3 x1 spans more than 2^64 over this range; the span wraps and reads as empty.
   const SumRange wrapped = RangeOf(SumRules::kDocumented, m, 0, word.in_lo, word.in_hi);
   EXPECT_EQ(wrapped.width, 0);

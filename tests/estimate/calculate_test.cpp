@@ -28,7 +28,7 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 // The output adder's multiplier of every tap, dense.
 std::vector<int64_t> OutputMultipliers(const EstimateTrace& trace) {
   std::vector<int64_t> mults(trace.plan.taps.size(), 0);
-  for (const auto& [tap, m] : trace.counts.output().mults) {
+  for (const auto& [tap, m] : trace.counts.OutputMults()) {
     mults[static_cast<size_t>(tap)] = static_cast<int64_t>(m);
   }
   return mults;

@@ -25,7 +25,7 @@ TEST(DepthCounting, CountsTheSameCellsWithAndWithoutDepths) {
       EstimateTrace trace;
       try {
         trace = TraceEstimate(params, form);
-      } catch (const TransposedTooWide&) {
+      } catch (const SumTooWide&) {
         continue;  // the transposed form refuses sums beyond 62 bits
       }
       const AdderCounts sizes = CountAdders(trace.graph, trace.word, CountingOf(trace, false));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST(StructureReport, DescribesEveryAdderOfTheDefaultFilter) {
   const StructureReport report = MakeStructureReport(TraceEstimate(DefaultFilter()));
   struct Row {
     const char* name;
-    int64_t value;
+    std::optional<int64_t> weight;  // a shared sum's weight in the taps; the output has none
     uint8_t width;
     int64_t constant;
     CellCounts cells;
@@ -58,14 +59,15 @@ TEST(StructureReport, DescribesEveryAdderOfTheDefaultFilter) {
       {"s11", 150, 2, 0, {0, 1, 0, 0}, 1, 1},
       {"s12", 25, 2, 3, {2, 1, 0, 0}, 1, 1},
       {"s13", 3, 6, 24, {0, 2, 1, 0}, 3, 3},
-      {"out", 1, 10, -256, {9, 7, 12, 0}, 5, 6},
+      {"out", std::nullopt, 10, -256, {9, 7, 12, 0}, 5, 6},
   };
   ASSERT_EQ(report.adders.size(), std::size(rows));
   for (size_t i = 0; i < std::size(rows); ++i) {
     const AdderReport& adder = report.adders[i];
     const Row& row = rows[i];
     EXPECT_EQ(adder.name, row.name);
-    EXPECT_EQ(adder.value, row.value) << row.name;
+    EXPECT_EQ(adder.weight, row.weight) << row.name;
+    EXPECT_EQ(adder.multiple, std::nullopt) << row.name;
     EXPECT_EQ(adder.width, row.width) << row.name;
     EXPECT_EQ(adder.constant, row.constant) << row.name;
     EXPECT_EQ(adder.cells, row.cells) << row.name;

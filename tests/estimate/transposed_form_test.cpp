@@ -113,14 +113,14 @@ TEST(TransposedForm, CountsWhatTheNetlistBuilds) {
     EstimateTrace trace;
     try {
       trace = TraceEstimate(params, FilterForm::kTransposed);
-    } catch (const TransposedTooWide&) {
+    } catch (const SumTooWide&) {
       continue;
     }
     ASSERT_FALSE(trace.counts.wrapped);
     const Netlist netlist = BuildNetlist(trace);
     ASSERT_EQ(BuiltCounts(netlist), trace.counts.tallies.area_cnt) << testing::Describe(params);
     std::vector<int64_t> mults(trace.plan.taps.size(), 0);
-    for (const auto& [sample, m] : trace.counts.output().mults) {
+    for (const auto& [sample, m] : trace.counts.OutputMults()) {
       mults[static_cast<size_t>(sample)] = static_cast<int64_t>(m);
     }
     std::vector<int64_t> coefs;
@@ -192,7 +192,7 @@ TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
     EstimateTrace trace;
     try {
       trace = TraceEstimate(params, FilterForm::kTransposed);
-    } catch (const TransposedTooWide&) {
+    } catch (const SumTooWide&) {
       continue;
     }
     const AdderGraph& graph = trace.graph;
@@ -225,7 +225,7 @@ TEST(TransposedForm, WeighsEveryCellByTheDecimation) {
 
 TEST(TransposedForm, RefusesAPartialSumBeyond62Bits) {
   const FilterParams wide = Params({int64_t{1} << 40, 3, int64_t{1} << 40}, 0, (1 << 22) - 1);
-  EXPECT_THROW(TraceEstimate(wide, FilterForm::kTransposed), TransposedTooWide);
+  EXPECT_THROW(TraceEstimate(wide, FilterForm::kTransposed), SumTooWide);
   EXPECT_NO_THROW(TraceEstimate(wide, FilterForm::kDirect));
 }
 
@@ -302,7 +302,7 @@ TEST(TransposedForm, RefusesAWeightedCountBeyondTheSigned32BitRange) {
     SCOPED_TRACE(row.decim);
     const FilterParams params = Params(coefs, -128, 127, 0, row.decim);
     if (row.refused) {
-      EXPECT_THROW(TraceEstimate(params, FilterForm::kTransposed), TransposedWeightsTooLarge);
+      EXPECT_THROW(TraceEstimate(params, FilterForm::kTransposed), WeightsTooLarge);
       EXPECT_NO_THROW(TraceEstimate(params, FilterForm::kDirect));
       continue;
     }

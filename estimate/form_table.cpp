@@ -1,0 +1,39 @@
+#include "estimate/form_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "estimate/direct_form.h"
+#include "estimate/transposed_budget.h"
+#include "estimate/transposed_form.h"
+
+namespace ventaric {
+
+namespace {
+
+constexpr std::array kForms = {
+    FormEntry{FilterForm::kDirect, "direct", "", "", &DirectFormGraph, nullptr,
+              SumRules::kDocumented},
+    FormEntry{FilterForm::kTransposed, "transposed", "Transposed form",
+              "Transposed form: one multiplier block on x, a chain of adders and partial-sum "
+              "registers.",
+              &TransposedFormGraph, &CheckTransposedBudget, SumRules::kExact},
+};
+
+}  // namespace
+
+std::span<const FormEntry> FormTable() { return kForms; }
+
+const FormEntry& FormOf(FilterForm form) {
+  return *std::find_if(kForms.begin(), kForms.end(),
+                       [form](const FormEntry& entry) { return entry.form == form; });
+}
+
+std::optional<FilterForm> FormNamed(std::string_view name) {
+  for (const FormEntry& entry : kForms) {
+    if (name == entry.name) return entry.form;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ventaric

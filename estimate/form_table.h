@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "cost/input_word.h"
+#include "cost/sum_range.h"
+#include "model/adder_graph.h"
+#include "model/adder_plan.h"
+
+namespace ventaric {
+
+/// Builds the adder graph of a plan in one architecture, on the reduced input word, decimating
+/// by `decim`.
+using GraphProducer = AdderGraph (*)(const AdderPlan& plan, const InputWord& word, int64_t decim);
+
+/// One filter architecture: everything about it that is not in the graph it produces. Adding an
+/// architecture is one entry here and one producer.
+struct FormEntry {
+  FilterForm form;
+  const char* name;         ///< "direct", "transposed": options, batch keys, JSON, tables
+  const char* title;        ///< the structure report's first line, or empty
+  const char* description;  ///< the netlist header's line on the architecture, or empty
+  GraphProducer produce;
+  /// Refuses taps beyond what the form can count in moments, before any work; or null.
+  void (*check_taps)(std::span<const int64_t> taps);
+  /// How its sums are counted: by the documented rules, or exactly as the circuit builds them
+  /// (then a sum that needs more than 62 bits is refused).
+  SumRules rules;
+};
+
+/// Every architecture, the default first.
+std::span<const FormEntry> FormTable();
+
+/// The entry of `form`.
+const FormEntry& FormOf(FilterForm form);
+
+/// The form's name: "direct" or "transposed".
+inline const char* FormName(FilterForm form) { return FormOf(form).name; }
+
+/// The form of that name, or nullopt.
+std::optional<FilterForm> FormNamed(std::string_view name);
+
+}  // namespace ventaric

@@ -1,0 +1,123 @@
+#include "estimate/verify_adder_graph.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ventaric {
+
+namespace {
+
+// Odd points at which the node polynomials are compared: a wrong multiplier survives one only
+// by a coincidence, both only by two.
+constexpr std::array<uint64_t, 2> kPoints = {0x9E3779B97F4A7C15, 0xD1B54A32D192ED03};
+
+std::string At(size_t index, const std::string& fault) {
+  return "node " + std::to_string(index) + ": " + fault;
+}
+
+uint64_t Power(uint64_t base, uint64_t exponent) {
+  uint64_t result = 1;
+  for (; exponent != 0; exponent >>= 1, base *= base) {
+    if ((exponent & 1U) != 0) result *= base;
+  }
+  return result;
+}
+
+std::string CheckShape(const AdderGraph& graph) {
+  if (graph.nodes.empty() || graph.nodes.front().kind != NodeKind::kInput) {
+    return "the graph does not begin with its input";
+  }
+  if (graph.nodes.back().kind != NodeKind::kOutput) return "the graph does not end with its output";
+  if (static_cast<size_t>(graph.sample_cnt) != graph.coefs.size()) {
+    return "the graph has " + std::to_string(graph.sample_cnt) + " samples and " +
+           std::to_string(graph.coefs.size()) + " coefficients";
+  }
+  return "";
+}
+
+std::string CheckRegister(const AdderGraph& graph, size_t i) {
+  const GraphNode& node = graph.nodes[i];
+  if (node.source < 0 || static_cast<size_t>(node.source) >= i) {
+    return At(i, "a register of a node that does not come before it");
+  }
+  if (!node.terms.empty()) return At(i, "a register with terms");
+  const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
+  if (node.sample >= 0 && (source.sample < 0 || node.sample < source.sample)) {
+    return At(i, "a register that does not delay its source's sample");
+  }
+  return "";
+}
+
+std::string CheckAdder(const AdderGraph& graph, size_t i) {
+  const GraphNode& node = graph.nodes[i];
+  if (node.kind == NodeKind::kOutput && i + 1 != graph.nodes.size()) {
+    return At(i, "an output before the last node");
+  }
+  for (const GraphTerm& term : node.terms) {
+    if (term.source < 0 || static_cast<size_t>(term.source) >= i) {
+      return At(i, "a term whose source does not come before it");
+    }
+    const GraphNode& source = graph.nodes[static_cast<size_t>(term.source)];
+    if (source.sample < 0 && source.sum < 0) return At(i, "a term that reads no word");
+  }
+  return "";
+}
+
+// How many samples a register delays its source by.
+uint64_t DelayOf(const AdderGraph& graph, const GraphNode& node) {
+  const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
+  if (node.sample >= 0) return static_cast<uint64_t>(node.sample - source.sample);
+  return node.clock == RegisterClock::kSample ? 1 : static_cast<uint64_t>(graph.decim);
+}
+
+// Every node's multipliers as a polynomial in the delay, evaluated at `point`.
+std::vector<uint64_t> Evaluate(const AdderGraph& graph, uint64_t point) {
+  std::vector<uint64_t> value(graph.nodes.size(), 0);
+  for (size_t i = 0; i < graph.nodes.size(); ++i) {
+    const GraphNode& node = graph.nodes[i];
+    if (node.kind == NodeKind::kInput) {
+      value[i] = 1;
+    } else if (node.kind == NodeKind::kRegister) {
+      value[i] = value[static_cast<size_t>(node.source)] * Power(point, DelayOf(graph, node));
+    } else {
+      for (const GraphTerm& term : node.terms) {
+        const uint64_t v =
+            term.shift < 64 ? value[static_cast<size_t>(term.source)] << term.shift : 0;
+        value[i] += term.subtracted ? 0 - v : v;
+      }
+    }
+  }
+  return value;
+}
+
+std::string CheckOutput(const AdderGraph& graph) {
+  for (const uint64_t point : kPoints) {
+    uint64_t expected = 0;
+    uint64_t power = Power(point, static_cast<uint64_t>(graph.latency));
+    for (const int64_t c : graph.coefs) {
+      expected += static_cast<uint64_t>(c) * power;
+      power *= point;
+    }
+    if (Evaluate(graph, point).back() != expected) {
+      return "the output's multipliers are not the coefficients";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string VerifyAdderGraph(const AdderGraph& graph) {
+  if (std::string fault = CheckShape(graph); !fault.empty()) return fault;
+  for (size_t i = 1; i < graph.nodes.size(); ++i) {
+    const GraphNode& node = graph.nodes[i];
+    if (node.kind == NodeKind::kInput) return At(i, "a second input");
+    std::string fault =
+        node.kind == NodeKind::kRegister ? CheckRegister(graph, i) : CheckAdder(graph, i);
+    if (!fault.empty()) return fault;
+  }
+  return CheckOutput(graph);
+}
+
+}  // namespace ventaric
