@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cli/response_output.h"
+#include "estimate/form_table.h"
 
 namespace ventaric {
 namespace {

@@ -8,7 +8,6 @@
 #include "cli/plot_canvas.h"
 #include "cli/sweep_layout.h"
 #include "cli/sweep_panels.h"
-#include "estimate/form_table.h"
 #include "response/plot_axis.h"
 
 namespace ventaric {

@@ -37,13 +37,12 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   trace.params = std::move(params);
   const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
   CheckTapBudget(trimmed.size());
-  const FormEntry& entry = FormOf(form);
-  if (entry.check_taps != nullptr) entry.check_taps(trimmed);
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
   CheckPatternBudget(taps);
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.plan = BuildAdderPlan(taps);
+  const FormEntry& entry = FormOf(form);
   trace.graph = entry.produce(trace.plan, trace.word, trace.params.decim);
   trace.graph.form = form;
   assert(VerifyAdderGraph(trace.graph).empty());

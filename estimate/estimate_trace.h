@@ -28,9 +28,8 @@ struct EstimateTrace {
 /// makes it the graph of `form` and counts that. Throws FilterTooLarge before any pattern is
 /// made when the taps are too many (CheckTapBudget, before any tap is recoded) or exceed the
 /// pattern budget, InvalidFloatingPointOperation when the DC term does not fit in 64 bits, and
-/// when the form's own budget refuses the taps (for the transposed form TransposedTooLarge,
-/// before anything is built), and for a form counted exactly SumTooWide when a sum needs more
-/// than 62 bits and WeightsTooLarge when a weighted count leaves the signed 32-bit range.
+/// for a form counted exactly SumTooWide when a sum needs more than 62 bits and WeightsTooLarge
+/// when a weighted count leaves the signed 32-bit range.
 EstimateTrace TraceEstimate(FilterParams params, FilterForm form = FilterForm::kDirect);
 
 /// How the graph of a trace is counted: the direct form by the estimate's documented rules, the

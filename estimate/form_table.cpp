@@ -4,7 +4,6 @@
 #include <array>
 
 #include "estimate/direct_form.h"
-#include "estimate/transposed_budget.h"
 #include "estimate/transposed_form.h"
 
 namespace ventaric {
@@ -12,12 +11,11 @@ namespace ventaric {
 namespace {
 
 constexpr std::array kForms = {
-    FormEntry{FilterForm::kDirect, "direct", "", "", &DirectFormGraph, nullptr,
-              SumRules::kDocumented},
+    FormEntry{FilterForm::kDirect, "direct", "", "", &DirectFormGraph, SumRules::kDocumented},
     FormEntry{FilterForm::kTransposed, "transposed", "Transposed form",
               "Transposed form: one multiplier block on x, a chain of adders and partial-sum "
               "registers.",
-              &TransposedFormGraph, &CheckTransposedBudget, SumRules::kExact},
+              &TransposedFormGraph, SumRules::kExact},
 };
 
 }  // namespace

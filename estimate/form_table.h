@@ -23,8 +23,6 @@ struct FormEntry {
   const char* title;        ///< the structure report's first line, or empty
   const char* description;  ///< the netlist header's line on the architecture, or empty
   GraphProducer produce;
-  /// Refuses taps beyond what the form can count in moments, before any work; or null.
-  void (*check_taps)(std::span<const int64_t> taps);
   /// How its sums are counted: by the documented rules, or exactly as the circuit builds them
   /// (then a sum that needs more than 62 bits is refused).
   SumRules rules;

@@ -31,13 +31,6 @@ class SumTooWide : public AbandonedEstimate {
                           " form: a partial sum needs more than 62 bits") {}
 };
 
-/// The partial sums of the transposed form would hold more tap products than one estimate
-/// counts; `reason` says how many.
-class TransposedTooLarge : public AbandonedEstimate {
- public:
-  explicit TransposedTooLarge(const std::string& reason) : AbandonedEstimate(reason) {}
-};
-
 /// A weighted count of a form counted exactly would leave the signed 32-bit range: cells that
 /// work once per input sample weigh decim per output sample.
 class WeightsTooLarge : public AbandonedEstimate {

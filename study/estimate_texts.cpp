@@ -33,8 +33,6 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, Fi
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   } catch (const SumTooWide& e) {
     return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
-  } catch (const TransposedTooLarge& e) {
-    return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, e.what()};
   } catch (const WeightsTooLarge& e) {
     return EstimateError{Field::kDecim, EstimateError::Reason::kTooLarge, e.what()};
   }

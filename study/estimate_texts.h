@@ -36,9 +36,7 @@ struct EstimateError {
 /// filter with a sum of 64 bits or more, which the counting would wrap, "Filter too wide to
 /// estimate: a sum needs 64 bits or more".
 /// A form counted exactly refuses a sum beyond 62 bits with SumTooWide's message, and a weighted
-/// count beyond the signed 32-bit range with WeightsTooLarge's, for the decimation; the
-/// transposed form refuses a filter beyond its budget with TransposedTooLarge's, for the
-/// coefficients.
+/// count beyond the signed 32-bit range with WeightsTooLarge's, for the decimation.
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts,
                                                      FilterForm form = FilterForm::kDirect);
 

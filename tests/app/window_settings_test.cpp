@@ -172,9 +172,9 @@ TEST_F(WindowSettingsTest, ALongCoefficientListIsHeldWhole) {
   EXPECT_EQ(StoredLines(), lines);
 }
 
-// 65 536 taps in the transposed form are beyond what its counting takes: the window starts,
-// shows the refusal with the results hidden, and writes its settings at close.
-TEST_F(WindowSettingsTest, StartsWithATransposedFilterBeyondItsBudgetAndShowsTheRefusal) {
+// 65 536 taps in the transposed form, which once ran out of memory at start: the window starts,
+// estimates them and keeps its settings.
+TEST_F(WindowSettingsTest, StartsWithALongTransposedFilterAndEstimatesIt) {
   QByteArray list = "1";
   while (list.size() < 2 * 65536 - 1) list += ",1";
   QList<QByteArray> lines = DefaultLines(0, 0, 408);
@@ -182,24 +182,11 @@ TEST_F(WindowSettingsTest, StartsWithATransposedFilterBeyondItsBudgetAndShowsThe
   lines[8] = "1";  // the transposed form
   StoreSettings(Lines(lines));
   Open();
-  ASSERT_TRUE(WaitForDialog());
-  const std::vector<SeenDialog> dialogs = TakeDialogs();
-  ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].text,
-            "Filter too large for the transposed form: its partial sums hold 2147516416 tap "
-            "products, more than 8388608 (4095 taps without a zero).");
-  EXPECT_FALSE(dialogs[0].results_visible);
-  EXPECT_FALSE(ResultsShown());
-  EXPECT_EQ(Box("CoefInp")->text().size(), list.size());
-  window_->activateWindow();  // the closed report hands the activation back, as a desktop does
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  TypeAndLeave("FsInp", "20");
-  QCoreApplication::processEvents();  // a second report would open here, from the queue
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ResultsShown(); }, 60000));
   EXPECT_TRUE(TakeDialogs().empty());
-  EXPECT_FALSE(ResultsShown());
+  EXPECT_EQ(Box("CoefInp")->text().size(), list.size());
   Close();
-  lines[9] = "20";
-  EXPECT_EQ(StoredLines(), lines);
+  EXPECT_EQ(StoredLines()[3], list);
 }
 
 TEST_F(WindowSettingsTest, ATextLongerThanTheFileKeepsIsRefusedNotCut) {

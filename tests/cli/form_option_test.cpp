@@ -74,19 +74,9 @@ TEST(FormOptionTest, ABatchLineNamesItsForm) {
   EXPECT_NE(run.out.find(R"({"id":4,)" + error), std::string::npos) << run.out;
 }
 
-// "1,1,…,1": `taps` ones.
-std::string Ones(int taps) {
-  std::string list = "1";
-  for (int k = 1; k < taps; ++k) list += ",1";
-  return list;
-}
-
-// The transposed form counts its circuit exactly and within a budget: beyond either it refuses
-// the filter with one line before the counting would wrap or run out of memory.
+// The transposed form counts its circuit exactly: where a weighted count would wrap it refuses
+// the filter with one line.
 TEST(FormOptionTest, RefusesATransposedFormBeyondItsBoundsWithOneLine) {
-  const std::string too_large =
-      "Filter too large for the transposed form: its partial sums hold 8390656 tap products, "
-      "more than 8388608 (4095 taps without a zero)";
   const std::string too_heavy =
       "Decimation too large for the transposed form: a weighted count exceeds 2147483647";
   const std::string coefs = kFilter.front();
@@ -97,8 +87,6 @@ TEST(FormOptionTest, RefusesATransposedFormBeyondItsBoundsWithOneLine) {
       {{coefs, "--form=transposed", "--decim=1000000000"}, "--decim: \"1000000000\": " + too_heavy},
       {{coefs, "--form=transposed", "--decim=4294967296"}, "--decim: \"4294967296\": " + too_heavy},
       {{coefs, "--form=both", "--decim=4294967296"}, "--decim: \"4294967296\": " + too_heavy},
-      {{"--coefs=" + Ones(4096), "--form=transposed", "--decim=1"},
-       "--coefs: \"" + Ones(30) + ",...\": " + too_large},
   };
   for (const auto& row : rows) {
     std::vector<std::string> args = {"--min=-32768", "--max=32767", "--gain=0"};
@@ -113,7 +101,7 @@ TEST(FormOptionTest, RefusesATransposedFormBeyondItsBoundsWithOneLine) {
       RunWith({coefs, "--min=-32768", "--max=32767", "--gain=0", "--decim=4294967296"}).status, 0);
 }
 
-// A batch line the transposed form refuses is answered at once, with its id.
+// A batch line the transposed form refuses is answered with its id; a long one is counted.
 TEST(FormOptionTest, ABatchLineBeyondTheTransposedBoundsKeepsItsId) {
   std::string ones = "[1";
   for (int k = 1; k < 32768; ++k) ones += ",1";
@@ -122,11 +110,9 @@ TEST(FormOptionTest, ABatchLineBeyondTheTransposedBoundsKeepsItsId) {
       With({"--batch", "--form=transposed"}),
       R"({"id":"wide","coefs":)" + ones + "}\n" + R"({"id":[2],"decim":1000000000})" + "\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"id":"wide","error":"Filter too large for the transposed form: its partial sums )"
-            R"j(hold 536887296 tap products, more than 8388608 (4095 taps without a zero)",)j"
-            R"("field":"coefs"})"
-            "\n"
+  const std::string wide = run.out.substr(0, run.out.find('\n') + 1);
+  EXPECT_TRUE(wide.starts_with(R"({"id":"wide","form":"transposed","cells":)")) << wide;
+  EXPECT_EQ(run.out.substr(wide.size()),
             R"({"id":[2],"error":"Decimation too large for the transposed form: a weighted count )"
             R"(exceeds 2147483647","field":"decim"})"
             "\n");

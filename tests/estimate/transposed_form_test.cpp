@@ -12,7 +12,6 @@
 #include "estimate/adder_graph_dot.h"
 #include "estimate/estimate_trace.h"
 #include "estimate/structure_report.h"
-#include "estimate/transposed_budget.h"
 #include "model/estimate_error.h"
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
@@ -229,53 +228,17 @@ TEST(TransposedForm, RefusesAPartialSumBeyond62Bits) {
   EXPECT_NO_THROW(TraceEstimate(wide, FilterForm::kDirect));
 }
 
-// A nonzero tap k sits in the partial sums z_0 to z_k; the counting holds every such product,
-// so a filter beyond the budget is refused from its taps alone, however sparse, before any of
-// it is built.
-TEST(TransposedForm, RefusesAFilterWhosePartialSumsExceedTheBudget) {
-  struct Row {
-    const char* what;
-    std::vector<int64_t> coefs;
-    uint64_t products;
-    bool refused;
-  };
-  std::vector<int64_t> sparse(50000, 0);
-  sparse.front() = 1;
-  sparse.back() = -3;
-  std::vector<int64_t> far_apart(5001, 0);
-  far_apart.front() = 1;
-  far_apart.insert(far_apart.end(), 3000, 1);
-  const Row rows[] = {
-      {"zeros at both ends are no taps", {0, 0, 1, 0, 2, 0}, 1 + 3, false},
-      {"two taps 50000 apart", sparse, 1 + 50000, false},
-      {"4095 taps without a zero", std::vector<int64_t>(4095, 1), 4095 * 4096 / 2, false},
-      {"4096 taps without a zero", std::vector<int64_t>(4096, 1), 4096 * 4097 / 2, true},
-      {"65536 taps", std::vector<int64_t>(65536, 1), uint64_t{65536} * 65537 / 2, true},
-      {"3000 taps after 5000 zeros", far_apart, 1 + 3000 * (5002 + 8001) / 2, true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    const auto first =
-        std::find_if(row.coefs.begin(), row.coefs.end(), [](int64_t c) { return c != 0; });
-    const auto last =
-        std::find_if(row.coefs.rbegin(), row.coefs.rend(), [](int64_t c) { return c != 0; }).base();
-    EXPECT_EQ(TransposedProducts({first, last}), row.products);
-    EXPECT_EQ(row.products > kMaxTransposedProducts, row.refused);
-    if (!row.refused) continue;
-    try {
-      TraceEstimate(Params(row.coefs, -128, 127), FilterForm::kTransposed);
-      ADD_FAILURE() << "not refused";
-    } catch (const TransposedTooLarge& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "Filter too large for the transposed form: its partial sums hold " +
-                    std::to_string(row.products) +
-                    " tap products, more than 8388608 (4095 taps without a zero)");
-    }
-  }
-  // A filter the budget takes is estimated; the direct form has no such bound.
-  EXPECT_EQ(TraceEstimate(Params(sparse, -128, 127), FilterForm::kTransposed).plan.tap_cnt(),
-            50000);
-  EXPECT_EQ(TraceEstimate(Params(std::vector<int64_t>(4096, 1), 0, 1)).plan.tap_cnt(), 4096);
+// Every partial sum shares the multipliers of the one before it, so a long chain costs what its
+// nodes cost: 65 536 taps of 1 on a 1-bit input are counted, and every partial-sum register
+// z_k (k from 1) holds the n - k ones after it, bit_width(n - k) flip-flops.
+TEST(TransposedForm, CountsALongChainRegisterByRegister) {
+  constexpr int32_t kTaps = 65536;
+  const EstimateTrace trace =
+      TraceEstimate(Params(std::vector<int64_t>(kTaps, 1), 0, 1), FilterForm::kTransposed);
+  int32_t ff = 0;
+  for (uint32_t m = 1; m < kTaps; ++m) ff += std::bit_width(m);
+  EXPECT_EQ(trace.counts.tallies.area_cnt[kFf], ff);
+  EXPECT_EQ(trace.counts.output().width, 17);
 }
 
 // Every cell of the transposed form works decim times per output sample: a weighted count is
