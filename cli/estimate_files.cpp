@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "estimate/adder_graph_dot.h"
 #include "estimate/structure_report.h"
 #include "model/estimate_error.h"
+#include "model/verilog_name.h"
 #include "netlist/build_netlist.h"
 #include "netlist/verilog_writer.h"
 #include "syntax/field_message.h"
@@ -28,17 +30,6 @@ std::vector<NamedOutput> NamedOutputs(const CliOptions& options) {
   if (options.dot_file) named.push_back({"--dot", *options.dot_file});
   if (options.verilog_file) named.push_back({"--verilog", *options.verilog_file});
   return named;
-}
-
-// A simple Verilog identifier of at most 64 characters: a letter or "_", then letters, digits
-// and "_".
-bool IsModuleName(std::string_view name) {
-  const auto letter = [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-  };
-  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  if (name.empty() || name.size() > 64 || !letter(name.front())) return false;
-  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
 }
 
 VerilogStyle StyleOf(const CliOptions& options, const LibraryFigures* liberty) {
@@ -60,9 +51,10 @@ std::string Line(const char* option, const std::string& path, const std::string&
 }  // namespace
 
 std::optional<std::string> OutputPathsFault(const CliOptions& options) {
-  if (options.module && !IsModuleName(*options.module)) {
-    return "--module: " + Quote(*options.module) +
-           " is not a Verilog name (a letter or \"_\", then letters, digits and \"_\")";
+  if (options.module) {
+    if (std::optional<std::string> fault = VerilogNameFault(*options.module)) {
+      return "--module: " + Quote(*options.module) + " " + *fault;
+    }
   }
   std::vector<NamedOutput> named = NamedOutputs(options);
   if (options.plot) named.push_back({"--plot", *options.plot});

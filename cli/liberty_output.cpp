@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "model/quoted_text.h"
+
 namespace ventaric {
 namespace {
 
@@ -72,7 +74,7 @@ std::string LibertyLines(const LibraryFigures& figures, const Tallies& tallies,
     leakage +=
         " " + name + " " + (chosen.leakage_uw ? FigureText(*chosen.leakage_uw) : std::string("-"));
   }
-  cells += " (" + figures.library + ", activity " + FigureText(figures.activity) + ")\n";
+  cells += " (" + Escape(figures.library) + ", activity " + FigureText(figures.activity) + ")\n";
   const std::string timing =
       path ? Label("timing", label_width) + CriticalPathText(*path) + "\n" : std::string();
   return cells + leakage + " uW per cell\n" + timing;

@@ -1,17 +1,25 @@
 #include "estimate/critical_path.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace ventaric {
 namespace {
 
+// The room for any double in fixed notation with up to kMaxDecimals decimals: a sign, the digits
+// of the largest double, the point and the decimals; "inf" and "nan" fit too.
+constexpr int kMaxDecimals = 3;
+constexpr size_t kFixedRoom =
+    1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kMaxDecimals;
+
 std::string Fixed(double value, int decimals) {
-  char text[64];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return std::string(text, result.ptr);
+  std::array<char, kFixedRoom> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                    std::chars_format::fixed, std::min(decimals, kMaxDecimals));
+  return std::string(text.data(), result.ptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "model/quoted_text.h"
+
 namespace ventaric {
 namespace {
 
@@ -16,7 +18,7 @@ std::variant<ChosenCell, LibertyFault> NamedCell(const LibertyLibrary& library, 
     }
     return ChosenCell{&cell, std::move(std::get<CellPorts>(ports))};
   }
-  return LibertyFault{0, "expected a cell " + name + " for " + std::string(KindName(kind)) +
+  return LibertyFault{0, "expected a cell " + Quote(name) + " for " + std::string(KindName(kind)) +
                              ", found none of that name"};
 }
 

@@ -7,11 +7,6 @@
 namespace ventaric {
 namespace {
 
-bool Relates(const PinTiming& timing, const std::string& input) {
-  return std::find(timing.related_pins.begin(), timing.related_pins.end(), input) !=
-         timing.related_pins.end();
-}
-
 /// The larger of rise and fall over the timing groups of pin `to` from pin `from` whose type is
 /// `type` ("" also takes "combinational"); empty when there is none.
 std::optional<double> ArcDelay(const LibertyCell& cell, const std::string& to,
@@ -19,9 +14,9 @@ std::optional<double> ArcDelay(const LibertyCell& cell, const std::string& to,
   const LibertyPin* pin = FindPin(cell, to);
   if (pin == nullptr) return std::nullopt;
   std::optional<double> delay;
-  for (const PinTiming& timing : pin->timings) {
+  for (const PinTiming& timing : pin->arcs->timings) {
     const bool typed = timing.type == type || (type.empty() && timing.type == "combinational");
-    if (!typed || !Relates(timing, from)) continue;
+    if (!typed || !RelatesTo(timing.related_pins, from)) continue;
     if (!timing.rise_s || !timing.fall_s) continue;
     const double mean = (*timing.rise_s + *timing.fall_s) / 2.0;
     delay = std::max(delay.value_or(mean), mean);

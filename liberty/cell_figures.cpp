@@ -1,7 +1,6 @@
 #include "liberty/cell_figures.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "liberty/cell_delays.h"
@@ -27,12 +26,13 @@ std::variant<double, LibertyFault> Capacitance(const LibertyCell& cell, const st
 /// group without both tables.
 std::variant<double, LibertyFault> TransitionEnergy(const LibertyCell& cell, const LibertyPin& pin,
                                                     bool driving) {
-  if (pin.energies.empty()) {
+  const std::vector<PinEnergy>& energies = pin.arcs->energies;
+  if (energies.empty()) {
     if (!driving) return 0.0;
     return LibertyFault{pin.line, "expected internal_power in " + PinName(cell, pin)};
   }
   double sum = 0.0;
-  for (const PinEnergy& energy : pin.energies) {
+  for (const PinEnergy& energy : energies) {
     if (!energy.rise_j || !energy.fall_j) {
       return LibertyFault{energy.line,
                           "expected rise_power and fall_power (or power) in the "
@@ -41,7 +41,7 @@ std::variant<double, LibertyFault> TransitionEnergy(const LibertyCell& cell, con
     }
     sum += (*energy.rise_j + *energy.fall_j) / 2.0;
   }
-  return sum / static_cast<double>(pin.energies.size());
+  return sum / static_cast<double>(energies.size());
 }
 
 /// The mean input capacitance of the data pins of the four cells: what one output drives.
@@ -108,6 +108,18 @@ std::variant<KindFigures, LibertyFault> KindFiguresOf(const ChosenCell& c, CellK
   return result;
 }
 
+/// A setup time so negative that a register would take its data before its own output
+/// changed: clock to output plus setup below 0, which leaves no clock period.
+std::optional<LibertyFault> SetupFault(const std::optional<CellTiming>& timing,
+                                       const ChosenCell& ff) {
+  if (!timing || timing->clock_to_q_s + timing->setup_s >= 0.0) return std::nullopt;
+  constexpr double kNano = 1e9;
+  return LibertyFault{ff.cell->line, "expected the setup of cell " + ff.cell->name + " (" +
+                                         FigureText(timing->setup_s * kNano) +
+                                         " ns) to be no more negative than its clock to output (" +
+                                         FigureText(timing->clock_to_q_s * kNano) + " ns)"};
+}
+
 }  // namespace
 
 CellMapping MappingOf(const LibraryFigures& figures) {
@@ -117,12 +129,6 @@ CellMapping MappingOf(const LibraryFigures& figures) {
     mapping[k] = {figures.kinds[k].cell, figures.kinds[k].ports};
   }
   return mapping;
-}
-
-std::string FigureText(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
 }
 
 std::variant<LibraryFigures, LibertyFault> FiguresOf(const LibertyLibrary& library,
@@ -142,6 +148,7 @@ std::variant<LibraryFigures, LibertyFault> FiguresOf(const LibertyLibrary& libra
     figures.kinds[k] = std::move(std::get<KindFigures>(kind_figures));
   }
   figures.timing = CellTimingOf(chosen);
+  if (std::optional<LibertyFault> fault = SetupFault(figures.timing, chosen[kFf])) return *fault;
   return figures;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "liberty/cell_choice.h"
+#include "liberty/liberty_number.h"
 #include "model/cell_timing.h"
 
 namespace ventaric {
@@ -35,10 +36,6 @@ struct LibraryFigures {
 
 /// The chosen cells and their pins, for a netlist of the library's cells.
 CellMapping MappingOf(const LibraryFigures& figures);
-
-/// A figure as a cell box shows it: 6 significant digits, about what the library's tables
-/// carry ("0.0358732", "2.21741e-05"), with "." whatever the locale.
-std::string FigureText(double value);
 
 /// The area and the power of each chosen cell. Per clock cycle a cell switches: every output
 /// pin `activity` times, each transition taking its internal energy (the mean over the pin's

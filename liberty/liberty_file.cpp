@@ -1,12 +1,15 @@
 #include "liberty/liberty_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <cerrno>
+#include <cstdint>
 
 #include "liberty/liberty_parser.h"
+#include "model/quoted_text.h"
 
 namespace ventaric {
 namespace {
@@ -40,19 +43,58 @@ struct ReadFault {
   std::string message;
 };
 
-/// The text of a regular file of at most kMaxLibertyBytes, or why not.
+/// Owns an open file descriptor and closes it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+/// The bytes of an open file up to kMaxLibertyBytes; files such as those of /proc say 0 for
+/// their size, so the reading itself stops at the bound. A read error is a fault, not an
+/// exception.
+std::variant<std::string, ReadFault> ReadAll(const Descriptor& file, const std::string& name) {
+  std::string text;
+  std::array<char, 65536> chunk;
+  for (;;) {
+    const ssize_t n = read(file.get(), chunk.data(), chunk.size());
+    if (n == 0) return text;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ReadFault{name + ": cannot be read"};
+    }
+    text.append(chunk.data(), static_cast<size_t>(n));
+    if (text.size() > kMaxLibertyBytes) return ReadFault{name + ": larger than 64 MiB"};
+  }
+}
+
+/// The text of a regular file of at most kMaxLibertyBytes, or why not. Anything but a regular
+/// file is refused unopened; the checks are made again on the opened file, which is opened
+/// without waiting so that a FIFO put in its place cannot hold the reading.
 std::variant<std::string, ReadFault> ReadText(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::exists(status)) return ReadFault{path + ": no such file"};
-  if (!std::filesystem::is_regular_file(status)) return ReadFault{path + ": not a regular file"};
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return ReadFault{path + ": cannot be read"};
-  if (size > kMaxLibertyBytes) return ReadFault{path + ": larger than 64 MiB"};
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.is_open() || file.bad()) return ReadFault{path + ": cannot be read"};
-  return text;
+  const std::string name = Escape(path);
+  struct stat named {};
+  if (path.find('\0') != std::string::npos || stat(path.c_str(), &named) != 0) {
+    return ReadFault{name + ": no such file"};
+  }
+  if (!S_ISREG(named.st_mode)) return ReadFault{name + ": not a regular file"};
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (file.get() < 0 || fstat(file.get(), &opened) != 0)
+    return ReadFault{name + ": cannot be read"};
+  if (!S_ISREG(opened.st_mode)) return ReadFault{name + ": not a regular file"};
+  if (opened.st_size > 0 && static_cast<uint64_t>(opened.st_size) > kMaxLibertyBytes) {
+    return ReadFault{name + ": larger than 64 MiB"};
+  }
+  return ReadAll(file, name);
 }
 
 }  // namespace
@@ -66,9 +108,11 @@ std::optional<std::string> LibertyPresetPath(std::string_view name) {
 std::variant<LibraryFigures, std::string> LibertyTextFigures(std::string_view text,
                                                              const std::string& name,
                                                              const LibertySettings& settings) {
-  std::variant<LibertyGroup, LibertyFault> group = ParseLibertyText(text);
+  LibertyMemory memory(text.size());
+  std::variant<LibertyGroup, LibertyFault> group = ParseLibertyText(text, memory);
   if (const auto* fault = std::get_if<LibertyFault>(&group)) return FaultLine(name, *fault);
-  std::variant<LibertyLibrary, LibertyFault> library = ReadLibrary(std::get<LibertyGroup>(group));
+  std::variant<LibertyLibrary, LibertyFault> library =
+      ReadLibrary(std::get<LibertyGroup>(group), memory);
   if (const auto* fault = std::get_if<LibertyFault>(&library)) return FaultLine(name, *fault);
   const LibertyLibrary& cells = std::get<LibertyLibrary>(library);
   auto chosen = ChooseCells(cells, settings.cells);
@@ -88,7 +132,7 @@ std::variant<LibraryFigures, std::string> LibertyCellFigures(const std::string& 
     return std::string(preset->name) + ": " + fault->message + " (install the Debian package " +
            std::string(preset->package) + ")";
   }
-  return LibertyTextFigures(std::get<std::string>(text), file, settings);
+  return LibertyTextFigures(std::get<std::string>(text), Escape(file), settings);
 }
 
 }  // namespace ventaric

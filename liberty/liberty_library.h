@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "liberty/liberty_group.h"
+#include "liberty/liberty_memory.h"
 #include "liberty/liberty_units.h"
 #include "liberty/truth_table.h"
 
@@ -23,11 +26,20 @@ struct PinEnergy {
 /// and cell_fall, or rise_constraint and fall_constraint) read at their typical entry, in
 /// seconds; a table the group lacks is empty.
 struct PinTiming {
-  std::vector<std::string> related_pins;
-  std::string type;  ///< timing_type; empty for a combinational arc
+  std::string related_pins;  ///< the related_pin attribute: pin names separated by blanks
+  std::string type;          ///< timing_type; empty for a combinational arc
   std::optional<double> rise_s;
   std::optional<double> fall_s;
   int line = 0;
+};
+
+/// Whether the blank-separated `names` (a related_pin) hold `name`.
+bool RelatesTo(std::string_view names, std::string_view name);
+
+/// The power and timing groups of a pin group, read once for all the pins it names.
+struct PinArcs {
+  std::vector<PinEnergy> energies;  ///< its internal_power groups in file order
+  std::vector<PinTiming> timings;   ///< its timing groups, when the library declares time_unit
 };
 
 /// A pin of a cell, with figures in SI units.
@@ -37,8 +49,7 @@ struct LibertyPin {
   std::optional<double> capacitance_f;  ///< input capacitance in farads
   std::optional<TruthTable> function;   ///< over the cell's variables (LibertyCell)
   bool three_state = false;
-  std::vector<PinEnergy> energies;  ///< its internal_power groups in file order
-  std::vector<PinTiming> timings;   ///< its timing groups, when the library declares time_unit
+  std::shared_ptr<const PinArcs> arcs;  ///< never null; shared by the pins of one pin group
   int line = 0;
 };
 
@@ -79,7 +90,11 @@ struct LibertyLibrary {
 
 /// The cells of a parsed `library` group with units applied and every power table, and with a
 /// time_unit every delay and constraint table, read at its typical entry (TypicalEntry). A fault
-/// for a unit, a number, a table or a function.
-std::variant<LibertyLibrary, LibertyFault> ReadLibrary(const LibertyGroup& library);
+/// for a unit, a number, a table or a function; for a cell or pin name that cannot be written
+/// into a netlist (VerilogNameFault), a second cell of one name, and a negative area,
+/// capacitance, leakage, energy or delay (a constraint may be negative). The cells and pins are
+/// counted in `memory`; a fault where they pass its bound.
+std::variant<LibertyLibrary, LibertyFault> ReadLibrary(const LibertyGroup& library,
+                                                       LibertyMemory& memory);
 
 }  // namespace ventaric

@@ -1,5 +1,6 @@
 #include "liberty/liberty_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +36,13 @@ std::optional<std::vector<double>> LibertyNumberList(std::string_view text) {
     if (comma == std::string_view::npos) return numbers;
     text.remove_prefix(comma + 1);
   }
+}
+
+std::string FigureText(double value) {
+  std::array<char, 32> text{};
+  const auto result =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
+  return std::string(text.data(), result.ptr);
 }
 
 }  // namespace ventaric

@@ -1,5 +1,6 @@
 #include "liberty/liberty_parser.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -11,7 +12,7 @@ namespace {
 /// A recursive-descent reader over the lexer's tokens, one token of look-ahead.
 class Parser {
  public:
-  explicit Parser(std::string_view text) : lexer_(text) {}
+  Parser(std::string_view text, LibertyMemory& memory) : lexer_(text), memory_(memory) {}
 
   std::variant<LibertyGroup, LibertyFault> Library() {
     if (!Advance()) return fault_;
@@ -48,6 +49,27 @@ class Parser {
     return false;
   }
 
+  /// Counts `bytes` more held by the statements read; false, with a fault, past the bound.
+  bool Hold(size_t bytes) {
+    if (memory_.Hold(bytes)) return true;
+    fault_ = memory_.Exceeded(token_.line);
+    return false;
+  }
+
+  /// Appends `item` to `list`. A full list is given twice its room first, counted before it is
+  /// taken, so that a list of millions of small items is refused before it grows, not after.
+  template <typename T>
+  bool Append(std::vector<T>& list, T item) {
+    if (list.size() == list.capacity()) {
+      const size_t room = std::max<size_t>(1, 2 * list.capacity());
+      const size_t block = list.capacity() == 0 ? kHeapBlockBytes : 0;
+      if (!Hold((room - list.capacity()) * sizeof(T) + block)) return false;
+      list.reserve(room);
+    }
+    list.push_back(std::move(item));
+    return true;
+  }
+
   bool Expect(std::string_view punct, std::string_view what) {
     if (!IsPunct(punct)) return Fail(what);
     return Advance();
@@ -60,7 +82,7 @@ class Parser {
       return std::nullopt;
     }
     std::string value = std::move(token_.text);
-    if (!Advance()) return std::nullopt;
+    if (!Hold(StringHeapBytes(value)) || !Advance()) return std::nullopt;
     return value;
   }
 
@@ -68,10 +90,9 @@ class Parser {
   bool SimpleAttribute(LibertyAttribute attribute, LibertyGroup& parent) {
     std::optional<std::string> value = Value("a value after " + QuoteToken(attribute.name + " :"));
     if (!value) return false;
-    attribute.values.push_back(std::move(*value));
+    if (!Append(attribute.values, std::move(*value))) return false;
     if (!Expect(";", "\";\" after the value of " + QuoteToken(attribute.name))) return false;
-    parent.attributes.push_back(std::move(attribute));
-    return true;
+    return Append(parent.attributes, std::move(attribute));
   }
 
   /// The values between parentheses, the current token after the opening one.
@@ -84,7 +105,7 @@ class Parser {
     while (true) {
       std::optional<std::string> value = Value("a value in the list of " + QuoteToken(name));
       if (!value) return std::nullopt;
-      values.push_back(std::move(*value));
+      if (!Append(values, std::move(*value))) return std::nullopt;
       if (IsPunct(")")) break;
       if (!Expect(",", "\",\" or \")\" in the list of " + QuoteToken(name))) return std::nullopt;
     }
@@ -110,14 +131,14 @@ class Parser {
     if (token_.kind != LibertyToken::Kind::kWord) return Fail("an attribute or group name");
     const std::string name = std::move(token_.text);
     const int line = token_.line;
-    if (!Advance()) return false;
+    if (!Hold(StringHeapBytes(name)) || !Advance()) return false;
     if (IsPunct(":")) return Advance() && SimpleAttribute({name, {}, false, line}, parent);
     if (!Expect("(", "\":\" or \"(\" after " + QuoteToken(name))) return false;
     std::optional<std::vector<std::string>> values = ValueList(name);
     if (!values) return false;
     if (IsPunct(";")) {
-      parent.attributes.push_back({name, std::move(*values), true, line});
-      return Advance();
+      return Append(parent.attributes, LibertyAttribute{name, std::move(*values), true, line}) &&
+             Advance();
     }
     if (!IsPunct("{")) return Fail("\";\" or \"{\" after the list of " + QuoteToken(name));
     if (depth + 1 >= kMaxLibertyDepth) {
@@ -127,19 +148,20 @@ class Parser {
     }
     LibertyGroup group{name, std::move(*values), {}, {}, line};
     if (!Advance() || !Body(group, depth + 1)) return false;
-    parent.groups.push_back(std::move(group));
-    return true;
+    return Append(parent.groups, std::move(group));
   }
 
   LibertyLexer lexer_;
   LibertyToken token_;
   LibertyFault fault_{0, {}};
+  LibertyMemory& memory_;
 };
 
 }  // namespace
 
-std::variant<LibertyGroup, LibertyFault> ParseLibertyText(std::string_view text) {
-  return Parser(text).Library();
+std::variant<LibertyGroup, LibertyFault> ParseLibertyText(std::string_view text,
+                                                          LibertyMemory& memory) {
+  return Parser(text, memory).Library();
 }
 
 }  // namespace ventaric

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "liberty/liberty_group.h"
+#include "liberty/liberty_memory.h"
 
 namespace ventaric {
 
@@ -12,7 +13,9 @@ inline constexpr int kMaxLibertyDepth = 32;
 
 /// Reads a Liberty text: one `library (name) { ... }` group of groups, simple attributes
 /// (`name : value ;`) and complex attributes (`name (values) ;`). Values are words or quoted
-/// strings. The first fault names its line and what was expected there.
-std::variant<LibertyGroup, LibertyFault> ParseLibertyText(std::string_view text);
+/// strings. The first fault names its line and what was expected there. The statements are
+/// counted in `memory`; a fault where they pass its bound.
+std::variant<LibertyGroup, LibertyFault> ParseLibertyText(std::string_view text,
+                                                          LibertyMemory& memory);
 
 }  // namespace ventaric

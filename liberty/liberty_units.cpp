@@ -8,6 +8,11 @@
 namespace ventaric {
 namespace {
 
+// The time units a library may declare. Delays in units far beyond these, such as "1e-300s",
+// leave no figure that a period or a rate can show.
+constexpr double kMinTimeUnitS = 1e-15;
+constexpr double kMaxTimeUnitS = 1.0;
+
 std::optional<double> PrefixFactor(std::string_view prefix) {
   if (prefix.empty()) return 1.0;
   if (prefix.size() != 1) return std::nullopt;
@@ -117,8 +122,12 @@ std::variant<LibertyUnits, LibertyFault> ReadUnits(const LibertyGroup& library) 
     units.leakage_w = std::get<double>(watts);
   }
   if (library.Find("time_unit") != nullptr) {
-    const auto seconds = SimpleUnit(library, "time_unit", "as a number and s, ns, ps ... (\"1ns\")",
-                                    [](std::string_view text) { return ScaledUnit(text, "s"); });
+    const auto seconds = SimpleUnit(
+        library, "time_unit", "as a number and s, ns, ps ... (\"1ns\") from 1fs to 1s",
+        [](std::string_view text) {
+          const std::optional<double> unit = ScaledUnit(text, "s");
+          return unit && *unit >= kMinTimeUnitS && *unit <= kMaxTimeUnitS ? unit : std::nullopt;
+        });
     if (const auto* fault = std::get_if<LibertyFault>(&seconds)) return *fault;
     units.time_s = std::get<double>(seconds);
   }

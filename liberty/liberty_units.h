@@ -20,8 +20,8 @@ struct LibertyUnits {
 
 /// The units of a `library` group. A fault names the attribute that is missing or cannot be
 /// converted: capacitive_load_unit (1,ff) or (1,pf); voltage_unit "1V", "100mV" ...;
-/// leakage_power_unit "1nW", "1uW" ...; time_unit "1ns", "10ps" ...; nom_voltage a positive
-/// number.
+/// leakage_power_unit "1nW", "1uW" ...; time_unit "1ns", "10ps" ... from 1 fs to 1 s; nom_voltage
+/// a positive number.
 std::variant<LibertyUnits, LibertyFault> ReadUnits(const LibertyGroup& library);
 
 }  // namespace ventaric

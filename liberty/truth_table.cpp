@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "model/quoted_text.h"
+
 namespace ventaric {
 namespace {
 
@@ -54,7 +56,7 @@ class FunctionReader {
 
   std::string Expected(std::string_view what) {
     error_ = "expected " + std::string(what) + " at character " + std::to_string(pos_ + 1) +
-             " of the function \"" + std::string(text_) + "\"";
+             " of the function " + Quote(text_);
     return error_;
   }
 
@@ -121,7 +123,7 @@ class FunctionReader {
       if (variables_[i] == name) return VariableTable(i, variables_.size()).bits;
     }
     pos_ = start;
-    return Fail("a pin of the cell (\"" + std::string(name) + "\" is none)");
+    return Fail("a pin of the cell (" + Quote(name) + " is none)");
   }
 
   std::string_view text_;

@@ -9,15 +9,6 @@
 namespace ventaric {
 namespace {
 
-const LibertyGroup* TemplateOf(const LibertyGroup& table, const LibertyGroup& library) {
-  if (table.names.size() != 1) return nullptr;
-  for (const LibertyGroup& group : library.groups) {
-    const bool kind = group.type == "lu_table_template" || group.type == "power_lut_template";
-    if (kind && group.Name() == table.names.front()) return &group;
-  }
-  return nullptr;
-}
-
 /// The number of entries of index `name` in the table, else in its template; 0 when neither
 /// has it; a fault when the index is no number list.
 std::variant<size_t, LibertyFault> IndexSize(const LibertyGroup& table, const LibertyGroup* templ,
@@ -36,8 +27,22 @@ std::variant<size_t, LibertyFault> IndexSize(const LibertyGroup& table, const Li
 
 }  // namespace
 
+LibertyTemplates::LibertyTemplates(const LibertyGroup& library) {
+  for (const LibertyGroup& group : library.groups) {
+    const bool kind = group.type == "lu_table_template" || group.type == "power_lut_template";
+    if (!kind) continue;
+    const std::string_view name = group.names.empty() ? std::string_view() : group.names.front();
+    by_name_.emplace(name, &group);
+  }
+}
+
+const LibertyGroup* LibertyTemplates::Find(std::string_view name) const {
+  const auto found = by_name_.find(name);
+  return found == by_name_.end() ? nullptr : found->second;
+}
+
 std::variant<double, LibertyFault> TypicalEntry(const LibertyGroup& table,
-                                                const LibertyGroup& library) {
+                                                const LibertyTemplates& templates) {
   const LibertyAttribute* values = table.Find("values");
   if (values == nullptr || !values->complex || values->values.empty()) {
     return LibertyFault{table.line, "expected values (\"...\") in " + table.type};
@@ -55,7 +60,8 @@ std::variant<double, LibertyFault> TypicalEntry(const LibertyGroup& table,
     }
     rows.push_back(std::move(*row));
   }
-  const LibertyGroup* templ = TemplateOf(table, library);
+  const LibertyGroup* templ =
+      table.names.size() == 1 ? templates.Find(table.names.front()) : nullptr;
   const auto index_1 = IndexSize(table, templ, "index_1");
   if (const auto* fault = std::get_if<LibertyFault>(&index_1)) return *fault;
   const auto index_2 = IndexSize(table, templ, "index_2");

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/verilog_name.h"
 #include "netlist/built_cells.h"
 #include "netlist/verilog_header.h"
 
@@ -99,7 +100,8 @@ void AppendWords(const Netlist& netlist, VerilogOut& out) {
 }
 
 /// One instance, "  module name (.pin(net), ...);": the kind's inputs and outputs in order, then
-/// its tied inputs. Written piece by piece, since a netlist has many.
+/// its tied inputs; a blank ends an escaped name. Written piece by piece, since a netlist has
+/// many.
 void AppendInstance(const MappedCell& cell, std::string_view name,
                     std::span<const std::string> inputs, std::span<const std::string> outputs,
                     VerilogOut& out) {
@@ -113,7 +115,7 @@ void AppendInstance(const MappedCell& cell, std::string_view name,
     out += first ? "." : ", .";
     first = false;
     out += port;
-    out += "(";
+    out += IsEscapedName(port) ? " (" : "(";
     out += net;
     out += ")";
   };

@@ -17,6 +17,11 @@ class WindowLibraryTest : public WindowTest {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.data(), static_cast<qint64>(text.size()));
     file.close();
+    ChoosePath(path);
+  }
+
+  /// Chooses the file at `path` in the library dialog.
+  void ChoosePath(const QString& path) {
     auto* action = window_->findChild<QAction*>(QStringLiteral("LibraryAction"));
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(window_->actions().contains(action));
@@ -62,6 +67,19 @@ TEST_F(WindowLibraryTest, SaysWhyALibraryGivesNoFiguresAndKeepsTheBoxes) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_TRUE(dialogs.front().text.endsWith(
       "cells.lib:3: expected capacitive_load_unit (number, ff or pf)"));
+  EXPECT_EQ(CellBoxes(), before);
+}
+
+// A file that fails while it is read (the process's own memory, where offset 0 is unmapped)
+// gives one line in a message box; the window stays up with its boxes as they were.
+TEST_F(WindowLibraryTest, SaysWhyALibraryCannotBeReadAndKeepsTheBoxes) {
+  Open();
+  const QStringList before = CellBoxes();
+  ChoosePath(QStringLiteral("/proc/self/mem"));
+  ASSERT_TRUE(WaitForDialog());
+  const std::vector<SeenDialog> dialogs = TakeDialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs.front().text, QStringLiteral("/proc/self/mem: cannot be read"));
   EXPECT_EQ(CellBoxes(), before);
 }
 

@@ -104,12 +104,59 @@ TEST_F(LibertyCliTest, RefusesWhatGivesNoFiguresWithOneLine) {
        "ventaric-cli: --liberty-cells: \"INVA,HA1\" is not four cell names INV,HA,FA,FF (an "
        "empty one is chosen from the library)\n"},
       {{"--activity", "0.2"}, "ventaric-cli: --activity requires --liberty\n"},
+      {{"--liberty", "/proc/self/mem"},
+       "ventaric-cli: --liberty: /proc/self/mem: cannot be read\n"},
+      {{"--liberty", "/proc/self/pagemap"},
+       "ventaric-cli: --liberty: /proc/self/pagemap: larger than 64 MiB\n"},
+      {{"--liberty", bad_fa, "--liberty-cells", "INV\x1b[2J,,,"},
+       "ventaric-cli: --liberty: " + bad_fa +
+           ": expected a cell \"INV\\x1b[2J\" for INV, found none of that name\n"},
   };
   for (const Case& c : cases) {
     const auto run = RunWith(c.args);
     EXPECT_EQ(run.status, 2) << c.err;
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.out, "");
+  }
+}
+
+// Names from a library never reach the terminal raw: the library's name is shown with its
+// control characters escaped, and a cell whose name is no Verilog name is refused, quoted.
+TEST_F(LibertyCliTest, KeepsTerminalControlsOfNamesOffTheTerminal) {
+  std::string text = testing::MiniLibrary();
+  text.replace(text.find("library (mini)"), 14, "library (\"mini\x1b]0;x\x07\")");
+  const auto run = RunWith({"--liberty", Library(text)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("FF DFF1 (mini\\x1b]0;x\\x07, activity 0.5)\n"), std::string::npos)
+      << run.out;
+  text.replace(text.find("cell (INVA)"), 11, "cell (\"INVA\x1b[2J\")");
+  const auto refused = RunWith({"--liberty", Library(text)});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find(": cell \"INVA\\x1b[2J\" is not a Verilog name"), std::string::npos)
+      << refused.err;
+  for (const auto& output : {run.out, run.err, refused.out, refused.err}) {
+    EXPECT_EQ(output.find_first_of("\x1b\x07"), std::string::npos);
+  }
+}
+
+// A time unit of which no period or rate is left is refused at once: the timing line, the
+// structure report and the sweep table never show a figure that is not a number.
+TEST_F(LibertyCliTest, RefusesATimeUnitThatLeavesNoFigure) {
+  for (const char* unit : {"\"1e-300s\"", "\"1e60s\""}) {
+    std::string text = testing::TimedLibrary();
+    text.replace(text.find("\"1ns\""), 5, unit);
+    const std::string lib = Library(text);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--liberty", lib, "--structure"},
+          std::vector<std::string>{"--liberty", lib, "--coefs", "0.1,0.4,0.1", "--sweep-bits",
+                                   "4:5"}}) {
+      const auto run = RunWith(args);
+      EXPECT_EQ(run.status, 2) << unit;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "ventaric-cli: --liberty: " + lib +
+                             ":4: expected time_unit as a number and s, ns, ps ... (\"1ns\") "
+                             "from 1fs to 1s\n");
+    }
   }
 }
 

@@ -111,11 +111,45 @@ TEST_F(VerilogOptionTest, IdentifiesTheFilterAndTakesTheNetlistOptions) {
   EXPECT_NE(ReadAll(folder_ / "d.v")
                 .find("// Coefficients: 65 values, FNV-1a 64 of their list \"c0,c1,...\": "),
             std::string::npos);
-  const CliRun bad = RunWith({"--module", "2fir", "--verilog", (folder_ / "b.v").string()});
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.err,
-            "ventaric-cli: --module: \"2fir\" is not a Verilog name (a letter or \"_\", then "
-            "letters, digits and \"_\")\n");
+}
+
+// A module name that is no Verilog name, or a keyword of Verilog or SystemVerilog, would make a
+// file that does not compile: one line, and no file.
+TEST_F(VerilogOptionTest, RefusesAModuleNameThatVerilogCannotTake) {
+  const std::string kNotAName =
+      "is not a Verilog name (a letter or \"_\", then letters, digits, \"_\" and \"$\"; or "
+      "\"\\\" and printable characters without blanks)\n";
+  const std::string kKeyword = "is a keyword of Verilog or SystemVerilog\n";
+  struct Row {
+    std::string module;
+    std::string err;
+  };
+  const Row rows[] = {
+      {"2fir", "ventaric-cli: --module: \"2fir\" " + kNotAName},
+      {"fir\x1b[2J", "ventaric-cli: --module: \"fir\\x1b[2J\" " + kNotAName},
+      {"begin", "ventaric-cli: --module: \"begin\" " + kKeyword},
+      {"wire", "ventaric-cli: --module: \"wire\" " + kKeyword},
+      {"module", "ventaric-cli: --module: \"module\" " + kKeyword},
+      {"reg", "ventaric-cli: --module: \"reg\" " + kKeyword},
+      {"always", "ventaric-cli: --module: \"always\" " + kKeyword},
+      {"logic", "ventaric-cli: --module: \"logic\" " + kKeyword},
+  };
+  for (const Row& row : rows) {
+    const CliRun bad = RunWith({"--module", row.module, "--verilog", (folder_ / "b.v").string()});
+    EXPECT_EQ(bad.status, 2) << row.module;
+    EXPECT_EQ(bad.err, row.err);
+  }
+  EXPECT_TRUE(FilesIn(folder_).empty());
+}
+
+// An escaped name is a Verilog name; a blank ends it wherever it is written.
+TEST_F(VerilogOptionTest, WritesAnEscapedModuleName) {
+  const CliRun run =
+      RunWith({"--coefs", "3,5", "--module", "\\lp+2", "--verilog", (folder_ / "e.v").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = ReadAll(folder_ / "e.v");
+  EXPECT_NE(text.find("module \\lp+2 (\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("module \\lp+2_FA (input a,"), std::string::npos) << text;
 }
 
 TEST_F(VerilogOptionTest, RefusesAPathItCannotWriteAndLeavesNoFile) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+#include <regex>
+#include <string>
+
 #include "tests/fixtures/literature_filters.h"
 
 namespace ventaric {
@@ -62,6 +67,27 @@ TEST(CriticalPath, APeriodOfZeroGivesNoRate) {
   EXPECT_EQ(CriticalPath{}.MaxRateHz(), 0.0);
   EXPECT_EQ(MegahertzText(0.0), "0.0");
   EXPECT_EQ(NanosecondsText(1.2345e-9), "1.234");
+}
+
+// Every finite figure is written out in full, however large: digits, a point, the decimals, and
+// the text reads back as the figure.
+TEST(CriticalPath, WritesEveryFigureInFull) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  struct Row {
+    std::string text;
+    double value;
+    const char* shape;
+  };
+  const Row rows[] = {
+      {NanosecondsText(1e60), 1e69, R"(\d{69,70}\.\d{3})"},
+      {MegahertzText(1e300), 1e294, R"(\d{295}\.\d)"},
+      {MegahertzText(kMax), kMax * 1e-6, R"(\d{303}\.\d)"},
+      {NanosecondsText(-kMax * 1e-9), -kMax, R"(-\d{309}\.\d{3})"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_TRUE(std::regex_match(row.text, std::regex(row.shape))) << row.text;
+    EXPECT_NEAR(std::strtod(row.text.c_str(), nullptr) / row.value, 1.0, 1e-12) << row.text;
+  }
 }
 
 }  // namespace

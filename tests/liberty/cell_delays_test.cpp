@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -65,6 +66,61 @@ TEST(CellDelays, ReadsTheTimeUnit) {
   const auto refused = LibertyTextFigures(text, "timed.lib", {});
   ASSERT_TRUE(std::holds_alternative<std::string>(refused));
   EXPECT_NE(std::get<std::string>(refused).find("time_unit"), std::string::npos);
+}
+
+/// The 1-based line of the first `what` in `text`.
+int LineOf(const std::string& text, const std::string& what) {
+  const std::string before = text.substr(0, text.find(what));
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+// A delay below 0, a setup that would leave no clock period, a time unit that leaves no figure
+// a period or a rate can show: each is refused by name.
+TEST(CellDelays, RefusesImpossibleDelaysAndTimeUnits) {
+  const std::string timed = testing::TimedLibrary();
+  struct Row {
+    std::string from;
+    std::string to;
+    std::string message;
+  };
+  const std::string unit =
+      "timed.lib:4: expected time_unit as a number and s, ns, ps ... (\"1ns\") from 1fs to 1s";
+  const Row rows[] = {
+      {"cell_rise (scalar) { values (\"0.1\"); }", "cell_rise (scalar) { values (\"-0.1\"); }",
+       "timed.lib:" + std::to_string(LineOf(timed, "cell_rise (scalar) { values (\"0.1\")")) +
+           ": expected cell_rise of cell INV pin Y to be 0 or more, found -0.1"},
+      {"values (\"0.1\"); } fall_constraint (scalar) { values (\"0.3\")",
+       "values (\"-92\"); } fall_constraint (scalar) { values (\"-93\")",
+       "timed.lib:" + std::to_string(LineOf(timed, "cell (DFF)")) +
+           ": expected the setup of cell DFF (-92.5 ns) to be no more negative than its clock "
+           "to output (0.3 ns)"},
+      {"\"1ns\"", "\"1e-300s\"", unit},
+      {"\"1ns\"", "\"1e60s\"", unit},
+      {"\"1ns\"", "\"0.1fs\"", unit},
+      {"\"1ns\"", "\"10s\"", unit},
+  };
+  for (const Row& row : rows) {
+    std::string text = timed;
+    text.replace(text.find(row.from), row.from.size(), row.to);
+    const auto figures = LibertyTextFigures(text, "timed.lib", {});
+    ASSERT_TRUE(std::holds_alternative<std::string>(figures)) << row.to;
+    EXPECT_EQ(std::get<std::string>(figures), row.message);
+  }
+}
+
+// Data may change after the clock edge (a negative setup) as long as a period is left; a hold
+// constraint below 0 is common and passed over.
+TEST(CellDelays, TakesANegativeSetupThatLeavesAPeriod) {
+  std::string text = testing::TimedLibrary();
+  const std::string setup = "values (\"0.1\"); } fall_constraint (scalar) { values (\"0.3\")";
+  text.replace(text.find(setup), setup.size(),
+               "values (\"-0.1\"); } fall_constraint (scalar) { values (\"-0.2\")");
+  const std::string hold = "values (\"5\"); } fall_constraint (scalar) { values (\"5\")";
+  text.replace(text.find(hold), hold.size(),
+               "values (\"-5\"); } fall_constraint (scalar) { values (\"-5\")");
+  const std::optional<CellTiming> timing = TimingOf(text);
+  ASSERT_TRUE(timing.has_value());
+  EXPECT_NEAR(timing->setup_s, -0.15e-9, 1e-21);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(CellFigures, RefusesANamedCellThatDoesNotServe) {
       {kFf, "DFFN",
        "mini.lib:78: cell DFFN is not a D flip-flop on the rising edge: it is not "
        "clocked on the rising edge of one pin"},
-      {kInv, "NAND3", "mini.lib: expected a cell NAND3 for INV, found none of that name"},
+      {kInv, "NAND3", "mini.lib: expected a cell \"NAND3\" for INV, found none of that name"},
       {kFf, "DFFR", "mini.lib:76: expected internal_power in cell DFFR pin Q"},
   };
   for (const Case& c : cases) {

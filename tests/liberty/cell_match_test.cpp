@@ -33,9 +33,10 @@ LibertyCell ReadCell(const MatchCase& c) {
     text += "pin (" + pin + ") { direction : output; function : \"" + function + "\"; }\n";
   }
   text += "} }\n";
-  const auto group = ParseLibertyText(text);
+  LibertyMemory memory(text.size());
+  const auto group = ParseLibertyText(text, memory);
   EXPECT_TRUE(std::holds_alternative<LibertyGroup>(group)) << c.name;
-  auto library = ReadLibrary(std::get<LibertyGroup>(group));
+  auto library = ReadLibrary(std::get<LibertyGroup>(group), memory);
   EXPECT_TRUE(std::holds_alternative<LibertyLibrary>(library)) << c.name;
   return std::get<LibertyLibrary>(library).cells.front();
 }
