@@ -1,8 +1,5 @@
 #include "cli/estimate_files.h"
 
-#include <algorithm>
-#include <cctype>
-#include <memory>
 #include <ostream>
 #include <string_view>
 #include <vector>
