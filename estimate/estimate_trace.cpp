@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/adder_plan_builder.h"
@@ -30,6 +32,17 @@ uint64_t Sum(const std::vector<int64_t>& taps) {
   return sum;
 }
 
+// Counts the trace's graph by its form's rules; a form counted as the circuit builds it refuses
+// a sum it cannot build, and weighs its cells exactly.
+void CountGraph(EstimateTrace& trace) {
+  const FormEntry& entry = FormOf(trace.form());
+  trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
+  if (entry.rules == SumRules::kExact && trace.counts.wrapped) throw SumTooWide(entry.name);
+  if (entry.rules == SumRules::kExact && trace.counts.tallies_wrapped) {
+    throw WeightsTooLarge(entry.name);
+  }
+}
+
 }  // namespace
 
 EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
@@ -42,17 +55,26 @@ EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
   trace.coef_sum = Sum(taps);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
   trace.plan = BuildAdderPlan(taps);
-  const FormEntry& entry = FormOf(form);
-  trace.graph = entry.produce(trace.plan, trace.word, trace.params.decim);
+  trace.graph = FormOf(form).produce(trace.plan, trace.word, trace.params.decim);
   trace.graph.form = form;
   assert(VerifyAdderGraph(trace.graph).empty());
-  trace.counts = CountAdders(trace.graph, trace.word, CountingOf(trace));
-  // A form counted as the circuit builds it refuses a sum it cannot build, and weighs its cells
-  // exactly.
-  if (entry.rules == SumRules::kExact && trace.counts.wrapped) throw SumTooWide(entry.name);
-  if (entry.rules == SumRules::kExact && trace.counts.tallies_wrapped) {
-    throw WeightsTooLarge(entry.name);
+  CountGraph(trace);
+  return trace;
+}
+
+EstimateTrace TraceGraph(FilterParams params, AdderGraph graph) {
+  if (std::string fault = VerifyAdderGraph(graph); !fault.empty()) {
+    throw std::invalid_argument("Not an adder graph: " + fault);
   }
+  EstimateTrace trace;
+  trace.params = std::move(params);
+  trace.coef_sum = Sum(graph.coefs);
+  trace.word = FixInputWord(trace.params, trace.coef_sum);
+  graph.input_inverter = trace.word.signed_input && graph.sample_cnt > 0;
+  graph.word_width = trace.word.in_width;
+  graph.decim = trace.params.decim;
+  trace.graph = std::move(graph);
+  CountGraph(trace);
   return trace;
 }
 

@@ -17,7 +17,8 @@ struct EstimateTrace {
   FilterParams params;    ///< the parameters estimated
   uint64_t coef_sum = 0;  ///< the sum of the taps (wraps)
   InputWord word;         ///< the reduced input word and the output offset
-  AdderPlan plan;         ///< the taps, subexpressions and output terms
+  AdderPlan plan;         ///< the taps, subexpressions and output terms (none for a graph made
+                          ///< elsewhere)
   AdderGraph graph;       ///< the plan built in the chosen form: registers and adders
   AdderCounts counts;     ///< every sum's count; counts.tallies are the estimate
 
@@ -31,6 +32,13 @@ struct EstimateTrace {
 /// for a form counted exactly SumTooWide when a sum needs more than 62 bits and WeightsTooLarge
 /// when a weighted count leaves the signed 32-bit range.
 EstimateTrace TraceEstimate(FilterParams params, FilterForm form = FilterForm::kDirect);
+
+/// Counts a graph made elsewhere (by hand, by an optimiser) as TraceEstimate counts its own, with
+/// no plan: the input word follows from `params` and the graph's coefficients, which are the
+/// trimmed taps; the graph's word width, input inverter and decimation are set from them.
+/// Throws std::invalid_argument when VerifyAdderGraph finds a fault, and what TraceEstimate
+/// throws once the graph is counted.
+EstimateTrace TraceGraph(FilterParams params, AdderGraph graph);
 
 /// How the graph of a trace is counted: the direct form by the estimate's documented rules, the
 /// transposed form by the circuit's exact ones.

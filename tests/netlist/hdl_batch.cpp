@@ -232,14 +232,15 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
   size_t total = 0;
   size_t cycles = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EstimateTrace trace = TraceEstimate(cases[i].params, cases[i].form);
-    // The transposed form computes every output at the input rate.
+    const EstimateTrace trace = cases[i].graph ? TraceGraph(cases[i].params, *cases[i].graph)
+                                               : TraceEstimate(cases[i].params, cases[i].form);
+    // Adders at the input rate compute every output.
     FilterParams reference = cases[i].params;
-    if (cases[i].form == FilterForm::kTransposed) reference.decim = 1;
+    if (trace.graph.adder_runs > 1) reference.decim = 1;
     BuiltCase c{"f" + std::to_string(i), BuildNetlist(trace, cases[i].options),
                 MakeStimulus(reference, rng), total, cases[i].reset};
     // The reset of the first cycle clears the partial sums that would have taken its sample.
-    if (c.reset && cases[i].form == FilterForm::kTransposed) ++c.stimulus.first_checked;
+    if (c.reset && trace.form() == FilterForm::kTransposed) ++c.stimulus.first_checked;
     result.built[c.module] = BuiltCounts(c.netlist);
     result.estimated[c.module] = trace.counts.tallies.area_cnt;
     result.stat[c.module] = {};

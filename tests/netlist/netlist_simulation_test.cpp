@@ -13,6 +13,7 @@
 #include "hdl_batch.h"
 #include "liberty/liberty_file.h"
 #include "tests/fixtures/filter_params.h"
+#include "tests/fixtures/hand_graph.h"
 #include "tests/fixtures/literature_filters.h"
 
 namespace ventaric {
@@ -89,6 +90,15 @@ TEST(NetlistSimulation, TransposedFormComputesTheFilterWithTheEstimatedCells) {
   cases.push_back({"equal products up to sign and shift", Params({7, -14, 28, 7, 5, -10}, -8, 7)});
   cases.push_back({"zeros inside", Params({3, 0, 0, 5, 0, -9}, 0, 15, 0, 3)});
   EXPECT_EQ(ExpectBatchPasses(Transposed(cases), 4), 2);  // the two registered outputs
+}
+
+// A graph written by hand, with no plan behind it, is built and computes its filter.
+TEST(NetlistSimulation, AHandWrittenGraphComputesTheFilter) {
+  HdlCase hand{"hand-written transposed graph", Params({3, 5, 13, 5, 3}, -128, 127)};
+  hand.graph = testing::HandGraph().graph();
+  HdlCase reset = hand;
+  reset.reset = true;
+  EXPECT_EQ(ExpectBatchPasses({hand, reset}, 5), 0);  // the estimate is what is built
 }
 
 // The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
