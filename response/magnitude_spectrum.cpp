@@ -18,18 +18,26 @@ struct FftwFree {
 using RealBuffer = std::unique_ptr<double[], FftwFree>;
 using ComplexBuffer = std::unique_ptr<fftw_complex[], FftwFree>;
 
+/// FFTW keeps its planner's state for the whole process: only fftw_execute may run in several
+/// threads at once, so making and destroying a plan take this lock.
+std::mutex& PlannerLock() {
+  static std::mutex planner;
+  return planner;
+}
+
 /// A plan of FFTW's for one transform, destroyed with it.
 struct PlanDestroy {
-  void operator()(fftw_plan_s* plan) const { fftw_destroy_plan(plan); }
+  void operator()(fftw_plan_s* plan) const {
+    const std::lock_guard lock(PlannerLock());
+    fftw_destroy_plan(plan);
+  }
 };
 using Plan = std::unique_ptr<fftw_plan_s, PlanDestroy>;
 
 /// A real-input transform of `in` into `out`. Planned for these buffers each time (a cheap
-/// estimate, not a measurement), so that nothing outlives the call; FFTW's planner keeps state
-/// of its own and may not run in two threads at once, hence the lock around it.
+/// estimate, not a measurement), so that nothing outlives the call.
 Plan PlanFor(size_t length, double* in, fftw_complex* out) {
-  static std::mutex planner;
-  const std::lock_guard lock(planner);
+  const std::lock_guard lock(PlannerLock());
   return Plan(fftw_plan_dft_r2c_1d(static_cast<int>(length), in, out, FFTW_ESTIMATE));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "response/frequency_grid.h"
@@ -92,6 +93,29 @@ TEST(FilterResponseTest, BandPeakAndTroughIncludeTheExactEdgesBetweenGridPoints)
               1e-12);
   EXPECT_NEAR(response.BandTrough({low, high}), 1 + 0.1 * std::cos(6 * std::numbers::pi * high),
               1e-12);
+}
+
+}  // namespace
+}  // namespace ventaric
+
+namespace ventaric {
+namespace {
+
+// FFTW's planner is shared by the whole process: responses made on several threads at once give
+// what one thread gives.
+TEST(ConcurrentResponses, GiveWhatOneThreadGives) {
+  std::vector<double> taps;
+  for (int n = 0; n < 63; ++n) taps.push_back(std::sin(0.3 * n) / (1 + n));
+  const std::vector<double> alone = MagnitudeSpectrum(taps, 4096);
+  std::vector<std::vector<double>> seen(4);
+  std::vector<std::thread> threads;
+  for (auto& result : seen) {
+    threads.emplace_back([&taps, &result] {
+      for (int round = 0; round < 20; ++round) result = MagnitudeSpectrum(taps, 4096);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const auto& result : seen) EXPECT_EQ(result, alone);
 }
 
 }  // namespace
