@@ -111,14 +111,12 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
   ResolvedCoefs& resolved = std::get<ResolvedCoefs>(coefs);
   PrintNotes(err, resolved.integers.notes);
   options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
-  std::vector<EstimateResult> results;
-  for (const FilterForm form : forms) {
-    std::variant<EstimateResult, EstimateError> estimate = Estimate(options.texts, form);
-    if (const auto* error = std::get_if<EstimateError>(&estimate)) {
-      return Fail(err, ErrorLine(*error, options));
-    }
-    results.push_back(std::move(std::get<EstimateResult>(estimate)));
+  std::variant<std::vector<EstimateResult>, EstimateError> estimated =
+      EstimateForms(options.texts, forms);
+  if (const auto* error = std::get_if<EstimateError>(&estimated)) {
+    return Fail(err, ErrorLine(*error, options));
   }
+  const std::vector<EstimateResult>& results = std::get<std::vector<EstimateResult>>(estimated);
   const EstimateResult& result = results.front();
   std::optional<std::string> refusal = ReportRefusal(options, result.trace);
   const bool structure = options.structure && !refusal;

@@ -45,21 +45,34 @@ void CountGraph(EstimateTrace& trace) {
 
 }  // namespace
 
-EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
-  EstimateTrace trace;
-  trace.params = std::move(params);
-  const std::span<const int64_t> trimmed = TrimmedTaps(trace.params.coefs);
+PlannedFilter PlanFilter(FilterParams params) {
+  PlannedFilter planned;
+  planned.params = std::move(params);
+  const std::span<const int64_t> trimmed = TrimmedTaps(planned.params.coefs);
   CheckTapBudget(trimmed.size());
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
   CheckPatternBudget(taps);
-  trace.coef_sum = Sum(taps);
-  trace.word = FixInputWord(trace.params, trace.coef_sum);
-  trace.plan = BuildAdderPlan(taps);
+  planned.coef_sum = Sum(taps);
+  planned.word = FixInputWord(planned.params, planned.coef_sum);
+  planned.plan = BuildAdderPlan(taps);
+  return planned;
+}
+
+EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form) {
+  EstimateTrace trace;
+  trace.params = planned.params;
+  trace.coef_sum = planned.coef_sum;
+  trace.word = planned.word;
+  trace.plan = planned.plan;
   trace.graph = FormOf(form).produce(trace.plan, trace.word, trace.params.decim);
   trace.graph.form = form;
   assert(VerifyAdderGraph(trace.graph).empty());
   CountGraph(trace);
   return trace;
+}
+
+EstimateTrace TraceEstimate(FilterParams params, FilterForm form) {
+  return TraceForm(PlanFilter(std::move(params)), form);
 }
 
 EstimateTrace TraceGraph(FilterParams params, AdderGraph graph) {

@@ -25,6 +25,23 @@ struct EstimateTrace {
   FilterForm form() const { return graph.form; }
 };
 
+/// What every form of one filter shares: the parameters, the sum of the trimmed taps, the input
+/// word and the adder plan.
+struct PlannedFilter {
+  FilterParams params;
+  uint64_t coef_sum = 0;
+  InputWord word;
+  AdderPlan plan;
+};
+
+/// The steps of an estimate that do not depend on the form: trims and checks the taps, fixes the
+/// input word and builds the adder plan. Throws as TraceEstimate does before its graph is made.
+PlannedFilter PlanFilter(FilterParams params);
+
+/// Makes the planned filter the graph of `form` and counts that; throws as TraceEstimate does
+/// once its graph is made.
+EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form);
+
 /// Runs one estimate: trims and checks the taps, fixes the input word, builds the adder plan,
 /// makes it the graph of `form` and counts that. Throws FilterTooLarge before any pattern is
 /// made when the taps are too many (CheckTapBudget, before any tap is recoded) or exceed the

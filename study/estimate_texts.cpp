@@ -13,20 +13,20 @@ constexpr std::string_view kTooWide = "Filter too wide to estimate: a sum needs 
 
 }  // namespace
 
-std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, FilterForm form) {
-  const std::variant<InputValues, FieldError> read = ReadInputs(texts);
-  if (const auto* error = std::get_if<FieldError>(&read)) {
-    const std::string& text = texts[static_cast<size_t>(error->field)];
-    const auto reason = error->status == FieldStatus::kOverflow
-                            ? EstimateError::Reason::kOverflow
-                            : EstimateError::Reason::kInvalidText;
-    return EstimateError{error->field, reason, FieldMessage(error->field, error->status, text)};
-  }
-  const InputValues& values = std::get<InputValues>(read);
-  EstimateResult result;
+std::variant<std::vector<EstimateResult>, EstimateError> EstimateValues(
+    const InputValues& values, std::span<const FilterForm> forms) {
+  std::vector<EstimateResult> results;
   try {
-    result.trace = TraceEstimate(values.filter, form);
-    result.tallies = result.trace.counts.tallies;
+    const PlannedFilter planned = PlanFilter(values.filter);
+    for (const FilterForm form : forms) {
+      EstimateResult& result = results.emplace_back();
+      result.trace = TraceForm(planned, form);
+      result.tallies = result.trace.counts.tallies;
+      if (result.trace.counts.wrapped) {
+        return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge,
+                             std::string(kTooWide)};
+      }
+    }
   } catch (const InvalidFloatingPointOperation& e) {
     return EstimateError{Field::kGain, EstimateError::Reason::kInvalidOperation, e.what()};
   } catch (const FilterTooLarge& e) {
@@ -36,15 +36,34 @@ std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, Fi
   } catch (const WeightsTooLarge& e) {
     return EstimateError{Field::kDecim, EstimateError::Reason::kTooLarge, e.what()};
   }
-  if (result.trace.counts.wrapped) {
-    return EstimateError{Field::kCoefs, EstimateError::Reason::kTooLarge, std::string(kTooWide)};
+  for (EstimateResult& result : results) {
+    ScoreSummary score = Score(result.tallies, values.cost, values.filter.decim);
+    result.area = std::move(score.area_text);
+    result.power = std::move(score.power_text);
+    result.area_sqmm = score.area_sqmm;
+    result.power_uw = score.power_uw;
   }
-  ScoreSummary score = Score(result.tallies, values.cost, values.filter.decim);
-  result.area = std::move(score.area_text);
-  result.power = std::move(score.power_text);
-  result.area_sqmm = score.area_sqmm;
-  result.power_uw = score.power_uw;
-  return result;
+  return results;
+}
+
+std::variant<std::vector<EstimateResult>, EstimateError> EstimateForms(
+    const FieldTexts& texts, std::span<const FilterForm> forms) {
+  const std::variant<InputValues, FieldError> read = ReadInputs(texts);
+  if (const auto* error = std::get_if<FieldError>(&read)) {
+    const std::string& text = texts[static_cast<size_t>(error->field)];
+    const auto reason = error->status == FieldStatus::kOverflow
+                            ? EstimateError::Reason::kOverflow
+                            : EstimateError::Reason::kInvalidText;
+    return EstimateError{error->field, reason, FieldMessage(error->field, error->status, text)};
+  }
+  return EstimateValues(std::get<InputValues>(read), forms);
+}
+
+std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts, FilterForm form) {
+  std::variant<std::vector<EstimateResult>, EstimateError> estimated =
+      EstimateForms(texts, std::span(&form, 1));
+  if (auto* error = std::get_if<EstimateError>(&estimated)) return std::move(*error);
+  return std::move(std::get<std::vector<EstimateResult>>(estimated).front());
 }
 
 }  // namespace ventaric

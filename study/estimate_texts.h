@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "estimate/estimate_trace.h"
 #include "model/tallies.h"
@@ -39,5 +41,15 @@ struct EstimateError {
 /// count beyond the signed 32-bit range with WeightsTooLarge's, for the decimation.
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts,
                                                      FilterForm form = FilterForm::kDirect);
+
+/// Estimates the texts in every form of `forms`, in that order, as Estimate does, building the
+/// adder plan once; the first refusal of any form is the answer.
+std::variant<std::vector<EstimateResult>, EstimateError> EstimateForms(
+    const FieldTexts& texts, std::span<const FilterForm> forms);
+
+/// The typed entry below the texts: estimates parsed values in every form of `forms`, building
+/// the adder plan once, with the refusals Estimate gives.
+std::variant<std::vector<EstimateResult>, EstimateError> EstimateValues(
+    const InputValues& values, std::span<const FilterForm> forms);
 
 }  // namespace ventaric
