@@ -48,9 +48,10 @@ std::variant<IntegerCoefs, CoefFault> QuantizeItems(const CoefItems& items,
 }
 
 std::variant<IntegerCoefs, CoefFault> ResolveCoefs(const CoefSource& source, std::istream& in) {
-  if (!source.file && source.quantization.kind == Quantization::Kind::kNone &&
-      ParseCoefs(source.text, {})) {
-    return IntegerCoefs{source.text, std::nullopt};
+  if (!source.file && source.quantization.kind == Quantization::Kind::kNone) {
+    if (std::optional<ParsedCoefs> parsed = ParseCoefs(source.text, {})) {
+      return IntegerCoefs{source.text, std::move(parsed->coefs), std::nullopt};
+    }
   }
   // The quantization is known here, so a list used as written may be refused while it is read.
   std::variant<CoefItems, CoefFault> items =

@@ -25,6 +25,8 @@ FileError ItemFault(const CoefItems& items, size_t k, std::string_view what) {
 
 std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items, SettingNames names) {
   ListTextBuilder list(ListSize(items));
+  std::vector<int64_t> typed;
+  typed.reserve(items.items.size());
   for (size_t k = 0; k < items.items.size(); ++k) {
     std::optional<ParsedInt> parsed = ParseInt(items.items[k].text, false);
     if (!parsed) {
@@ -33,8 +35,10 @@ std::variant<IntegerCoefs, FileError> AsWritten(const CoefItems& items, SettingN
       return ItemFault(items, k, real ? hint : "is not an integer");
     }
     list.Add(parsed->text);
+    typed.push_back(parsed->value);
   }
-  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), std::nullopt};
+  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even),
+                      ExpandMirror(std::move(typed), items.mark, items.even), std::nullopt};
 }
 
 /// The item's value as a real: an integer of the field syntax or a real number; or why it has
@@ -106,15 +110,19 @@ std::variant<IntegerCoefs, FileError> ToIntegers(const CoefItems& items, const Q
     scale = std::get<double>(to_bits);
   }
   ListTextBuilder list(ListSize(items));
+  std::vector<int64_t> typed;
+  typed.reserve(values.size());
   for (size_t k = 0; k < values.size(); ++k) {
     const double rounded = std::round(values[k] * scale);
     // Integers of the field syntax run to 2^63 - 1; a double at 2^63 already lies beyond.
     if (!(std::fabs(rounded) < 0x1p63)) {
       return ItemFault(items, k, "times the scale does not fit in 64 bits");
     }
-    list.Add(std::to_string(static_cast<int64_t>(rounded)));
+    typed.push_back(static_cast<int64_t>(rounded));
+    list.Add(std::to_string(typed.back()));
   }
-  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even), scale};
+  return IntegerCoefs{std::move(list).WithMark(items.mark, items.even),
+                      ExpandMirror(std::move(typed), items.mark, items.even), scale};
 }
 
 int WordLength(std::span<const int64_t> coefs) {

@@ -25,9 +25,10 @@ struct Quantization {
 inline constexpr int kMinBits = 2;
 inline constexpr int kMaxBits = 53;
 
-/// An integer coefficient list in the field syntax, and the scale that made it.
+/// An integer coefficient list in the field syntax, its taps, and the scale that made it.
 struct IntegerCoefs {
   std::string text;
+  std::vector<int64_t> taps;         ///< what the text reads as: the mirror mark expanded
   std::optional<double> scale;       ///< only when the values were scaled
   std::vector<std::string> notes{};  ///< the notes of the items it was made from
 };

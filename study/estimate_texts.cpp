@@ -46,9 +46,8 @@ std::variant<std::vector<EstimateResult>, EstimateError> EstimateValues(
   return results;
 }
 
-std::variant<std::vector<EstimateResult>, EstimateError> EstimateForms(
-    const FieldTexts& texts, std::span<const FilterForm> forms) {
-  const std::variant<InputValues, FieldError> read = ReadInputs(texts);
+std::variant<InputValues, EstimateError> ReadValues(const FieldTexts& texts) {
+  std::variant<InputValues, FieldError> read = ReadInputs(texts);
   if (const auto* error = std::get_if<FieldError>(&read)) {
     const std::string& text = texts[static_cast<size_t>(error->field)];
     const auto reason = error->status == FieldStatus::kOverflow
@@ -56,6 +55,13 @@ std::variant<std::vector<EstimateResult>, EstimateError> EstimateForms(
                             : EstimateError::Reason::kInvalidText;
     return EstimateError{error->field, reason, FieldMessage(error->field, error->status, text)};
   }
+  return std::move(std::get<InputValues>(read));
+}
+
+std::variant<std::vector<EstimateResult>, EstimateError> EstimateForms(
+    const FieldTexts& texts, std::span<const FilterForm> forms) {
+  std::variant<InputValues, EstimateError> read = ReadValues(texts);
+  if (auto* error = std::get_if<EstimateError>(&read)) return std::move(*error);
   return EstimateValues(std::get<InputValues>(read), forms);
 }
 

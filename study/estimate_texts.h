@@ -42,6 +42,10 @@ struct EstimateError {
 std::variant<EstimateResult, EstimateError> Estimate(const FieldTexts& texts,
                                                      FilterForm form = FilterForm::kDirect);
 
+/// Reads the seventeen texts in check order into values, or the first field's fault as Estimate
+/// gives it.
+std::variant<InputValues, EstimateError> ReadValues(const FieldTexts& texts);
+
 /// Estimates the texts in every form of `forms`, in that order, as Estimate does, building the
 /// adder plan once; the first refusal of any form is the answer.
 std::variant<std::vector<EstimateResult>, EstimateError> EstimateForms(

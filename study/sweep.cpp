@@ -20,8 +20,11 @@ std::optional<BitsRange> ReadBitsRange(std::string_view text) {
 
 namespace {
 
-/// The estimate of the items quantized to `bits`, with the other fields' `texts`.
-SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits, FilterForm form) {
+/// The estimate of the items quantized to `bits`, with the other fields' values `base` (or the
+/// fault that every word length shares).
+SweepRow EstimateAtBits(const CoefItems& items,
+                        const std::variant<InputValues, EstimateError>& base, int bits,
+                        FilterForm form) {
   SweepRow row{bits, 0.0, std::nullopt, {}, std::nullopt};
   const Quantization q{Quantization::Kind::kBits, bits, 1.0};
   std::variant<IntegerCoefs, FileError> integers = ToIntegers(items, q);
@@ -31,10 +34,16 @@ SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits, Fil
   }
   IntegerCoefs& coefs = std::get<IntegerCoefs>(integers);
   row.scale = *coefs.scale;
-  texts[static_cast<size_t>(Field::kCoefs)] = std::move(coefs.text);
-  std::variant<EstimateResult, EstimateError> estimate = Estimate(texts, form);
-  if (auto* result = std::get_if<EstimateResult>(&estimate)) {
-    row.result = std::move(*result);
+  if (const auto* error = std::get_if<EstimateError>(&base)) {
+    row.fault = error->message;
+    return row;
+  }
+  InputValues values = std::get<InputValues>(base);
+  values.filter.coefs = std::move(coefs.taps);
+  std::variant<std::vector<EstimateResult>, EstimateError> estimate =
+      EstimateValues(values, std::span(&form, 1));
+  if (auto* results = std::get_if<std::vector<EstimateResult>>(&estimate)) {
+    row.result = std::move(results->front());
   } else {
     row.fault = std::get<EstimateError>(estimate).message;
   }
@@ -46,9 +55,12 @@ SweepRow EstimateAtBits(const CoefItems& items, FieldTexts& texts, int bits, Fil
 std::vector<SweepRow> Sweep(const CoefItems& items, FieldTexts texts, BitsRange range,
                             const ResponseBands& bands, FilterForm form) {
   std::optional<FilterResponse> reference;  // once a word length has read every item
+  // The other fields are read once; the coefficients of each word length go in as integers.
+  texts[static_cast<size_t>(Field::kCoefs)] = "1";
+  const std::variant<InputValues, EstimateError> base = ReadValues(texts);
   std::vector<SweepRow> rows;
   for (int bits = range.first; bits <= range.last; ++bits) {
-    SweepRow& row = rows.emplace_back(EstimateAtBits(items, texts, bits, form));
+    SweepRow& row = rows.emplace_back(EstimateAtBits(items, base, bits, form));
     if (!row.result || bands.empty()) continue;
     if (!reference) reference.emplace(ReferenceTaps(items));
     const FilterResponse quantized(AsReals(row.result->trace.params.coefs));

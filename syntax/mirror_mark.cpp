@@ -28,4 +28,15 @@ std::string WithMark(std::string items, const MarkedList& list) {
   return items;
 }
 
+std::vector<int64_t> ExpandMirror(std::vector<int64_t> typed, Mark mark, bool even) {
+  if (mark == Mark::kNone || typed.empty()) return typed;
+  // `first` comes first in tap order; with odd symmetry the halves share the centre tap.
+  const std::vector<int64_t> mirrored(typed.rbegin(), typed.rend());
+  const std::vector<int64_t>& first = mark == Mark::kTail ? typed : mirrored;
+  const std::vector<int64_t>& second = mark == Mark::kTail ? mirrored : typed;
+  std::vector<int64_t> taps(first.begin(), even ? first.end() : first.end() - 1);
+  taps.insert(taps.end(), second.begin(), second.end());
+  return taps;
+}
+
 }  // namespace ventaric

@@ -35,19 +35,6 @@ std::optional<ReadList> ReadItems(std::string_view body) {
   }
 }
 
-/// The taps: the items as typed, or, with a mark, the items and their mirror image.
-std::vector<int64_t> Expand(std::vector<int64_t> typed, const MarkedList& list) {
-  if (list.mark == Mark::kNone) return typed;
-
-  // `first` comes first in tap order; with odd symmetry the halves share the centre tap.
-  const std::vector<int64_t> mirrored(typed.rbegin(), typed.rend());
-  const std::vector<int64_t>& first = list.mark == Mark::kTail ? typed : mirrored;
-  const std::vector<int64_t>& second = list.mark == Mark::kTail ? mirrored : typed;
-  std::vector<int64_t> taps(first.begin(), list.even ? first.end() : first.end() - 1);
-  taps.insert(taps.end(), second.begin(), second.end());
-  return taps;
-}
-
 }  // namespace
 
 std::optional<ParsedCoefs> ParseCoefs(std::string_view text, const std::vector<int64_t>& previous) {
@@ -55,7 +42,7 @@ std::optional<ParsedCoefs> ParseCoefs(std::string_view text, const std::vector<i
   if (!list || list->body.empty()) return std::nullopt;
   std::optional<ReadList> items = ReadItems(list->body);
   if (!items) return std::nullopt;
-  std::vector<int64_t> coefs = Expand(std::move(items->values), *list);
+  std::vector<int64_t> coefs = ExpandMirror(std::move(items->values), list->mark, list->even);
   const bool changed = coefs != previous;
   return ParsedCoefs{std::move(coefs), changed, WithMark(std::move(items->text), *list)};
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "coefs/quantize_setting.h"
 #include "response/plot_axis.h"
+#include "syntax/parse_coefs.h"
 
 namespace ventaric {
 namespace {
@@ -108,6 +110,10 @@ TEST(ToIntegersTest, ConvertsEveryTableRow) {
     const IntegerCoefs& integers = std::get<IntegerCoefs>(result);
     EXPECT_EQ(integers.text, c.list);
     EXPECT_EQ(integers.scale.value_or(0), c.scale);
+    // The taps are what the text reads as, mirror mark and all.
+    const std::optional<ParsedCoefs> parsed = ParseCoefs(integers.text, {});
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(integers.taps, parsed->coefs);
   }
 }
 
