@@ -236,7 +236,7 @@ TEST(TransposedForm, CountsALongChainRegisterByRegister) {
   const EstimateTrace trace =
       TraceEstimate(Params(std::vector<int64_t>(kTaps, 1), 0, 1), FilterForm::kTransposed);
   int32_t ff = 0;
-  for (uint32_t m = 1; m < kTaps; ++m) ff += std::bit_width(m);
+  for (uint32_t m = 1; m < kTaps; ++m) ff += static_cast<int32_t>(std::bit_width(m));
   EXPECT_EQ(trace.counts.tallies.area_cnt[kFf], ff);
   EXPECT_EQ(trace.counts.output().width, 17);
 }
