@@ -48,11 +48,13 @@ inline std::vector<int64_t> RandomCoefs(int taps, int bits) {
 }
 
 // Kind 0: lowpass, 16 bits; kind 1: random, 16 bits; kind 2: random, 28 bits (about 0.6 million
-// patterns at 1023 taps).
+// patterns at 1023 taps); kind 3: random, 12 bits (262 144 of them stay within the pattern
+// budget, which as many 16-bit taps exceed).
 inline FilterParams BenchFilter(int64_t kind, int64_t taps) {
+  constexpr int kBits[] = {16, 16, 28, 12};
   FilterParams params;
   const int n = static_cast<int>(taps);
-  params.coefs = kind == 0 ? Lowpass(n) : RandomCoefs(n, kind == 1 ? 16 : 28);
+  params.coefs = kind == 0 ? Lowpass(n) : RandomCoefs(n, kBits[kind]);
   params.in_min = -32768;
   params.in_max = 32767;
   params.dc_gain = 0;

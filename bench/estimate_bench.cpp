@@ -152,9 +152,10 @@ void FilterSizes(benchmark::internal::Benchmark* bench) {
   bench->Args({2, 1023});
 }
 
-// Random 16-bit taps up to the sizes where a form's cost must stay linear in the taps.
+// Random taps up to the sizes where a form's cost must stay linear in the taps: 16-bit ones,
+// and 12-bit ones at 262 144 taps, where 16-bit ones exceed the pattern budget.
 void LargeFilterSizes(benchmark::internal::Benchmark* bench) {
-  for (int64_t taps : {1023, 16384, 262144}) bench->Args({1, taps});
+  bench->Args({1, 1023})->Args({1, 16384})->Args({3, 262144});
 }
 
 BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
