@@ -20,7 +20,7 @@ struct HdlCase {
   NetlistOptions options{};  ///< a registered output is checked one cycle later
   bool reset = false;        ///< built with a reset, pulsed in the first cycle; no X after it
   FilterForm form = FilterForm::kDirect;
-  std::optional<AdderGraph> graph;  ///< a graph made by hand, built in place of the form's
+  std::optional<AdderGraph> graph = std::nullopt;  ///< made by hand, built in place of the form's
 };
 
 /// A standard-cell library whose cells the netlists instantiate.
