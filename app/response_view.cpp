@@ -10,17 +10,6 @@
 
 namespace ventaric {
 
-namespace {
-
-std::vector<int64_t> TapCoefficients(const EstimateTrace& trace) {
-  std::vector<int64_t> coefs;
-  coefs.reserve(trace.plan.taps.size());
-  for (const PlanTap& tap : trace.plan.taps) coefs.push_back(tap.coef);
-  return coefs;
-}
-
-}  // namespace
-
 ResponseView::ResponseView(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("ResponseView"));
   setWindowTitle(QStringLiteral("Response"));
@@ -32,7 +21,8 @@ ResponseView::ResponseView(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 // A long filter's response takes a moment: it is computed beside the window.
 void ResponseView::ShowResponse(const EstimateTrace& trace, double fs_mhz) {
-  const std::vector<int64_t> coefs = TapCoefficients(trace);
+  // A copy of the trimmed taps: the work beside the window must not depend on the trace.
+  const std::vector<int64_t> coefs = trace.graph.coefs;
   if (coefs.empty()) {
     ShowNoEstimate(QStringLiteral("No response: every coefficient is 0."));
     return;
