@@ -153,7 +153,7 @@ class ColumnReducer {
 
   // Reduces the subtracted sum and inverts each of its bits into the added columns.
   void ResolveNeg(const std::vector<Target>& sums, Target& target) {
-    const SumRange range = Range(neg_mults_.Resolve(MultsOf{sums}).totals, neg_bias_);
+    const SumRange range = Range(neg_mults_.Totals(MultsOf{sums}), neg_bias_);
     // Its constant upper bits: dropped before the inversion in the circuit, so the target's
     // constant goes down by them; the documented rule adds them.
     target.bias =

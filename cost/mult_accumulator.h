@@ -30,8 +30,7 @@ class MultAccumulator {
   void AddSum(int32_t sum, const SampleMults& m, uint8_t shift, bool negative,
               const MultsOf& mults_of) {
     if (m.empty()) return;
-    const bool short_list = m.pieces.empty() && m.own.size() <= kMergedAtMost;
-    if (short_list || m.bits + shift > 63) {
+    if (m.Short() || m.bits + shift > 63) {
       Merge(m, shift, negative, mults_of);
       return;
     }
@@ -42,26 +41,32 @@ class MultAccumulator {
                        static_cast<uint8_t>(m.bits + shift)});
   }
 
-  /// The sum's multipliers. Pieces whose samples meet another's, or the merged samples', are
-  /// merged first, so that every sample's multiplier is held in one place.
+  /// The totals of the sum's multipliers. Pieces whose samples meet another's, or the merged
+  /// samples', are merged first, so that every sample's multiplier is held in one place.
+  template <typename MultsOf>
+  MultTotals Totals(const MultsOf& mults_of) {
+    if (Overlapping()) MergePieces(mults_of);
+    MultTotals totals;
+    for (const int32_t sample : merged_.touched()) totals.Add(merged_[sample]);
+    for (const Piece& piece : pieces_) totals += piece.totals;
+    return totals;
+  }
+
+  /// The sum's multipliers, with their totals.
   template <typename MultsOf>
   SampleMults Resolve(const MultsOf& mults_of) {
-    if (Overlapping()) MergePieces(mults_of);
     SampleMults m;
+    m.totals = Totals(mults_of);
     m.own = merged_.Sparse();
     for (const auto& [sample, mult] : m.own) Include(m, {sample, sample}, MagnitudeBits(mult));
-    for (const auto& [sample, mult] : m.own) m.totals.Add(mult);
     for (const Piece& piece : pieces_) {
       m.pieces.push_back(piece.share);
-      m.totals += piece.totals;
       Include(m, {piece.first, piece.last}, piece.bits);
     }
     return m;
   }
 
  private:
-  static constexpr size_t kMergedAtMost = 8;
-
   struct Piece {
     MultPiece share;
     MultTotals totals;

@@ -37,6 +37,8 @@ struct SampleMults {
   uint8_t bits = 0;  ///< no multiplier's magnitude (as a signed 64-bit value) needs more bits
 
   bool empty() const { return last < first; }
+  /// Whether it is a few multipliers of its own, cheaper copied than shared.
+  bool Short() const { return pieces.empty() && own.size() <= 8; }
 
   friend bool operator==(const SampleMults&, const SampleMults&) = default;
 };
@@ -91,9 +93,8 @@ SparseMults ExpandMults(const SampleMults& m, const MultsOf& mults_of) {
 /// The multipliers of a register of a sum: the sum's (at position `sum`), one sample older.
 /// A short list of its own is copied; anything else is shared as one piece.
 inline SampleMults DelayedMults(const SampleMults& source, int32_t sum) {
-  constexpr size_t kCopiedAtMost = 8;
   SampleMults delayed;
-  if (source.pieces.empty() && source.own.size() <= kCopiedAtMost) {
+  if (source.Short()) {
     for (const auto& [sample, mult] : source.own) delayed.own.emplace_back(sample + 1, mult);
   } else if (!source.empty()) {
     delayed.pieces.push_back({sum, 1, 0, false});
