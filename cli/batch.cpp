@@ -42,7 +42,8 @@ struct LineRequest {
   bool structure = false;
   FilterForm form = FilterForm::kDirect;
   BlockTexts block;
-  bool names_block = false;            ///< the line itself gives a block option
+  bool names_block = false;  ///< the line itself gives a block option
+  PipelineTexts pipeline;
   std::vector<std::string> stopbands;  ///< the texts of "stopband"
   std::vector<std::string> passbands;  ///< the texts of "passband"
 };
@@ -70,6 +71,13 @@ std::optional<std::string>* BlockText(const std::string& key, BlockTexts& texts)
   return nullptr;
 }
 
+// The text a pipelining key gives, or nullptr for another key.
+std::optional<std::string>* PipelineText(const std::string& key, PipelineTexts& texts) {
+  if (key == "pipeline") return &texts.spec;
+  if (key == "clock") return &texts.clock;
+  return nullptr;
+}
+
 std::optional<LineFault> ReadKey(const std::string& key, const Json& value, LineRequest& request) {
   if (key == "id") return std::nullopt;
   if (key == "form") return ReadForm(value, request);
@@ -78,6 +86,12 @@ std::optional<LineFault> ReadKey(const std::string& key, const Json& value, Line
     if (!text) return LineFault{text.error().message, key};
     *block = std::move(text).value();
     request.names_block = true;
+    return std::nullopt;
+  }
+  if (std::optional<std::string>* pipeline = PipelineText(key, request.pipeline)) {
+    Expected<std::string> text = BatchValueText(value, ValueUse::kScalar);
+    if (!text) return LineFault{text.error().message, key};
+    *pipeline = std::move(text).value();
     return std::nullopt;
   }
   if (key == kStructureKey) {
@@ -131,6 +145,7 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
   request.texts = defaults.texts;
   request.form = defaults.form;
   request.block = defaults.block;
+  request.pipeline = defaults.pipeline;
   request.coefs = defaults.coefs;
   request.coefs.batch = defaults.files;
   for (const auto& [key, value] : json.items()) {
@@ -188,10 +203,16 @@ std::string AnswerObject(const Json& json, const std::optional<Json>& id,
 
   const Expected<BlockChoice> block = ReadLineBlock(request);
   if (!block) return ErrorJson(block.error().message, block.error().place, id, notes);
+  const LibraryFigures* liberty = defaults.liberty;
+  const Expected<Pipelining> pipelining = ReadPipelining(
+      request.pipeline, liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr);
+  if (!pipelining) {
+    return ErrorJson(pipelining.error().message, pipelining.error().place, id, notes);
+  }
   Expected<InputValues> values = ReadValues(request.texts, std::move(resolved.integers.taps));
   if (!values) return ErrorJson(values.error().message, values.error().place, id, notes);
   const Expected<std::vector<EstimateResult>> estimate =
-      EstimateValues(*values, std::span(&request.form, 1), *block);
+      EstimateValues(*values, std::span(&request.form, 1), *block, *pipelining);
   if (!estimate) return ErrorJson(estimate.error().message, estimate.error().place, id, notes);
   const EstimateResult& result = estimate.value().front();
   if (request.structure) {

@@ -175,6 +175,17 @@ void AddBlockOptions(CLI::App& app, CliOptions& options) {
       ->type_name("FILE");
 }
 
+/// Gives the options that pipeline a form.
+void AddPipelineOptions(CLI::App& app, CliOptions& options) {
+  AddText(app, "--pipeline", options.pipeline.spec,
+          "pipeline the form: N puts a register stage after every N adder levels (and after "
+          "the transposed form's multiplier block); auto puts the fewest registers that meet "
+          "--clock with the --liberty library's delays")
+      ->type_name("N|auto");
+  AddText(app, "--clock", options.pipeline.clock, "with --pipeline auto: the clock to meet, in MHz")
+      ->type_name("MHZ");
+}
+
 }  // namespace
 
 void AddOptions(CLI::App& app, CliOptions& options) {
@@ -195,6 +206,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
       ->default_str("direct")
       ->type_name("FORM");
   AddBlockOptions(app, options);
+  AddPipelineOptions(app, options);
   app.add_flag("--json", options.json, "write the result as one JSON object");
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "

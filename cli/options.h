@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "study/block_request.h"
+#include "study/pipeline_request.h"
 #include "syntax/field_fault.h"
 #include "syntax/input_values.h"
 
@@ -24,6 +25,7 @@ struct CliOptions {
   std::optional<std::string> plot;        ///< the file --plot names
   std::string form = "direct";            ///< the text of --form
   BlockTexts block;                       ///< the texts of --block, --block-depth, --block-time
+  PipelineTexts pipeline;                 ///< the texts of --pipeline and --clock
   bool json = false;
   bool batch = false;
   std::optional<std::string> batch_files;    ///< the folder --batch-files names

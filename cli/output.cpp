@@ -41,6 +41,13 @@ std::string ErrorJson(std::string_view message, std::optional<std::string_view> 
   return JsonLine(json);
 }
 
+// "every 2 adder levels, latency 3 cycles".
+std::string PipelineText(const AdderGraph& graph) {
+  return "every " + std::to_string(graph.pipeline_levels) +
+         (graph.pipeline_levels == 1 ? " adder level" : " adder levels") + ", latency " +
+         std::to_string(graph.latency) + (graph.latency == 1 ? " cycle" : " cycles");
+}
+
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) {
   const Tallies& t = result.tallies;
   size_t width = 4;
@@ -66,6 +73,9 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   }
   if (const std::string& block = result.trace.graph.block_method; !block.empty()) {
     table += PadRight("block", kLabelWidth) + block + "\n";
+  }
+  if (const AdderGraph& graph = result.trace.graph; graph.pipeline_levels > 0) {
+    table += PadRight("pipeline", kLabelWidth) + PipelineText(graph) + "\n";
   }
   if (notes.scale) {
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
@@ -107,6 +117,14 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
   row("taps", [](const EstimateResult& r) { return std::to_string(SizesOf(r.trace).taps); });
   row("input", [](const EstimateResult& r) { return Bits(SizesOf(r.trace).input_width); });
   row("output", [](const EstimateResult& r) { return Bits(SizesOf(r.trace).output_width); });
+  if (std::any_of(results.begin(), results.end(),
+                  [](const EstimateResult& r) { return r.trace.graph.pipeline_levels > 0; })) {
+    row("pipeline", [](const EstimateResult& r) {
+      return std::to_string(r.trace.graph.pipeline_levels) + " levels";
+    });
+    row("latency",
+        [](const EstimateResult& r) { return std::to_string(r.trace.graph.latency) + " cycles"; });
+  }
   table += "\n";
   const EstimateResult& first = results.front();
   if (notes.scale) {

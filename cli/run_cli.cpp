@@ -102,8 +102,9 @@ std::optional<std::string> WriteOutputFiles(const CliOptions& options, const Est
 /// The estimate is printed even when a file it should also give is refused; nothing is written
 /// then, and the status tells the refusal.
 int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
-                 const BlockChoice& block, const CoefSource& source, const LibraryFigures* liberty,
-                 std::istream& in, std::ostream& out, std::ostream& err) {
+                 const BlockChoice& block, const Pipelining& pipelining, const CoefSource& source,
+                 const LibraryFigures* liberty, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
   if (std::optional<Error> fault = OutputPathsFault(options)) return Fail(err, OptionLine(*fault));
   const Expected<ResponseBands> read_bands = ResponseBandsOf(options);
   if (!read_bands) return Fail(err, OptionLine(read_bands.error()));
@@ -117,7 +118,8 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
   options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
   const Expected<InputValues> values = ReadValues(options.texts, std::move(resolved.integers.taps));
   if (!values) return Fail(err, ErrorLine(values.error(), options));
-  const Expected<std::vector<EstimateResult>> estimated = EstimateValues(*values, forms, block);
+  const Expected<std::vector<EstimateResult>> estimated =
+      EstimateValues(*values, forms, block, pipelining);
   if (!estimated) return Fail(err, ErrorLine(estimated.error(), options));
   const std::vector<EstimateResult>& results = estimated.value();
   const EstimateResult& result = results.front();
@@ -180,8 +182,9 @@ void PrintSweepJson(const std::vector<SweepRow>& sweep, FilterForm form,
 /// One sweep per form; with both forms the tables follow each other under the form's name and
 /// the plot draws both.
 int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
-              const BlockChoice& block, const CoefSource& source, const LibraryFigures* liberty,
-              std::istream& in, std::ostream& out, std::ostream& err) {
+              const BlockChoice& block, const Pipelining& pipelining, const CoefSource& source,
+              const LibraryFigures* liberty, std::istream& in, std::ostream& out,
+              std::ostream& err) {
   const std::optional<BitsRange> range = ReadBitsRange(*options.sweep_bits);
   if (!range) {
     return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
@@ -200,7 +203,7 @@ int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
   PrintNotes(err, items.value().notes);
   std::vector<std::vector<SweepRow>> sweeps;
   for (const FilterForm form : forms) {
-    sweeps.push_back(Sweep(items.value(), options.texts, *range, *bands, form, block));
+    sweeps.push_back(Sweep(items.value(), options.texts, *range, *bands, form, block, pipelining));
   }
   const std::vector<SweepRow>& sweep = sweeps.front();
   if (FirstEstimated(sweep) == nullptr) {
@@ -234,6 +237,7 @@ int BatchOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
   BatchDefaults defaults{options.texts, source};
   defaults.form = forms.front();
   defaults.block = options.block;
+  defaults.pipeline = options.pipeline;
   defaults.liberty = liberty;
   defaults.files.folder = options.batch_files;
   defaults.range_given = range_given;
@@ -292,6 +296,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (!liberty) return Fail(err, OptionLine(liberty.error()));
   const std::optional<LibraryFigures>& figures = *liberty;
   const LibraryFigures* library = figures ? &*figures : nullptr;
+  const CellTiming* timing = library != nullptr && library->timing ? &*library->timing : nullptr;
+  const Expected<Pipelining> pipelining = ReadPipelining(options.pipeline, timing);
+  if (!pipelining) return Fail(err, OptionLine(pipelining.error()));
   const CoefSource source{options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file,
                           q.value()};
   if (options.batch) {
@@ -309,13 +316,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (conflict != nullptr) {
       return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }
-    return SweepOnce(options, *forms, *block, source, library, in, out, err);
+    return SweepOnce(options, *forms, *block, *pipelining, source, library, in, out, err);
   }
   if (forms->size() > 1 && (options.verilog_file || options.dot_file)) {
     return Fail(err, std::string("--form both: ") + (options.verilog_file ? "--verilog" : "--dot") +
                          " takes one form");
   }
-  return EstimateOnce(options, *forms, *block, source, library, in, out, err);
+  return EstimateOnce(options, *forms, *block, *pipelining, source, library, in, out, err);
 }
 
 }  // namespace ventaric

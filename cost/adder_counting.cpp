@@ -25,11 +25,11 @@ namespace {
   return true;
 }
 
-// A register's word: its source's (the sum at position `sum`), every input sample one older;
-// its bits start new paths.
-AdderCount Delayed(const AdderCount& source, int32_t sum, bool track_depth) {
+// A register's word: its source's (the sum at position `sum`), every input sample `delay`
+// older; its bits start new paths.
+AdderCount Delayed(const AdderCount& source, int32_t sum, int32_t delay, bool track_depth) {
   AdderCount delayed;
-  delayed.mults = DelayedMults(source.mults, sum);
+  delayed.mults = DelayedMults(source.mults, sum, delay);
   delayed.bias = source.bias;
   delayed.zero_cols = source.zero_cols;
   delayed.width = source.width;
@@ -63,7 +63,8 @@ AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
           reducer.ReduceOutput(node.terms, sources, counts.sums, word.out_offset, target);
     } else {
       const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
-      target = Delayed(counts.Of(source), source.sum, options.track_depth);
+      target =
+          Delayed(counts.Of(source), source.sum, RegisterDelay(graph, node), options.track_depth);
       AddFlipFlops(tallies, target.WordBits() * node.words, RunsPerOutput(graph, node));
     }
   }

@@ -90,18 +90,18 @@ SparseMults ExpandMults(const SampleMults& m, const MultsOf& mults_of) {
   return mults;
 }
 
-/// The multipliers of a register of a sum: the sum's (at position `sum`), one sample older.
-/// A short list of its own is copied; anything else is shared as one piece.
-inline SampleMults DelayedMults(const SampleMults& source, int32_t sum) {
+/// The multipliers of a register of a sum: the sum's (at position `sum`), every sample `delay`
+/// older. A short list of its own is copied; anything else is shared as one piece.
+inline SampleMults DelayedMults(const SampleMults& source, int32_t sum, int32_t delay) {
   SampleMults delayed;
   if (source.Short()) {
-    for (const auto& [sample, mult] : source.own) delayed.own.emplace_back(sample + 1, mult);
+    for (const auto& [sample, mult] : source.own) delayed.own.emplace_back(sample + delay, mult);
   } else if (!source.empty()) {
-    delayed.pieces.push_back({sum, 1, 0, false});
+    delayed.pieces.push_back({sum, delay, 0, false});
   }
   delayed.totals = source.totals;
-  delayed.first = source.first + 1;
-  delayed.last = source.last + 1;
+  delayed.first = source.first + delay;
+  delayed.last = source.last + delay;
   delayed.bits = source.bits;
   return delayed;
 }

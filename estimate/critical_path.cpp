@@ -43,6 +43,25 @@ CriticalPath PathOf(const AdderGraph& graph, const AdderCounts& counts, const Ce
   return path;
 }
 
+std::vector<CriticalPath> StagePaths(const AdderGraph& graph, const AdderCounts& counts,
+                                     const CellTiming& timing) {
+  const GraphNode& output = graph.output();
+  std::vector<CriticalPath> paths(static_cast<size_t>(output.stage) + 1,
+                                  CriticalPath{timing.clock_to_q_s, 0.0, timing.setup_s, 0});
+  const auto reach = [&](const GraphNode& end) {
+    CriticalPath& path = paths[static_cast<size_t>(end.stage)];
+    path.adders_s = std::max(path.adders_s, counts.Of(end).LatestArrival());
+    path.cell_depth = std::max(path.cell_depth, counts.Of(end).CellDepth());
+  };
+  reach(output);
+  for (const GraphNode& node : graph.nodes) {
+    if (node.kind != NodeKind::kRegister) continue;
+    const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
+    if (graph.IsAdder(source)) reach(source);
+  }
+  return paths;
+}
+
 CriticalPath CriticalPathOf(const EstimateTrace& trace, const CellTiming& timing) {
   const AdderCounts counts = CountAdders(trace.graph, trace.word, CountingOf(trace, true, &timing));
   return PathOf(trace.graph, counts, timing);

@@ -32,6 +32,11 @@ std::vector<const AdderCount*> PathEnds(const AdderGraph& graph, const AdderCoun
 /// The critical path of a graph's counts made with depths and `timing`.
 CriticalPath PathOf(const AdderGraph& graph, const AdderCounts& counts, const CellTiming& timing);
 
+/// The critical path of every pipeline stage, the first stage first: the paths that end in the
+/// registers after it (the last stage's end at the output).
+std::vector<CriticalPath> StagePaths(const AdderGraph& graph, const AdderCounts& counts,
+                                     const CellTiming& timing);
+
 /// "7.191 ns = clock to output 0.219 + adders 6.697 + setup 0.275 (cell depth 30), at most
 /// 139.1 MHz".
 std::string CriticalPathText(const CriticalPath& path);

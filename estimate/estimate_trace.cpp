@@ -58,7 +58,8 @@ PlannedFilter PlanFilter(FilterParams params) {
   return planned;
 }
 
-EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form, const BlockChoice& block) {
+EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form, const BlockChoice& block,
+                        const Pipelining& pipelining) {
   EstimateTrace trace;
   trace.params = planned.params;
   trace.coef_sum = planned.coef_sum;
@@ -66,13 +67,15 @@ EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form, const Blo
   trace.plan = planned.plan;
   trace.graph = FormOf(form).produce(trace.plan, trace.word, trace.params.decim, block);
   trace.graph.form = form;
+  trace.graph = PipelinedGraph(std::move(trace.graph), trace.word, FormOf(form).rules, pipelining);
   assert(VerifyAdderGraph(trace.graph).empty());
   CountGraph(trace);
   return trace;
 }
 
-EstimateTrace TraceEstimate(FilterParams params, FilterForm form, const BlockChoice& block) {
-  return TraceForm(PlanFilter(std::move(params)), form, block);
+EstimateTrace TraceEstimate(FilterParams params, FilterForm form, const BlockChoice& block,
+                            const Pipelining& pipelining) {
+  return TraceForm(PlanFilter(std::move(params)), form, block, pipelining);
 }
 
 EstimateTrace TraceGraph(FilterParams params, AdderGraph graph) {

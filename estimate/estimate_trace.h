@@ -6,6 +6,7 @@
 #include "block/block_choice.h"
 #include "cost/adder_counting.h"
 #include "cost/input_word.h"
+#include "estimate/pipelining.h"
 #include "model/adder_graph.h"
 #include "model/adder_plan.h"
 #include "model/filter_params.h"
@@ -39,10 +40,11 @@ struct PlannedFilter {
 /// input word and builds the adder plan. Throws as TraceEstimate does before its graph is made.
 PlannedFilter PlanFilter(FilterParams params);
 
-/// Makes the planned filter the graph of `form` and counts that; throws as TraceEstimate does
-/// once its graph is made.
+/// Makes the planned filter the graph of `form`, pipelines it as `pipelining` asks and counts
+/// that; throws as TraceEstimate does once its graph is made, and ClockOutOfReach when no
+/// pipelining meets the clock asked for.
 EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form,
-                        const BlockChoice& block = {});
+                        const BlockChoice& block = {}, const Pipelining& pipelining = {});
 
 /// Runs one estimate: trims and checks the taps, fixes the input word, builds the adder plan,
 /// makes it the graph of `form` (its multiplier block chosen by `block`) and counts that. Throws
@@ -51,7 +53,7 @@ EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form,
 /// does not fit in 64 bits, and for a form counted exactly SumTooWide when a sum needs more than 62
 /// bits and WeightsTooLarge when a weighted count leaves the signed 32-bit range.
 EstimateTrace TraceEstimate(FilterParams params, FilterForm form = FilterForm::kDirect,
-                            const BlockChoice& block = {});
+                            const BlockChoice& block = {}, const Pipelining& pipelining = {});
 
 /// Counts a graph made elsewhere (by hand, by an optimiser) as TraceEstimate counts its own, with
 /// no plan: the input word follows from `params` and the graph's coefficients, which are the

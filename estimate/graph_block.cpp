@@ -10,6 +10,10 @@ MultiplierBlock GraphBlock(const AdderGraph& graph) {
   std::vector<int32_t> adder_of(graph.nodes.size(), kBlockInput);
   for (size_t i = 0; i < graph.nodes.size(); ++i) {
     const GraphNode& node = graph.nodes[i];
+    if (node.role == NodeRole::kPipeline) {  // the same word, a stage later
+      adder_of[i] = adder_of[static_cast<size_t>(node.source)];
+      continue;
+    }
     if (node.kind != NodeKind::kAdder || !InMultiplierBlock(node.role)) continue;
     BlockAdder adder;
     for (const GraphTerm& term : node.terms)

@@ -24,6 +24,7 @@ enum class NodeRole : uint8_t {
   kDelayLine,      ///< register of input samples, one per tap
   kDecimator,      ///< register of the input samples between two outputs
   kPartialSum,     ///< register of a partial sum of the transposed chain
+  kPipeline,       ///< register between two pipeline stages
   kSubexpression,  ///< multiplier-block adder shared by several uses
   kProduct,        ///< multiplier-block adder that forms one coefficient's product
   kStructural,     ///< adder of the transposed chain
@@ -58,6 +59,9 @@ struct GraphNode {
   /// A sum's position among the graph's sums (adders and registers of sums); -1 otherwise.
   int32_t sum = -1;
   NodeRate rate = NodeRate::kSample;
+  /// The pipeline stage it works in, 0 the first (every node, without pipelining); a pipeline
+  /// register has the stage it feeds.
+  int32_t stage = 0;
   // A register: the node it delays and how many words deep it is (a shift register of `words`
   // words; a reader sees the last one).
   int32_t source = -1;
@@ -92,6 +96,8 @@ struct AdderGraph {
   int64_t decim = 1;             ///< input samples per output sample
   /// Cycles of the input clock from an input sample to the output it first enters.
   int32_t latency = 0;
+  /// A pipeline stage ends after every this many adder levels; 0 when not pipelined.
+  int32_t pipeline_levels = 0;
   /// The kinds of register the architecture has, in the order reports list them (a kind may
   /// have no register in a small filter).
   std::vector<NodeRole> register_groups;
@@ -122,6 +128,12 @@ struct AdderGraph {
   friend bool operator==(const AdderGraph&, const AdderGraph&) = default;
 };
 
+/// How many input samples a register of the node's rate delays its word by: one at the input's
+/// rate, decim once per output sample.
+inline int32_t RegisterDelay(const AdderGraph& graph, const GraphNode& node) {
+  return node.rate == NodeRate::kSample ? 1 : static_cast<int32_t>(graph.decim);
+}
+
 /// How many times a node works per output sample: decim times at the input's rate, else once.
 /// The input inverter works at the input node's rate.
 inline uint64_t RunsPerOutput(const AdderGraph& graph, const GraphNode& node) {
@@ -140,8 +152,8 @@ inline GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label,
 }
 
 /// A node's name in reports, graphs and netlists: "x" the input, "tap<t>" and "dec<j>" the
-/// direct form's registers, "r<k>" a partial-sum register, "s<i>" a subexpression, "p<t>" a
-/// tap's product, "z<k>" a structural adder, "out" the output.
+/// direct form's registers, "r<k>" a partial-sum register, "q<k>" a pipeline register, "s<i>" a
+/// subexpression, "p<t>" a tap's product, "z<k>" a structural adder, "out" the output.
 inline std::string NodeName(const GraphNode& node) {
   switch (node.role) {
     case NodeRole::kInput:
@@ -152,6 +164,8 @@ inline std::string NodeName(const GraphNode& node) {
       return "dec" + std::to_string(node.label);
     case NodeRole::kPartialSum:
       return "r" + std::to_string(node.label);
+    case NodeRole::kPipeline:
+      return "q" + std::to_string(node.label);
     case NodeRole::kSubexpression:
       return "s" + std::to_string(node.label);
     case NodeRole::kProduct:

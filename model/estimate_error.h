@@ -40,4 +40,10 @@ class WeightsTooLarge : public AbandonedEstimate {
                           " form: a weighted count exceeds 2147483647") {}
 };
 
+/// No pipelining of a form meets the clock asked for; the message says how near it comes.
+class ClockOutOfReach : public AbandonedEstimate {
+ public:
+  using AbandonedEstimate::AbandonedEstimate;
+};
+
 }  // namespace ventaric

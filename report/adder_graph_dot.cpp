@@ -33,6 +33,9 @@ std::string WordNodes(const StructureReport& report) {
   for (const PartialSumReport& r : report.registers.partial_sums) {
     words[{std::numeric_limits<int32_t>::max(), r.name}] = "";
   }
+  for (const PipelineRegisterReport& r : report.registers.pipeline) {
+    words[{std::numeric_limits<int32_t>::max(), r.name}] = "stage " + std::to_string(r.stage);
+  }
   std::string text;
   for (const auto& [key, coef] : words) {
     const std::string& name = key.second;
@@ -59,10 +62,13 @@ std::string Edge(const ReportTerm& term, const std::string& target) {
          (term.subtracted ? ", style=dashed" : "") + "];\n";
 }
 
-// The register edges of the transposed chain: each partial-sum register from the word it holds.
+// The register edges: each partial-sum or pipeline register from the word it holds.
 std::string RegisterEdges(const StructureReport& report) {
   std::string text;
   for (const PartialSumReport& r : report.registers.partial_sums) {
+    text += "  " + r.holds + " -> " + r.name + " [label=\"z^-1\", style=bold];\n";
+  }
+  for (const PipelineRegisterReport& r : report.registers.pipeline) {
     text += "  " + r.holds + " -> " + r.name + " [label=\"z^-1\", style=bold];\n";
   }
   return text;

@@ -17,6 +17,10 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
   if (notes.bits) json["bits"] = *notes.bits;
   json["form"] = FormName(result.trace.form());
   if (!result.trace.graph.block_method.empty()) json["block"] = result.trace.graph.block_method;
+  if (result.trace.graph.pipeline_levels > 0) {
+    json["pipeline"] = result.trace.graph.pipeline_levels;
+    json["latency"] = result.trace.graph.latency;
+  }
   json["cells"] = result.tallies.area_cnt;
   json["weighted"] = result.tallies.power_cnt;
   json["area"] = result.area;

@@ -53,9 +53,29 @@ Json RegistersJson(const std::vector<NodeRole>& groups, const RegisterReport& r)
     }
     json["partial_sums"] = sums;
   }
+  if (!r.pipeline.empty()) {
+    Json pipeline = Json::array();
+    for (const PipelineRegisterReport& p : r.pipeline) {
+      pipeline.push_back(
+          {{"name", p.name}, {"holds", p.holds}, {"bits", p.bits}, {"stage", p.stage}});
+    }
+    json["pipeline"] = pipeline;
+  }
   json["input_inverter"] = r.input_inverter;
   json["ff"] = r.ff;
   json["ff_weighted"] = r.ff_weighted;
+  return json;
+}
+
+// How the graph is pipelined, with every stage's critical path where a library timed it.
+Json PipelineJson(const StructureReport& report) {
+  Json json = {
+      {"levels", report.pipeline_levels}, {"stages", report.stages}, {"latency", report.latency}};
+  if (!report.stage_paths.empty()) {
+    Json periods = Json::array();
+    for (const CriticalPath& path : report.stage_paths) periods.push_back(path.PeriodS() * 1e9);
+    json["stage_period_ns"] = periods;
+  }
   return json;
 }
 
@@ -97,6 +117,7 @@ Json StructureJson(const StructureReport& report) {
     json["multiplier_block"]["gap"] = report.block_adders - report.block_proof->lower_bound;
   }
   json["structural_adders"] = report.structural_adders;
+  if (report.pipeline_levels > 0) json["pipeline"] = PipelineJson(report);
   if (report.built) json["built"] = BuiltJson(*report.built);
   return json;
 }

@@ -57,11 +57,15 @@ RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
     const auto words = static_cast<int64_t>(node.words);
     if (node.role == NodeRole::kDelayLine) registers.delay_words += words;
     if (node.role == NodeRole::kDecimator) registers.decimator_words += words;
-    if (node.role != NodeRole::kPartialSum) continue;
+    if (node.role != NodeRole::kPartialSum && node.role != NodeRole::kPipeline) continue;
     const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
     const int32_t bits =
         node.sum >= 0 ? static_cast<int32_t>(counts.Of(node).WordBits()) : graph.word_width;
-    registers.partial_sums.push_back({NodeName(node), NodeName(source), bits});
+    if (node.role == NodeRole::kPipeline) {
+      registers.pipeline.push_back({NodeName(node), NodeName(source), bits, node.stage});
+    } else {
+      registers.partial_sums.push_back({NodeName(node), NodeName(source), bits});
+    }
   }
   if (graph.word_width > 0) {
     registers.word_width = graph.word_width;
@@ -135,6 +139,8 @@ StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming
   std::vector<int32_t> depth(graph.nodes.size(), 0);
   for (size_t i = 0; i < graph.nodes.size(); ++i) {
     const GraphNode& node = graph.nodes[i];
+    // A pipeline register passes its word on a stage later: the adder depth goes on through it.
+    if (node.role == NodeRole::kPipeline) depth[i] = depth[static_cast<size_t>(node.source)];
     if (!graph.IsAdder(node)) continue;
     report.adders.push_back(Adder(node, graph, counts.Of(node), depth));
     depth[i] = report.adders.back().adder_depth;
@@ -145,7 +151,13 @@ StructureReport MakeStructureReport(const EstimateTrace& trace, const CellTiming
   for (const AdderCount* end : PathEnds(graph, counts)) {
     report.cell_depth = std::max(report.cell_depth, end->CellDepth());
   }
-  if (timing != nullptr) report.critical_path = PathOf(graph, counts, *timing);
+  report.pipeline_levels = graph.pipeline_levels;
+  report.stages = graph.output().stage + 1;
+  report.latency = graph.latency;
+  if (timing != nullptr) {
+    report.critical_path = PathOf(graph, counts, *timing);
+    if (graph.pipeline_levels > 0) report.stage_paths = StagePaths(graph, counts, *timing);
+  }
   return report;
 }
 

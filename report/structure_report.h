@@ -46,6 +46,14 @@ struct PartialSumReport {
   int32_t bits = 0;
 };
 
+/// A pipeline register, the stage it feeds and its flip-flops.
+struct PipelineRegisterReport {
+  std::string name;
+  std::string holds;  ///< the word it delays
+  int32_t bits = 0;
+  int32_t stage = 0;
+};
+
 /// The registers: delay line, decimator, partial sums and the inverter of a signed input.
 struct RegisterReport {
   uint8_t word_width = 0;       ///< bits of the reduced input word every register holds
@@ -53,9 +61,10 @@ struct RegisterReport {
   int64_t decimator_words = 0;  ///< words of the decimator, clocked decim times per output
   int64_t decim = 1;            ///< the decimation factor
   bool input_inverter = false;  ///< the sign bit of a signed input is inverted
-  std::vector<PartialSumReport> partial_sums;  ///< the registers of partial sums
-  int32_t ff = 0;                              ///< flip-flops (cells)
-  int32_t ff_weighted = 0;                     ///< flip-flops weighted by their clocking
+  std::vector<PartialSumReport> partial_sums;    ///< the registers of partial sums
+  std::vector<PipelineRegisterReport> pipeline;  ///< the registers between pipeline stages
+  int32_t ff = 0;                                ///< flip-flops (cells)
+  int32_t ff_weighted = 0;                       ///< flip-flops weighted by their clocking
 };
 
 /// The cells of the circuit that the netlist builds from the estimate, with exact constants.
@@ -91,6 +100,10 @@ struct StructureReport {
   uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
   std::optional<BuiltReport> built;  ///< the built circuit's cells, where a caller added them
   std::optional<CriticalPath> critical_path;  ///< with a library's cell delays
+  int32_t pipeline_levels = 0;  ///< a stage ends after every this many adder levels; 0 none
+  int32_t stages = 1;           ///< pipeline stages
+  int32_t latency = 0;          ///< cycles from an input sample to the output it first enters
+  std::vector<CriticalPath> stage_paths;  ///< with a library's delays, of every stage
 };
 
 /// The report of one estimate; with `timing`, also its critical path.

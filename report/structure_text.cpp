@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "estimate/form_table.h"
 #include "model/expression_name.h"
@@ -138,6 +139,24 @@ std::string PartialSums(const RegisterReport& r) {
   return text + ":\n" + std::string(18, ' ') + Wrapped(words, 18, 18) + "\n";
 }
 
+// The pipeline registers stage by stage, each with the word it holds and its bits.
+std::string PipelineRegisters(const RegisterReport& r) {
+  int64_t bits = 0;
+  std::map<int32_t, std::vector<std::string>> by_stage;
+  for (const PipelineRegisterReport& p : r.pipeline) {
+    bits += p.bits;
+    by_stage[p.stage].push_back(p.name + "(" + p.holds + ") " + std::to_string(p.bits));
+  }
+  std::string text = "  pipeline        " +
+                     Counted(static_cast<int64_t>(r.pipeline.size()), "word", "words") + ", " +
+                     Counted(bits, "bit", "bits") + "\n";
+  for (const auto& [stage, words] : by_stage) {
+    const std::string head = "    into stage " + std::to_string(stage);
+    text += PadRight(head, 18) + Wrapped(words, 18, 18) + "\n";
+  }
+  return text;
+}
+
 std::string RegisterGroup(NodeRole group, const RegisterReport& r) {
   switch (group) {
     case NodeRole::kDelayLine:
@@ -149,6 +168,8 @@ std::string RegisterGroup(NodeRole group, const RegisterReport& r) {
              "\n";
     case NodeRole::kPartialSum:
       return PartialSums(r);
+    case NodeRole::kPipeline:
+      return PipelineRegisters(r);
     default:
       return "";
   }
@@ -190,6 +211,19 @@ std::string CriticalPathLine(const std::optional<CriticalPath>& path) {
   return path ? "Critical path " + CriticalPathText(*path) + "\n" : "";
 }
 
+// How the graph is pipelined and how long each stage takes.
+std::string PipelineLines(const StructureReport& report) {
+  if (report.pipeline_levels == 0) return "";
+  std::string text = "Pipelined after every " +
+                     Counted(report.pipeline_levels, "adder level", "adder levels") + ": " +
+                     Counted(report.stages, "stage", "stages") + ", latency " +
+                     Counted(report.latency, "cycle", "cycles") + "\n";
+  for (size_t k = 0; k < report.stage_paths.size(); ++k) {
+    text += "  stage " + std::to_string(k) + "  " + CriticalPathText(report.stage_paths[k]) + "\n";
+  }
+  return text;
+}
+
 // What an exact search says of the block it gives.
 std::string ProofText(const BlockProof& proof, int32_t adders) {
   if (proof.proven) return "proven optimal";
@@ -212,10 +246,10 @@ std::string BlockLine(const StructureReport& report) {
 
 // The summary comes first, the details of how it is reached below it.
 std::string StructureText(const StructureReport& report) {
-  const std::string metrics = "Adder count " + std::to_string(report.adder_count) +
-                              ", adder depth " + std::to_string(report.adder_depth) +
-                              ", cell depth " + std::to_string(report.cell_depth) + "\n" +
-                              BlockLine(report) + CriticalPathLine(report.critical_path);
+  const std::string metrics =
+      "Adder count " + std::to_string(report.adder_count) + ", adder depth " +
+      std::to_string(report.adder_depth) + ", cell depth " + std::to_string(report.cell_depth) +
+      "\n" + BlockLine(report) + CriticalPathLine(report.critical_path) + PipelineLines(report);
   const std::string title = FormOf(report.form).title;
   return (title.empty() ? "" : title + "\n") + TotalsSection(report.totals, report.built) +
          metrics + "\n" + TapsSection(report) + InputSection(report.word) + "\n" +

@@ -29,7 +29,8 @@ bool HasBlock(std::span<const FilterForm> forms) {
 
 Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
                                                      std::span<const FilterForm> forms,
-                                                     const BlockChoice& block) {
+                                                     const BlockChoice& block,
+                                                     const Pipelining& pipelining) {
   if (HasBlock(forms)) {
     if (std::optional<Error> fault = BlockChoiceFault(block, values.filter.coefs)) {
       return *std::move(fault);
@@ -40,7 +41,7 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     const PlannedFilter planned = PlanFilter(values.filter);
     for (const FilterForm form : forms) {
       EstimateResult& result = results.emplace_back();
-      result.trace = TraceForm(planned, form, block);
+      result.trace = TraceForm(planned, form, block, pipelining);
       result.tallies = result.trace.counts.tallies;
       if (result.trace.counts.wrapped) {
         return RefusalAt(Field::kCoefs, std::string(kTooWide));
@@ -54,6 +55,8 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     return RefusalAt(Field::kCoefs, e.what());
   } catch (const WeightsTooLarge& e) {
     return RefusalAt(Field::kDecim, e.what());
+  } catch (const ClockOutOfReach& e) {
+    return Error{"clock", std::nullopt, e.what()};
   }
   for (EstimateResult& result : results) {
     ScoreSummary score = Score(result.tallies, values.cost, values.filter.decim);

@@ -51,9 +51,11 @@ Expected<std::vector<EstimateResult>> EstimateForms(const FieldTexts& texts,
 
 /// The typed entry below the texts: estimates parsed values in every form of `forms`, building
 /// the adder plan once, with the refusals Estimate gives. A form with a multiplier block has it
-/// chosen by `block`; BlockChoiceFault's refusal comes first.
+/// chosen by `block`; BlockChoiceFault's refusal comes first. Every form is pipelined as
+/// `pipelining` asks; a clock no pipelining of a form meets is refused at "clock".
 Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
                                                      std::span<const FilterForm> forms,
-                                                     const BlockChoice& block = {});
+                                                     const BlockChoice& block = {},
+                                                     const Pipelining& pipelining = {});
 
 }  // namespace ventaric

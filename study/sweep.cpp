@@ -23,7 +23,7 @@ namespace {
 /// The estimate of the items quantized to `bits`, with the other fields' values `base` (or the
 /// fault that every word length shares).
 SweepRow EstimateAtBits(const CoefItems& items, const Expected<InputValues>& base, int bits,
-                        FilterForm form, const BlockChoice& block) {
+                        FilterForm form, const BlockChoice& block, const Pipelining& pipelining) {
   SweepRow row{bits, 0.0, std::nullopt, {}, std::nullopt};
   const Quantization q{Quantization::Kind::kBits, bits, 1.0};
   Expected<IntegerCoefs> integers = ToIntegers(items, q);
@@ -40,7 +40,7 @@ SweepRow EstimateAtBits(const CoefItems& items, const Expected<InputValues>& bas
   InputValues values = base.value();
   values.filter.coefs = std::move(coefs.taps);
   Expected<std::vector<EstimateResult>> estimate =
-      EstimateValues(values, std::span(&form, 1), block);
+      EstimateValues(values, std::span(&form, 1), block, pipelining);
   if (estimate) {
     row.result = std::move(estimate.value().front());
   } else {
@@ -52,13 +52,14 @@ SweepRow EstimateAtBits(const CoefItems& items, const Expected<InputValues>& bas
 }  // namespace
 
 std::vector<SweepRow> Sweep(const CoefItems& items, const FieldTexts& texts, BitsRange range,
-                            const ResponseBands& bands, FilterForm form, const BlockChoice& block) {
+                            const ResponseBands& bands, FilterForm form, const BlockChoice& block,
+                            const Pipelining& pipelining) {
   std::optional<FilterResponse> reference;  // once a word length has read every item
   // The other fields are read once; the coefficients of each word length go in as integers.
   const Expected<InputValues> base = ReadValues(texts, {});
   std::vector<SweepRow> rows;
   for (int bits = range.first; bits <= range.last; ++bits) {
-    SweepRow& row = rows.emplace_back(EstimateAtBits(items, base, bits, form, block));
+    SweepRow& row = rows.emplace_back(EstimateAtBits(items, base, bits, form, block, pipelining));
     if (!row.result || bands.empty()) continue;
     if (!reference) reference.emplace(ReferenceTaps(items));
     const FilterResponse quantized(AsReals(row.result->trace.params.coefs));

@@ -37,10 +37,10 @@ struct SweepRow {
 /// texts of `texts`. Gives one row per word length, ascending; a word length that fails does
 /// not stop the others. With `bands`, each estimated row also has the figures of its response
 /// in them and its quantization error, beside the real-valued filter's. A form with a multiplier
-/// block has it chosen by `block`.
+/// block has it chosen by `block`; every row is pipelined as `pipelining` asks.
 std::vector<SweepRow> Sweep(const CoefItems& items, const FieldTexts& texts, BitsRange range,
                             const ResponseBands& bands = {}, FilterForm form = FilterForm::kDirect,
-                            const BlockChoice& block = {});
+                            const BlockChoice& block = {}, const Pipelining& pipelining = {});
 
 /// The first row that holds an estimate, or nullptr when every word length failed.
 const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows);

@@ -234,9 +234,9 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
   size_t total = 0;
   size_t cycles = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
-    const EstimateTrace trace = cases[i].graph
-                                    ? TraceGraph(cases[i].params, *cases[i].graph)
-                                    : TraceEstimate(cases[i].params, cases[i].form, cases[i].block);
+    const EstimateTrace trace = cases[i].graph ? TraceGraph(cases[i].params, *cases[i].graph)
+                                               : TraceEstimate(cases[i].params, cases[i].form,
+                                                               cases[i].block, cases[i].pipelining);
     // An output at the input rate is computed every sample.
     FilterParams reference = cases[i].params;
     if (trace.graph.output().rate == NodeRate::kSample) reference.decim = 1;

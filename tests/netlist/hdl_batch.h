@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "block/block_choice.h"
+#include "estimate/pipelining.h"
 #include "model/adder_graph.h"
 #include "model/cell_mapping.h"
 #include "model/filter_params.h"
@@ -22,6 +23,7 @@ struct HdlCase {
   bool reset = false;        ///< built with a reset, pulsed in the first cycle; no X after it
   FilterForm form = FilterForm::kDirect;
   BlockChoice block{};                             ///< the transposed form's multiplier block
+  Pipelining pipelining{};                         ///< how the form is pipelined
   std::optional<AdderGraph> graph = std::nullopt;  ///< made by hand, built in place of the form's
 };
 

@@ -106,6 +106,40 @@ TEST(NetlistSimulation, AHandWrittenGraphComputesTheFilter) {
   EXPECT_EQ(ExpectBatchPasses({hand, reset, late}, 5), 0);  // the estimate is what is built
 }
 
+Pipelining EveryLevels(int32_t levels) {
+  Pipelining pipelining;
+  pipelining.levels = levels;
+  return pipelining;
+}
+
+// Pipelined at several depths, with decimation and with reset, every form computes its filter
+// as many cycles later as its latency says; the transposed form builds what it counts.
+TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
+  const auto literature = testing::LiteratureFilters();
+  const std::vector<HdlCase> filters = {
+      {"default, 8-bit signed", Params(kDefault, -128, 127)},
+      {"default, decimation 3", Params(kDefault, -128, 127, 0, 3)},
+      {"reset", Params(kDefault, -128, 127), {}, true},
+      {"reset, decimation 2", Params({-25, -13, 13, 7}, 0, 15, 0, 2), {}, true},
+      {"registered output", Params({7, 28, -7}, 0, 127), {true}},
+      {"literature filter, unsigned", Params(literature[3], 0, 4095, 5)},
+      {"literature filter, signed", Params(literature[20], -2048, 2047)},
+  };
+  for (const FilterForm form : {FilterForm::kDirect, FilterForm::kTransposed}) {
+    std::vector<HdlCase> cases;
+    for (const int32_t levels : {1, 2, 3}) {
+      for (HdlCase c : filters) {
+        c.name += ", every " + std::to_string(levels) + " levels";
+        c.form = form;
+        c.pipelining = EveryLevels(levels);
+        cases.push_back(std::move(c));
+      }
+    }
+    const int differ = ExpectBatchPasses(cases, 7);
+    if (form == FilterForm::kTransposed) EXPECT_EQ(differ, 3);  // the registered outputs
+  }
+}
+
 // The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
 // models: the cells' pins are wired as the library names them, and a register's enable and
 // reset reach the library flip-flop's D.
