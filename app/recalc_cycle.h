@@ -52,10 +52,11 @@ class RecalcCycle {
   using EstimateFn =
       std::function<EstimateTrace(const FilterParams&, FilterForm, const BlockChoice&)>;
 
-  explicit RecalcCycle(EstimateFn estimate = [](const FilterParams& params, FilterForm form,
-                                                 const BlockChoice& block) {
-    return TraceEstimate(params, form, block);
-  })
+  explicit RecalcCycle(EstimateFn estimate =
+                           [](const FilterParams& params, FilterForm form,
+                              const BlockChoice& block) {
+                             return TraceEstimate(params, form, block);
+                           })
       : estimate_(std::move(estimate)) {}
 
   /// Runs one cycle. `style_index` is the structure list's index (-1 for none); without a
