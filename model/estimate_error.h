@@ -40,4 +40,12 @@ class WeightsTooLarge : public AbandonedEstimate {
                           " form: a weighted count exceeds 2147483647") {}
 };
 
+/// A form that needs a symmetric or antisymmetric filter was asked of one that is neither; the
+/// message says which taps break the symmetry.
+class NotSymmetric : public AbandonedEstimate {
+ public:
+  explicit NotSymmetric(const std::string& form_name, const std::string& fault)
+      : AbandonedEstimate("Filter not symmetric, as the " + form_name + " form needs: " + fault) {}
+};
+
 }  // namespace ventaric

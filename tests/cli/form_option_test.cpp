@@ -47,7 +47,8 @@ TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
     std::string err;
   } rows[] = {
       {{"--form=transpose"},
-       "ventaric-cli: --form: \"transpose\" is not direct, transposed or both\n"},
+       "ventaric-cli: --form: \"transpose\" is not direct, transposed, folded or all\n"},
+      {{"--form=all", "--verilog=f.v"}, "ventaric-cli: --form all: --verilog takes one form\n"},
       {{"--form=both", "--verilog=f.v"}, "ventaric-cli: --form both: --verilog takes one form\n"},
       {{"--form=both", "--dot=f.dot"}, "ventaric-cli: --form both: --dot takes one form\n"},
       {{"--form=both", "--batch"},
@@ -68,7 +69,8 @@ TEST(FormOptionTest, ABatchLineNamesItsForm) {
               "{\"id\":1}\n{\"id\":2,\"form\":\"direct\"}\n{\"id\":3,\"form\":\"both\"}\n"
               "{\"id\":4,\"form\":7}\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string error = R"("error":"value is not direct or transposed","field":"form"})";
+  const std::string error =
+      R"("error":"value is not direct, transposed or folded","field":"form"})";
   EXPECT_NE(run.out.find(R"({"id":1,"form":"transposed",)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"({"id":2,"form":"direct",)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"({"id":3,)" + error), std::string::npos) << run.out;
