@@ -269,7 +269,7 @@ void TMain::AddLibraryAction() {
   addAction(action);
 }
 
-// The last entry of the context menu chooses the transposed form's multiplier block; a choice
+// The context menu chooses the transposed form's multiplier block; a choice
 // estimates again at once, as choosing the form does.
 void TMain::AddBlockMenu() {
   auto* menu = new QMenu(QStringLiteral("Multiplier block"), this);
@@ -290,6 +290,21 @@ void TMain::AddBlockMenu() {
     });
   }
   addAction(menu->menuAction());
+  AddFoldedAction();
+}
+
+// Beside the block, the context menu folds the direct form of a symmetric filter; the choice is
+// not kept in the settings, and it estimates again at once.
+void TMain::AddFoldedAction() {
+  auto* action = new QAction(QStringLiteral("Folded direct form (symmetric filters)"), this);
+  action->setObjectName(QStringLiteral("FoldedAction"));
+  action->setCheckable(true);
+  action->setChecked(cycle_.folded());
+  connect(action, &QAction::toggled, this, [this](bool folded) {
+    cycle_.SetFolded(folded);
+    RunCycle(true);
+  });
+  addAction(action);
 }
 
 void TMain::OpenLibraryDialog() {

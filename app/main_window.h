@@ -66,6 +66,8 @@ class TMain : public QWidget {
   void AddLibraryAction();
   /// The context menu's choice of the transposed form's multiplier block.
   void AddBlockMenu();
+  /// The context menu's choice of the folded direct form.
+  void AddFoldedAction();
   void OpenLibraryDialog();
   void FillCellFigures(const QString& path);
 

@@ -15,9 +15,9 @@ BoxOutcome Invalid(std::string_view text) { return {false, std::string(text)}; }
 CycleOutcome RecalcCycle::Run(const BoxTexts& texts, int style_index, bool has_sender) {
   const auto style = static_cast<uint8_t>(style_index);
   Flags flags;
-  flags.FilterChanged = !has_sender || style != StyleIdx || block_changed_;
+  flags.FilterChanged = !has_sender || style != StyleIdx || choice_changed_;
   StyleIdx = style;
-  block_changed_ = false;
+  choice_changed_ = false;
   CycleOutcome outcome;
   CheckBoxes(texts, flags, outcome);
   if (flags.overflow) outcome.message = std::string(kFloatingPointOverflow) + ".";
@@ -88,7 +88,13 @@ bool RecalcCycle::Estimate(CycleOutcome& outcome) {
 void RecalcCycle::SetBlockMethod(BlockMethod method) {
   if (method == block_.method) return;
   block_.method = method;
-  block_changed_ = true;
+  choice_changed_ = true;
+}
+
+void RecalcCycle::SetFolded(bool folded) {
+  if (folded == folded_) return;
+  folded_ = folded;
+  choice_changed_ = true;
 }
 
 ResultTexts RecalcCycle::Texts() const {

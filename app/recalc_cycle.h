@@ -75,11 +75,19 @@ class RecalcCycle {
   /// when the choice changed.
   void SetBlockMethod(BlockMethod method);
   BlockMethod block_method() const { return block_.method; }
+  /// Chooses whether the list's direct form is built folded; the next cycle estimates again when
+  /// the choice changed.
+  void SetFolded(bool folded);
+  bool folded() const { return folded_; }
 
   /// Low 8 bits of the list index seen by the last cycle.
   uint8_t style_idx() const { return StyleIdx; }
-  /// The form the list's index chooses: item 1 the transposed form, anything else the direct.
-  FilterForm form() const { return StyleIdx == 1 ? FilterForm::kTransposed : FilterForm::kDirect; }
+  /// The form the list's index chooses: item 1 the transposed form, anything else the direct
+  /// form, folded when chosen so.
+  FilterForm form() const {
+    if (StyleIdx == 1) return FilterForm::kTransposed;
+    return folded_ ? FilterForm::kFolded : FilterForm::kDirect;
+  }
 
  private:
   struct Flags {
@@ -97,7 +105,8 @@ class RecalcCycle {
   EstimateFn estimate_;
   uint8_t StyleIdx = 0;
   BlockChoice block_;
-  bool block_changed_ = false;
+  bool folded_ = false;
+  bool choice_changed_ = false;  ///< the block method or the folding changed since the last cycle
   InputValues values_;
   Tallies tallies_;
   std::optional<EstimateTrace> trace_;

@@ -58,7 +58,9 @@ struct LineFault {
 std::optional<LineFault> ReadForm(const Json& value, LineRequest& request) {
   const std::optional<std::vector<FilterForm>> forms =
       value.is_string() ? ReadForms(value.get<std::string>()) : std::nullopt;
-  if (!forms || forms->size() != 1) return LineFault{"value is not direct or transposed", "form"};
+  if (!forms || forms->size() != 1) {
+    return LineFault{"value is not direct, transposed or folded", "form"};
+  }
   request.form = forms->front();
   return std::nullopt;
 }
@@ -174,7 +176,8 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
 /// option for a form without a multiplier block is refused.
 Expected<BlockChoice> ReadLineBlock(const LineRequest& request) {
   if (request.names_block && !FormOf(request.form).has_block) {
-    return Error{"block", std::nullopt, "the direct form has no multiplier block"};
+    return Error{"block", std::nullopt,
+                 "the " + std::string(FormName(request.form)) + " form has no multiplier block"};
   }
   Expected<BlockChoice> block = ReadBlockChoice(request.block);
   if (!block) std::replace(block.error().place.begin(), block.error().place.end(), '-', '_');

@@ -201,8 +201,9 @@ void AddOptions(CLI::App& app, CliOptions& options) {
   AddResponseOptions(app, options, sweep);
   app.add_option("--form", options.form,
                  "the architecture: direct (a delay line and one output adder), transposed (one "
-                 "multiplier block on the input and a chain of adders and partial-sum registers) "
-                 "or both side by side")
+                 "multiplier block on the input and a chain of adders and partial-sum registers), "
+                 "folded (the direct form with a pre-adder per pair of mirrored taps, for a "
+                 "symmetric or antisymmetric filter) or all side by side")
       ->default_str("direct")
       ->type_name("FORM");
   AddBlockOptions(app, options);

@@ -19,6 +19,12 @@ using Json = nlohmann::ordered_json;
 
 std::string Bits(uint8_t width) { return std::to_string(width) + (width == 1 ? " bit" : " bits"); }
 
+// A refused form's trace holds no parameters; at least one form was estimated.
+const EstimateResult& FirstEstimated(const std::vector<EstimateResult>& results) {
+  return *std::find_if(results.begin(), results.end(),
+                       [](const EstimateResult& r) { return r.estimated(); });
+}
+
 }  // namespace
 
 std::string ListText(const std::vector<int64_t>& coefs) {
@@ -99,7 +105,8 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
   for (const EstimateResult& r : results) table += PadLeft(FormName(r.trace.form()), width);
   const auto row = [&](const std::string& label, auto cell_of, const char* unit = "") {
     table += "\n" + PadRight(label, kLabelWidth);
-    for (const EstimateResult& r : results) table += PadLeft(cell_of(r), width);
+    for (const EstimateResult& r : results)
+      table += PadLeft(r.estimated() ? cell_of(r) : "-", width);
     if (*unit != '\0') table += std::string("  ") + unit;
   };
   constexpr std::array<const char*, 4> kKinds = {"INV", "HA", "FA", "FF"};
@@ -126,14 +133,18 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
         [](const EstimateResult& r) { return std::to_string(r.trace.graph.latency) + " cycles"; });
   }
   table += "\n";
-  const EstimateResult& first = results.front();
+  for (const EstimateResult& r : results) {
+    if (!r.estimated()) table += std::string(FormName(r.trace.form())) + ": " + r.refusal + "\n";
+  }
   if (notes.scale) {
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
-    table += PadRight("coefs", kLabelWidth) + ListText(first.trace.params.coefs) + "\n";
+    table += PadRight("coefs", kLabelWidth) + ListText(FirstEstimated(results).trace.params.coefs) +
+             "\n";
   }
   if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
   if (notes.liberty != nullptr) {
     for (const EstimateResult& r : results) {
+      if (!r.estimated()) continue;
       table += std::string(FormName(r.trace.form())) + " form:\n" +
                LibertyLines(*notes.liberty, r.tallies, LibraryPathOf(*notes.liberty, r.trace),
                             kLabelWidth);

@@ -23,8 +23,9 @@ std::string ErrorJson(std::string_view message, std::optional<std::string_view> 
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes = {});
 
 /// The estimates of one filter in several forms side by side, one column each, headed by the
-/// form's name: the counts, the weighted counts, area, power, taps and widths; then the notes
-/// once (the library's cells for each form).
+/// form's name: the counts, the weighted counts, area, power, taps and widths ("-" in a refused
+/// form's column, its refusal on a line below); then the notes once (the library's cells for
+/// each estimated form).
 std::string FormsTable(const std::vector<EstimateResult>& results, const ResultNotes& notes = {});
 
 /// The coefficients as a list text: "3,0,-25".

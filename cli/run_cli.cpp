@@ -158,6 +158,7 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
     out << (results.size() == 1 ? ResultTable(result, notes) : FormsTable(results, notes));
     const CellTiming* timing = liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr;
     for (size_t k = 0; structure && k < results.size(); ++k) {
+      if (!results[k].estimated()) continue;
       out << '\n' << StructureText(MakeStructureReportWithBuilt(results[k].trace, timing));
     }
   }
@@ -233,7 +234,9 @@ int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
 int BatchOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
               const CoefSource& source, bool range_given, const LibraryFigures* liberty,
               std::istream& in, std::ostream& out, std::ostream& err) {
-  if (forms.size() > 1) return Fail(err, "--batch: --form both cannot be combined with it");
+  if (forms.size() > 1) {
+    return Fail(err, "--batch: --form " + options.form + " cannot be combined with it");
+  }
   BatchDefaults defaults{options.texts, source};
   defaults.form = forms.front();
   defaults.block = options.block;
@@ -288,7 +291,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (!block) return Fail(err, OptionLine(block.error()));
   if (const char* option = BlockOptionWithoutBlock(options.block, *forms);
       option != nullptr && !options.batch) {
-    return Fail(err, std::string(option) + ": the direct form has no multiplier block");
+    return Fail(err, std::string(option) + ": the " + FormName(forms->front()) +
+                         " form has no multiplier block");
   }
   Expected<Quantization> q = ReadQuantization(options.quantize, options.scale);
   if (!q) return Fail(err, OptionLine(q.error()));
@@ -319,8 +323,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return SweepOnce(options, *forms, *block, *pipelining, source, library, in, out, err);
   }
   if (forms->size() > 1 && (options.verilog_file || options.dot_file)) {
-    return Fail(err, std::string("--form both: ") + (options.verilog_file ? "--verilog" : "--dot") +
-                         " takes one form");
+    return Fail(err, "--form " + options.form + ": " +
+                         (options.verilog_file ? "--verilog" : "--dot") + " takes one form");
   }
   return EstimateOnce(options, *forms, *block, *pipelining, source, library, in, out, err);
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "estimate/direct_form.h"
+#include "estimate/folded_form.h"
 #include "estimate/transposed_form.h"
 
 namespace ventaric {
@@ -20,6 +21,13 @@ constexpr std::array kForms = {
               "Transposed form: one multiplier block on x, a chain of adders and partial-sum "
               "registers.",
               &TransposedFormGraph, true, SumRules::kExact},
+    FormEntry{FilterForm::kFolded, "folded", "Folded form",
+              "Folded form: a delay line of x, a pre-adder per pair of mirrored taps, the "
+              "products of the pre-added samples.",
+              [](const AdderPlan& plan, const InputWord& word, int64_t decim, const BlockChoice&) {
+                return FoldedFormGraph(plan, word, decim);
+              },
+              false, SumRules::kExact},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ using GraphProducer = AdderGraph (*)(const AdderPlan& plan, const InputWord& wor
 /// architecture is one entry here and one producer.
 struct FormEntry {
   FilterForm form;
-  const char* name;         ///< "direct", "transposed": options, batch keys, JSON, tables
+  const char* name;         ///< "direct", "transposed", "folded": options, batch keys, JSON, tables
   const char* title;        ///< the structure report's first line, or empty
   const char* description;  ///< the netlist header's line on the architecture, or empty
   GraphProducer produce;
@@ -37,7 +37,7 @@ std::span<const FormEntry> FormTable();
 /// The entry of `form`.
 const FormEntry& FormOf(FilterForm form);
 
-/// The form's name: "direct" or "transposed".
+/// The form's name: "direct", "transposed" or "folded".
 inline const char* FormName(FilterForm form) { return FormOf(form).name; }
 
 /// The form of that name, or nullopt.

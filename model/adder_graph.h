@@ -14,6 +14,7 @@ namespace ventaric {
 enum class FilterForm : uint8_t {
   kDirect,      ///< a delay line of input samples, every product summed by one output adder
   kTransposed,  ///< one multiplier block on the input, a chain of adders and partial-sum registers
+  kFolded,  ///< the direct form's delay line, a pre-adder per pair of equal taps, half the products
 };
 
 enum class NodeKind : uint8_t { kInput, kRegister, kAdder, kOutput };
@@ -22,6 +23,7 @@ enum class NodeKind : uint8_t { kInput, kRegister, kAdder, kOutput };
 enum class NodeRole : uint8_t {
   kInput,
   kDelayLine,      ///< register of input samples, one per tap
+  kPreAdder,       ///< adder (or subtractor) of the two samples that share a coefficient
   kDecimator,      ///< register of the input samples between two outputs
   kPartialSum,     ///< register of a partial sum of the transposed chain
   kPipeline,       ///< register between two pipeline stages
@@ -152,8 +154,9 @@ inline GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label,
 }
 
 /// A node's name in reports, graphs and netlists: "x" the input, "tap<t>" and "dec<j>" the
-/// direct form's registers, "r<k>" a partial-sum register, "q<k>" a pipeline register, "s<i>" a
-/// subexpression, "p<t>" a tap's product, "z<k>" a structural adder, "out" the output.
+/// direct form's registers, "f<t>" the pre-adder of taps t and T-1-t, "r<k>" a partial-sum
+/// register, "q<k>" a pipeline register, "s<i>" a subexpression, "p<t>" a tap's product, "z<k>" a
+/// structural adder, "out" the output.
 inline std::string NodeName(const GraphNode& node) {
   switch (node.role) {
     case NodeRole::kInput:
@@ -162,6 +165,8 @@ inline std::string NodeName(const GraphNode& node) {
       return "tap" + std::to_string(node.label);
     case NodeRole::kDecimator:
       return "dec" + std::to_string(node.label);
+    case NodeRole::kPreAdder:
+      return "f" + std::to_string(node.label);
     case NodeRole::kPartialSum:
       return "r" + std::to_string(node.label);
     case NodeRole::kPipeline:

@@ -46,4 +46,12 @@ class ClockOutOfReach : public AbandonedEstimate {
   using AbandonedEstimate::AbandonedEstimate;
 };
 
+/// A form that needs a symmetric or antisymmetric filter was asked of one that is neither; the
+/// message says which taps break the symmetry.
+class NotSymmetric : public AbandonedEstimate {
+ public:
+  explicit NotSymmetric(const std::string& form_name, const std::string& fault)
+      : AbandonedEstimate("Filter not symmetric, as the " + form_name + " form needs: " + fault) {}
+};
+
 }  // namespace ventaric

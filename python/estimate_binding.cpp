@@ -27,14 +27,15 @@ Estimates the cells, area and power of the FIR filter with the integer coefficie
 The keywords are the command line's options with "_" for "-", numbers or texts: min and max
 (the input range), add (the additive term), gain (the DC gain), decim (the decimation), fs (MHz)
 and the cell figures inv_area ... ff_power, area_ratio, power_ratio. form is "direct",
-"transposed" or "both" (then a list of two results). block, block_depth, block_time and
+"transposed", "folded" or "all" (then a list of three results; "both" gives the first two). block, block_depth, block_time and
 block_graph choose the transposed form's multiplier block. liberty names a Liberty file or a
 preset ("osu018", "osu035", "osu050"), whose cells give the cell figures not given; cells
 ("INV,HA,FA,FF" or four names) and activity as --liberty-cells and --activity. structure=True
 adds the structure report; stopbands and passbands ([(F1, F2)] in MHz) add the response's
 figures.
 
-Returns an EstimateResult (a list of two with form="both"). A refusal raises ValueError with the
+Returns an EstimateResult (a list with form="all"; a folded result of a filter that is not symmetric then has its
+"error"). A refusal raises ValueError with the
 command line's message, e.g. '--decim: "0" is not a positive integer'.)";
 
 struct Computed {

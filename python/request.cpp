@@ -51,7 +51,8 @@ BlockChoice TakeBlock(Keywords& keywords, const std::vector<FilterForm>& forms) 
   const Expected<BlockChoice> block = ReadBlockChoice(texts);
   if (!block) RaiseAt(block.error());
   if (const char* option = BlockOptionWithoutBlock(texts, forms)) {
-    throw py::value_error(std::string(option) + ": the direct form has no multiplier block");
+    throw py::value_error(std::string(option) + ": the " + std::string(FormName(forms.front())) +
+                          " form has no multiplier block");
   }
   return *block;
 }

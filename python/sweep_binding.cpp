@@ -14,7 +14,7 @@ constexpr const char* kSweepDoc =
 
 Quantizes the real coefficients to every word length from bits[0] to bits[1] (2 to 53) and
 estimates each, as the command line's --sweep-bits A:B --json does: one dict per word length
-and form (with form="both", the direct form's rows first), each its JSON line: "bits", then
+and form (with form="all", the direct form's rows first), each its JSON line: "bits", then
 the estimate with "scale" and "coefs", or "error" where that word length failed. The other
 keywords are estimate()'s. Raises ValueError when no word length could be estimated.)";
 

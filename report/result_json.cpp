@@ -16,6 +16,10 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
   if (notes.id) json["id"] = *notes.id;
   if (notes.bits) json["bits"] = *notes.bits;
   json["form"] = FormName(result.trace.form());
+  if (!result.estimated()) {
+    json["error"] = result.refusal;
+    return JsonLine(json);
+  }
   if (!result.trace.graph.block_method.empty()) json["block"] = result.trace.graph.block_method;
   if (result.trace.graph.pipeline_levels > 0) {
     json["pipeline"] = result.trace.graph.pipeline_levels;

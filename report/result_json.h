@@ -26,13 +26,14 @@ struct ResultNotes {
 };
 
 /// One JSON object on one line:
-/// {"form":"direct"|"transposed","cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
+/// {"form":"direct"|"transposed"|"folded","cells":[INV,HA,FA,FF],"weighted":[INV,HA,FA,FF],
 /// "area":"<text>","power":"<text>","area_sqmm":<number>,"power_uw":<number>,"taps":<n>,
 /// "input_width":<bits>,"output_width":<bits>}; a number that overflowed is null. With
 /// notes: "id" and "bits" first, then "scale" and "coefs" (the expanded integer list), then
 /// "notes" (what reading the coefficient file assumed), then the response's figures
 /// (AddResponseJson), then the library's cells (AddLibertyJson), then "structure"
-/// (StructureJson with the built netlist's cells).
+/// (StructureJson with the built netlist's cells). A refused form gives "id", "bits", "form" and
+/// "error" (its refusal) alone.
 std::string ResultJson(const EstimateResult& result, const ResultNotes& notes = {});
 
 /// One JSON object on one line for a word length of a sweep that failed:

@@ -117,6 +117,7 @@ Json StructureJson(const StructureReport& report) {
     json["multiplier_block"]["gap"] = report.block_adders - report.block_proof->lower_bound;
   }
   json["structural_adders"] = report.structural_adders;
+  if (report.pre_adders > 0) json["pre_adders"] = report.pre_adders;
   if (report.pipeline_levels > 0) json["pipeline"] = PipelineJson(report);
   if (report.built) json["built"] = BuiltJson(*report.built);
   return json;

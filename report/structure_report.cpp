@@ -114,6 +114,8 @@ void AddMetrics(const AdderGraph& graph, StructureReport& report) {
     if (InMultiplierBlock(adder.role)) {
       report.block_adders += adder.adders;
       report.block_depth = std::max(report.block_depth, adder.adder_depth);
+    } else if (adder.role == NodeRole::kPreAdder) {
+      report.pre_adders += adder.adders;
     } else {
       report.structural_adders += adder.adders;
     }

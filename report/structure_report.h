@@ -88,6 +88,7 @@ struct StructureReport {
   int32_t block_adders = 0;       ///< of them in the multiplier block (subexpressions, products)
   int32_t block_depth = 0;        ///< adder depth of the multiplier block
   int32_t structural_adders = 0;  ///< of them summing the products (chain and output)
+  int32_t pre_adders = 0;         ///< of them adding two samples before the products
   /// Distinct odd coefficient magnitudes other than 1: each needs at least one adder in a
   /// multiplier block of multiples of the input word; absent where the block forms none.
   std::optional<int32_t> block_lower_bound;

@@ -239,7 +239,9 @@ std::string BlockLine(const StructureReport& report) {
     text += ", lower bound " + std::to_string(*report.block_lower_bound);
   if (!report.block_method.empty()) text += ", chosen by " + report.block_method;
   if (report.block_proof) text += " (" + ProofText(*report.block_proof, report.block_adders) + ")";
-  return text + "; structural " + Counted(report.structural_adders, "adder", "adders") + "\n";
+  text += "; structural " + Counted(report.structural_adders, "adder", "adders");
+  if (report.pre_adders > 0) text += "; pre-adders " + std::to_string(report.pre_adders);
+  return text + "\n";
 }
 
 }  // namespace

@@ -41,7 +41,13 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     const PlannedFilter planned = PlanFilter(values.filter);
     for (const FilterForm form : forms) {
       EstimateResult& result = results.emplace_back();
-      result.trace = TraceForm(planned, form, block, pipelining);
+      try {
+        result.trace = TraceForm(planned, form, block, pipelining);
+      } catch (const NotSymmetric& e) {
+        result.trace.graph.form = form;
+        result.refusal = e.what();
+        continue;
+      }
       result.tallies = result.trace.counts.tallies;
       if (result.trace.counts.wrapped) {
         return RefusalAt(Field::kCoefs, std::string(kTooWide));
@@ -58,7 +64,12 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
   } catch (const ClockOutOfReach& e) {
     return Error{"clock", std::nullopt, e.what()};
   }
+  const auto refused = [](const EstimateResult& r) { return !r.estimated(); };
+  if (!results.empty() && std::all_of(results.begin(), results.end(), refused)) {
+    return RefusalAt(Field::kCoefs, results.front().refusal);
+  }
   for (EstimateResult& result : results) {
+    if (!result.estimated()) continue;
     ScoreSummary score = Score(result.tallies, values.cost, values.filter.decim);
     result.area = std::move(score.area_text);
     result.power = std::move(score.power_text);

@@ -22,6 +22,11 @@ struct EstimateResult {
   double area_sqmm = 0.0;  ///< infinite when the score overflows
   double power_uw = 0.0;   ///< infinite when the score overflows
   EstimateTrace trace;     ///< how the estimate was built: taps, input word, adders
+  /// Why this form was left out beside others that were estimated (a folded form of a filter
+  /// that is not symmetric); its trace then holds only the form, its figures are empty.
+  std::string refusal;
+
+  bool estimated() const { return refusal.empty(); }
 };
 
 /// Checks the seventeen texts in check order and, when all are valid, estimates the filter
@@ -51,8 +56,10 @@ Expected<std::vector<EstimateResult>> EstimateForms(const FieldTexts& texts,
 
 /// The typed entry below the texts: estimates parsed values in every form of `forms`, building
 /// the adder plan once, with the refusals Estimate gives. A form with a multiplier block has it
-/// chosen by `block`; BlockChoiceFault's refusal comes first. Every form is pipelined as
-/// `pipelining` asks; a clock no pipelining of a form meets is refused at "clock".
+/// chosen by `block`; BlockChoiceFault's refusal comes first. A form that needs a symmetric
+/// filter, of one that is not, is a result with its refusal while another form is estimated,
+/// else the refusal is the answer. Every form is pipelined as `pipelining` asks; a clock no
+/// pipelining of a form meets is refused at "clock".
 Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
                                                      std::span<const FilterForm> forms,
                                                      const BlockChoice& block = {},

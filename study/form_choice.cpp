@@ -5,11 +5,13 @@
 namespace ventaric {
 
 std::optional<std::vector<FilterForm>> ReadForms(std::string_view text) {
-  if (text == "both") {
+  if (text == "all") {
     std::vector<FilterForm> forms;
     for (const FormEntry& entry : FormTable()) forms.push_back(entry.form);
     return forms;
   }
+  // The name the two first forms had together before there were more.
+  if (text == "both") return std::vector{FilterForm::kDirect, FilterForm::kTransposed};
   if (const std::optional<FilterForm> form = FormNamed(text)) return std::vector{*form};
   return std::nullopt;
 }

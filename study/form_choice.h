@@ -10,11 +10,11 @@
 
 namespace ventaric {
 
-/// What a request may name: "direct", "transposed" or "both".
-inline constexpr std::string_view kFormChoices = "direct, transposed or both";
+/// What a request may name: one form or "all" ("both" is still read, as the first two).
+inline constexpr std::string_view kFormChoices = "direct, transposed, folded or all";
 
-/// The forms a request names: one, or "both" for the direct then the transposed form; nullopt
-/// for any other text.
+/// The forms a request names: one, "all" for every form in the table's order, or "both" for the
+/// direct then the transposed form; nullopt for any other text.
 std::optional<std::vector<FilterForm>> ReadForms(std::string_view text);
 
 /// The option of the first block text given ("--block", "--block-depth", "--block-time",

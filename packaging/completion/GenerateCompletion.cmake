@@ -2,7 +2,7 @@
 # --help lists. The values of --form, --block and --liberty are named here; each must appear in
 # its option's help, so that a value renamed in the program fails the build instead of drifting.
 # Usage: cmake -DPROGRAM=... -DTEMPLATE=... -DOUTPUT=... -P GenerateCompletion.cmake
-set(kForms direct transposed both)
+set(kForms direct transposed folded all)
 set(kBlocks depth cse adders cells exact)
 set(kLibertyPresets osu018 osu035 osu050)
 

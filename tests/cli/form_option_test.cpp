@@ -41,13 +41,44 @@ TEST(FormOptionTest, BothFormsAreTheTwoSingleEstimatesSideBySide) {
   EXPECT_TRUE(single.out.ends_with("\nform      transposed\nblock     depth\n")) << single.out;
 }
 
+// A filter that is not symmetric: the folded form alone is refused with the pair at fault; beside
+// the others its column is empty, with the same reason, in the table and in JSON.
+TEST(FormOptionTest, TheFoldedFormOfAFilterThatIsNotSymmetricIsRefused) {
+  const std::vector<std::string> filter = {"--coefs=3,5,7,-5,3", "--min=0", "--max=255"};
+  const std::string reason =
+      "Filter not symmetric, as the folded form needs: taps 1 and 3 are 5 and -5, not equal as "
+      "taps 0 and 4 are";
+  std::vector<std::string> args = filter;
+  args.push_back("--form=folded");
+  const CliRun alone = RunWith(args);
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_EQ(alone.out, "");
+  EXPECT_EQ(alone.err, "ventaric-cli: --coefs: \"3,5,7,-5,3\": " + reason + "\n");
+  args.back() = "--form=all";
+  const CliRun table = RunWith(args);
+  ASSERT_EQ(table.status, 0) << table.err;
+  const std::string head = table.out.substr(0, table.out.find('\n'));
+  EXPECT_TRUE(head.ends_with(" direct         transposed             folded")) << table.out;
+  EXPECT_NE(
+      table.out.find("\nFF                             48                 48                  -\n"),
+      std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("\nfolded: " + reason + "\n"), std::string::npos) << table.out;
+  args.push_back("--json");
+  const CliRun json = RunWith(args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  args[args.size() - 2] = "--form=both";
+  EXPECT_EQ(json.out, RunWith(args).out + R"({"form":"folded","error":")" + reason + "\"}\n");
+}
+
 TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
   const struct {
     std::vector<std::string> args;
     std::string err;
   } rows[] = {
       {{"--form=transpose"},
-       "ventaric-cli: --form: \"transpose\" is not direct, transposed or both\n"},
+       "ventaric-cli: --form: \"transpose\" is not direct, transposed, folded or all\n"},
+      {{"--form=all", "--verilog=f.v"}, "ventaric-cli: --form all: --verilog takes one form\n"},
       {{"--form=both", "--verilog=f.v"}, "ventaric-cli: --form both: --verilog takes one form\n"},
       {{"--form=both", "--dot=f.dot"}, "ventaric-cli: --form both: --dot takes one form\n"},
       {{"--form=both", "--batch"},
@@ -68,7 +99,8 @@ TEST(FormOptionTest, ABatchLineNamesItsForm) {
               "{\"id\":1}\n{\"id\":2,\"form\":\"direct\"}\n{\"id\":3,\"form\":\"both\"}\n"
               "{\"id\":4,\"form\":7}\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string error = R"("error":"value is not direct or transposed","field":"form"})";
+  const std::string error =
+      R"("error":"value is not direct, transposed or folded","field":"form"})";
   EXPECT_NE(run.out.find(R"({"id":1,"form":"transposed",)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"({"id":2,"form":"direct",)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"({"id":3,)" + error), std::string::npos) << run.out;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "estimate/coef_symmetry.h"
 #include "estimate/critical_path.h"
 #include "estimate/estimate_trace.h"
 #include "estimate/form_table.h"
@@ -46,6 +47,12 @@ int32_t PipelineWords(const AdderGraph& graph) {
   return words;
 }
 
+// Whether the form takes the filter: the folded form takes only mirrored taps.
+bool Builds(const FilterParams& params, FilterForm form) {
+  return form != FilterForm::kFolded ||
+         CheckSymmetry(TraceEstimate(params).graph.coefs).symmetry != Symmetry::kNone;
+}
+
 const std::vector<int64_t> kDefault = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
 
 struct PipelineCase {
@@ -64,6 +71,7 @@ std::vector<PipelineCase> Cases() {
       {"literature 3", Params(literature[3], -2048, 2047)},
       {"literature 40, decimation 2", Params(literature[40], 0, 4095, 0, 2)},
       {"literature 77", Params(literature[77], -32768, 32767, 5)},
+      {"antisymmetric, decimation 2", Params({5, -9, 0, 9, -5}, -128, 127, 0, 2)},
   };
 }
 
@@ -72,6 +80,7 @@ std::vector<PipelineCase> Cases() {
 TEST(Pipeline, EveryDepthKeepsTheFilterAndBoundsTheStages) {
   for (const PipelineCase& c : Cases()) {
     for (const FormEntry& entry : FormTable()) {
+      if (!Builds(c.params, entry.form)) continue;
       const EstimateTrace plain = TraceEstimate(c.params, entry.form);
       for (int32_t levels = 1; levels <= AdderLevels(plain.graph) + 1; ++levels) {
         SCOPED_TRACE(std::string(c.name) + ", " + entry.name + ", every " + std::to_string(levels) +

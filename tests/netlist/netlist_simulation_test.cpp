@@ -2,6 +2,7 @@
 // computed from the parameters, and counts their cells with yosys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,8 @@
 
 #include "block/block_methods.h"
 #include "block/block_values.h"
+#include "estimate/coef_symmetry.h"
+#include "filter_reference.h"
 #include "hdl_batch.h"
 #include "liberty/liberty_file.h"
 #include "tests/fixtures/filter_params.h"
@@ -95,6 +98,51 @@ TEST(NetlistSimulation, TransposedFormComputesTheFilterWithTheEstimatedCells) {
   EXPECT_EQ(ExpectBatchPasses(Transposed(cases), 4), 2);  // the two registered outputs
 }
 
+// Symmetric and antisymmetric filters of odd and even length, a zero pair inside, decimation,
+// reset and a registered output, then the symmetric literature filters of up to 64 taps.
+std::vector<HdlCase> FoldedCases() {
+  std::vector<HdlCase> cases = {
+      {"default", Params(kDefault, 0, 1, 0, 2, -0.5)},
+      {"default, 8-bit signed", Params(kDefault, -128, 127, 0, 1)},
+      {"symmetric even", Params({3, -5, 13, 13, -5, 3}, -128, 127, 0, 1)},
+      {"antisymmetric odd", Params({7, -28, 0, 28, -7}, 0, 255, 0, 1)},
+      {"antisymmetric even", Params({-11, 9, 22, -22, -9, 11}, -100, 27, 300, 1)},
+      {"a zero pair inside", Params({5, 0, 9, 0, 5}, 0, 15, 0, 1)},
+      {"one tap", Params({-13}, 3, 4, 0, 1)},
+      {"leading zeros", Params({0, 0, 3, 0, 5, 0, 3}, -5, -1, 0, 2)},
+      {"decimation 3", Params({1, 6, 15, 20, 15, 6, 1}, -32, 31, 0, 3)},
+      {"more decimation than taps", Params({5, -5}, 0, 15, 0, 4)},
+      {"reset, decimation 2", Params({3, -5, 13, 13, -5, 3}, -128, 127, 0, 2), {}, true},
+      {"reset, antisymmetric", Params({7, -28, 0, 28, -7}, 0, 255, 0, 1), {}, true},
+      {"registered output", Params({3, -5, 13, 13, -5, 3}, -128, 127, 0, 1), {true}},
+  };
+  const auto filters = testing::LiteratureFilters();
+  for (size_t i = 0; i < filters.size(); ++i) {
+    const std::vector<int64_t>& c = filters[i];
+    if (c.size() > 64 || !std::equal(c.begin(), c.end(), c.rbegin()) || i % 3 != 0) continue;
+    cases.push_back({"literature filter " + std::to_string(i), Params(c, -32768, 32767, 0, 1)});
+  }
+  for (HdlCase& c : cases) c.form = FilterForm::kFolded;
+  return cases;
+}
+
+// The folded form counts the circuit itself: its estimate is what is built.
+TEST(NetlistSimulation, FoldedFormComputesTheFilterWithTheEstimatedCells) {
+  // The registered output, and the unread decimator words, which are not built.
+  EXPECT_EQ(ExpectBatchPasses(FoldedCases(), 6), 2);
+}
+
+TEST(NetlistSimulation, FoldedFormOfLibraryCellsComputesTheFilter) {
+  const std::string models = "/usr/share/qflow/tech/osu018/osu018_stdcells.v";
+  if (!std::filesystem::exists(models)) GTEST_SKIP() << models << " is not installed";
+  const auto figures = LibertyCellFigures("osu018", {});
+  ASSERT_TRUE(figures.has_value()) << LibertyErrorText(figures.error());
+  const HdlLibrary library{MappingOf(figures.value()), models};
+  std::vector<HdlCase> cases = FoldedCases();
+  cases.resize(13);  // the literature filters add nothing that the generic cells do not show
+  ExpectBatchPasses(cases, 7, &library);
+}
+
 // A graph written by hand, with no plan behind it, is built and computes its filter.
 TEST(NetlistSimulation, AHandWrittenGraphComputesTheFilter) {
   HdlCase hand{"hand-written transposed graph", Params({3, 5, 13, 5, 3}, -128, 127)};
@@ -124,11 +172,18 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
       {"registered output", Params({7, 28, -7}, 0, 127), {true}},
       {"literature filter, unsigned", Params(literature[3], 0, 4095, 5)},
       {"literature filter, signed", Params(literature[20], -2048, 2047)},
+      {"antisymmetric, odd, decimation 2", Params({5, -9, 0, 9, -5}, -128, 127, 0, 2)},
+      {"symmetric, even, reset", Params({3, 11, 11, 3}, 0, 255), {}, true},
   };
-  for (const FilterForm form : {FilterForm::kDirect, FilterForm::kTransposed}) {
+  for (const FilterForm form :
+       {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}) {
     std::vector<HdlCase> cases;
     for (const int32_t levels : {1, 2, 3}) {
       for (HdlCase c : filters) {
+        if (form == FilterForm::kFolded &&
+            CheckSymmetry(TrimZeros(c.params.coefs)).symmetry == Symmetry::kNone) {
+          continue;
+        }
         c.name += ", every " + std::to_string(levels) + " levels";
         c.form = form;
         c.pipelining = EveryLevels(levels);
@@ -136,7 +191,9 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
       }
     }
     const int differ = ExpectBatchPasses(cases, 7);
-    if (form == FilterForm::kTransposed) EXPECT_EQ(differ, 3);  // the registered outputs
+    // The forms counted as built differ only by the registered outputs.
+    if (form == FilterForm::kTransposed) EXPECT_EQ(differ, 3);
+    if (form == FilterForm::kFolded) EXPECT_EQ(differ, 0);
   }
 }
 

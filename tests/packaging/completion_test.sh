@@ -40,8 +40,8 @@ Check() {
 }
 Check "--form" --for
 Check "transposed" --form t
-Check "both direct transposed" --form ''
-Check "both direct transposed" --form = ''
+Check "all direct folded transposed" --form ''
+Check "all direct folded transposed" --form = ''
 Check "transposed" --form = t
 Check "cells cse" --block c
 Check "adders cells cse depth exact" --json --block ''

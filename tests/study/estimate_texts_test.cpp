@@ -87,6 +87,13 @@ TEST(EstimateTexts, SeveralFormsGiveTheSingleFormEstimatesInTheOrderAsked) {
       ASSERT_TRUE(typed.has_value());
       for (size_t k = 0; k < order.size(); ++k) {
         SCOPED_TRACE(FormName(order[k]));
+        if (!results[k].estimated()) {  // a folded form of a filter that is not symmetric
+          const Expected<EstimateResult> refused = Estimate(texts, order[k]);
+          ASSERT_FALSE(refused.has_value());
+          EXPECT_EQ(refused.error().message, results[k].refusal);
+          EXPECT_EQ(typed.value()[k].refusal, results[k].refusal);
+          continue;
+        }
         const EstimateResult alone = Estimated(texts, order[k]);
         ExpectSameResult(results[k], alone);
         ExpectSameResult(typed.value()[k], alone);

@@ -18,6 +18,8 @@ TEST(ReadForms, NamesOneFormOrBothInTheTablesOrder) {
       {"direct", std::vector{FilterForm::kDirect}},
       {"transposed", std::vector{FilterForm::kTransposed}},
       {"both", std::vector{FilterForm::kDirect, FilterForm::kTransposed}},
+      {"folded", std::vector{FilterForm::kFolded}},
+      {"all", std::vector{FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}},
       {"Direct", std::nullopt},
       {"transpose", std::nullopt},
       {"both ", std::nullopt},
@@ -27,7 +29,7 @@ TEST(ReadForms, NamesOneFormOrBothInTheTablesOrder) {
 }
 
 TEST(ReadForms, EveryChoiceThatTheMessageListsReads) {
-  for (const std::string_view name : {"direct", "transposed", "both"}) {
+  for (const std::string_view name : {"direct", "transposed", "folded", "all"}) {
     EXPECT_NE(kFormChoices.find(name), std::string_view::npos) << name;
     EXPECT_TRUE(ReadForms(name).has_value()) << name;
   }
