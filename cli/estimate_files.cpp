@@ -6,6 +6,7 @@
 
 #include "files/output_file.h"
 #include "model/verilog_name.h"
+#include "netlist/built_cells.h"
 #include "netlist/verilog_writer.h"
 #include "report/adder_graph_dot.h"
 #include "report/netlist_style.h"
@@ -74,6 +75,11 @@ std::optional<std::string> AddEstimateFiles(OutputFiles& files, const CliOptions
                                             const LibraryFigures* liberty) {
   for (const NamedOutput& output : NamedOutputs(options)) {
     const bool dot = std::string_view(output.option) == "--dot";
+    if (!dot && liberty != nullptr && !liberty->mux &&
+        BuiltControlCounts(*netlist, {options.reset, false})[kMux] > 0) {
+      return Line(output.option, output.path,
+                  "the library has no 2-input multiplexer for the registers' enable and reset");
+    }
     const auto write = [&](std::ostream& stream) -> std::optional<std::string> {
       if (dot) {
         stream << AdderGraphDot(MakeStructureReport(trace));

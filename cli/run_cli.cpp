@@ -151,7 +151,9 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
                           std::nullopt,
                           structure,
                           response ? &response->figures : nullptr,
-                          liberty};
+                          liberty,
+                          nullptr,
+                          options.reset};
   if (options.json) {
     for (const EstimateResult& r : results) out << ResultJson(r, notes) << '\n';
   } else {

@@ -61,4 +61,18 @@ Expected<std::array<ChosenCell, 4>> ChooseCells(const LibertyLibrary& library,
   return chosen;
 }
 
+std::optional<MuxCell> ChooseMux(const LibertyLibrary& library) {
+  std::optional<MuxCell> best;
+  double best_area = std::numeric_limits<double>::infinity();
+  for (const LibertyCell& cell : library.cells) {
+    if (cell.dont_use) continue;
+    Expected<MuxCell> mux = MatchMux(cell);
+    const double area = cell.area.value_or(std::numeric_limits<double>::infinity());
+    if (!mux || (best && area >= best_area)) continue;
+    best = std::move(*mux);
+    best_area = area;
+  }
+  return best;
+}
+
 }  // namespace ventaric

@@ -26,4 +26,9 @@ using CellNames = std::array<std::optional<std::string>, 4>;
 Expected<std::array<ChosenCell, 4>> ChooseCells(const LibertyLibrary& library,
                                                 const CellNames& names);
 
+/// The multiplexer of the control cells: the smallest by area of the library's 2-input
+/// multiplexers not marked dont_use (the first in the file among equals); nullopt when the
+/// library has none.
+std::optional<MuxCell> ChooseMux(const LibertyLibrary& library);
+
 }  // namespace ventaric

@@ -116,7 +116,25 @@ std::optional<Error> SetupFault(const std::optional<CellTiming>& timing, const C
                                          FigureText(timing->clock_to_q_s * kNano) + " ns)");
 }
 
+/// The figures of the library's multiplexer, when it has one.
+Expected<std::optional<KindFigures>> MuxFiguresOf(const LibertyLibrary& library,
+                                                  const LibraryFigures& figures, bool& inverting) {
+  const std::optional<MuxCell> mux = ChooseMux(library);
+  if (!mux) return std::optional<KindFigures>();
+  inverting = mux->inverting;
+  const auto cell = std::find_if(library.cells.begin(), library.cells.end(),
+                                 [&mux](const LibertyCell& c) { return c.name == mux->cell.name; });
+  Expected<KindFigures> kind = KindFiguresOf({&*cell, mux->cell.ports}, kInv, figures);
+  if (!kind) return std::move(kind).error();
+  return std::optional<KindFigures>(std::move(*kind));
+}
+
 }  // namespace
+
+std::optional<MuxCell> MuxMappingOf(const LibraryFigures& figures) {
+  if (!figures.mux) return std::nullopt;
+  return MuxCell{{figures.mux->cell, figures.mux->ports}, figures.mux_inverting};
+}
 
 CellMapping MappingOf(const LibraryFigures& figures) {
   CellMapping mapping;
@@ -142,6 +160,9 @@ Expected<LibraryFigures> FiguresOf(const LibertyLibrary& library,
     if (!kind_figures) return std::move(kind_figures).error();
     figures.kinds[k] = std::move(*kind_figures);
   }
+  Expected<std::optional<KindFigures>> mux = MuxFiguresOf(library, figures, figures.mux_inverting);
+  if (!mux) return std::move(mux).error();
+  figures.mux = std::move(*mux);
   figures.timing = CellTimingOf(chosen);
   if (std::optional<Error> fault = SetupFault(figures.timing, chosen[kFf])) return *fault;
   return figures;

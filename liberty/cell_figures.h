@@ -31,11 +31,18 @@ struct LibraryFigures {
   double fanout_f = 0.0;   ///< one fan-out: the mean capacitance of the data inputs, farads
   double voltage_v = 0.0;  ///< nom_voltage in volts
   std::array<KindFigures, 4> kinds;
+  /// The multiplexer of the control cells (ChooseMux), priced as a logic cell; nullopt when the
+  /// library has none.
+  std::optional<KindFigures> mux;
+  bool mux_inverting = false;        ///< the multiplexer's output is !(s ? b : a)
   std::optional<CellTiming> timing;  ///< the cells' delays, when the library gives them all
 };
 
 /// The chosen cells and their pins, for a netlist of the library's cells.
 CellMapping MappingOf(const LibraryFigures& figures);
+
+/// The multiplexer and its pins, for the control cells of a netlist of the library's cells.
+std::optional<MuxCell> MuxMappingOf(const LibraryFigures& figures);
 
 /// The area and the power of each chosen cell. Per clock cycle a cell switches: every output
 /// pin `activity` times, each transition taking its internal energy (the mean over the pin's

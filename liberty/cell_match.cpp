@@ -153,7 +153,37 @@ Expected<CellPorts> MatchFlipFlop(const LibertyCell& cell) {
   return ports;
 }
 
+/// The table of s ? b : a over three variables.
+TruthTable MuxTable(size_t a, size_t b, size_t s) {
+  const uint64_t sel = VariableTable(s, 3).bits;
+  return {(sel & VariableTable(b, 3).bits) | (~sel & VariableTable(a, 3).bits & 0xff), 3};
+}
+
 }  // namespace
+
+Expected<MuxCell> MatchMux(const LibertyCell& cell) {
+  Expected<MuxCell> mux = [&cell]() -> Expected<MuxCell> {
+    if (cell.ff) return Reason("it is sequential");
+    const Expected<PinSplit> pins = SplitPins(cell);
+    if (!pins) return pins.error();
+    if (std::optional<Error> reason = CheckShape(*pins, 3, 1)) return *reason;
+    const TruthTable& y = *pins->outputs.front()->function;
+    const std::vector<std::string> names = InputNames(*pins);
+    for (size_t s = 0; s < 3; ++s) {
+      const size_t a = (s + 1) % 3;
+      const size_t b = (s + 2) % 3;
+      for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
+        const TruthTable table = MuxTable(first, second, s);
+        if (y != table && y != Complement(table)) continue;
+        CellPorts ports{{names[first], names[second], names[s]}, {pins->outputs.front()->name}, {}};
+        return MuxCell{{cell.name, std::move(ports)}, y != table};
+      }
+    }
+    return Reason("its output is no multiplexer of its inputs");
+  }();
+  if (!mux) mux.error().place = cell.name;
+  return mux;
+}
 
 std::string_view KindName(CellKind kind) {
   static constexpr std::array<std::string_view, 4> kNames{"INV", "HA", "FA", "FF"};

@@ -26,6 +26,11 @@ std::string_view KindName(CellKind kind);
 /// completing "cell X is not ...: ".
 Expected<CellPorts> MatchCell(const LibertyCell& cell, CellKind kind);
 
+/// The pins by which `cell` is a 2-input multiplexer, recognised from its truth table: three
+/// inputs and one output that is s ? b : a, or its complement (inverting). Inputs in the order
+/// a, b, s. Otherwise why not, placed at the cell's name.
+Expected<MuxCell> MatchMux(const LibertyCell& cell);
+
 /// "an inverter", "a half adder", "a full adder", "a D flip-flop on the rising edge".
 std::string_view KindDescription(CellKind kind);
 

@@ -24,4 +24,11 @@ struct MappedCell {
 /// The library cells for INV, HA, FA and FF.
 using CellMapping = std::array<MappedCell, 4>;
 
+/// A 2-input multiplexer: inputs a (taken while s is low), b, s; output y, which is
+/// !(s ? b : a) when `inverting`.
+struct MuxCell {
+  MappedCell cell;
+  bool inverting = false;
+};
+
 }  // namespace ventaric

@@ -49,6 +49,16 @@ CellCounts BuiltCounts(const Netlist& netlist) {
   return counts;
 }
 
+ControlCounts BuiltControlCounts(const Netlist& netlist, const ControlStyle& style) {
+  ControlCounts counts{};
+  for (const Flop& flop : netlist.flops) {
+    const ControlCounts cells = FlopControlCells(flop.output_rate, style);
+    counts[kMux] += cells[kMux];
+    counts[kControlInv] += cells[kControlInv];
+  }
+  return counts;
+}
+
 std::string BuiltDifference(const Netlist& netlist, const EstimateTrace& trace) {
   if (BuiltCounts(netlist) == trace.counts.tallies.area_cnt) return "";
   std::vector<std::string> reasons;

@@ -99,9 +99,15 @@ std::string VerilogHeader(const Netlist& netlist, const EstimateTrace& trace,
   text += PortLines(netlist, style);
   text += "// Cells: INV " + std::to_string(cells[kInv]) + ", HA " + std::to_string(cells[kHa]) +
           ", FA " + std::to_string(cells[kFa]) + ", FF " + std::to_string(cells[kFf]) + ".\n";
+  if (const ControlCounts control = BuiltControlCounts(netlist, style.Control());
+      control != ControlCounts{}) {
+    text += "// Control cells (enable and reset): MUX " + std::to_string(control[kMux]) + ", INV " +
+            std::to_string(control[kControlInv]) + ".\n";
+  }
   if (const std::optional<CellMapping>& library = style.library_cells) {
     text += "// Library cells: INV " + (*library)[kInv].name + ", HA " + (*library)[kHa].name +
             ", FA " + (*library)[kFa].name + ", FF " + (*library)[kFf].name +
+            (style.library_mux ? ", MUX " + style.library_mux->cell.name : std::string()) +
             "; compile with the library's Verilog models.\n";
   }
   return text + "\n";

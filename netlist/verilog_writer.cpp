@@ -125,54 +125,74 @@ void AppendInstance(const MappedCell& cell, std::string_view name,
   out += ");\n";
 }
 
-/// The module and pin names of each kind: the library cells', or the cell modules' (the FF
-/// module's instances, with their enable and reset, are written by AppendFlops).
+/// The module and pin names of each kind: the library cells', or the cell modules'.
 CellMapping CellsOf(const VerilogStyle& style) {
   if (style.library_cells) return *style.library_cells;
   return {{{style.CellModule(kInv), {{"a"}, {"y"}, {}}},
            {style.CellModule(kHa), {{"a", "b"}, {"s", "c"}, {}}},
            {style.CellModule(kFa), {{"a", "b", "ci"}, {"s", "c"}, {}}},
-           {style.CellModule(kFf), {}}}};
+           {style.CellModule(kFf), {{"clk", "d"}, {"q"}, {}}}}};
 }
 
-/// What a reset loads into the flip-flop, as the head of its D pin's assignment.
-std::string ResetValue(const Flop& flop) {
-  return std::string("rst ? 1'b") + (flop.reset_one ? "1" : "0");
+/// The multiplexer of the control cells: the library's, or the MUX module.
+MuxCell MuxOf(const VerilogStyle& style) {
+  if (style.library_mux) return *style.library_mux;
+  return {{style.cell_prefix + "MUX", {{"a", "b", "s"}, {"y"}, {}}}, false};
 }
 
-/// A library flip-flop: its D pin gets the enable and the reset of the register as an
-/// assignment, when the register has them.
-void AppendLibraryFlop(const Flop& flop, const std::string& name, const std::string& q,
-                       const VerilogStyle& style, const VerilogNames& names, VerilogOut& out) {
-  std::string d = names.Net(flop.d);
-  if (flop.output_rate) d = "ce ? " + d + " : " + q;
-  if (style.reset) d = ResetValue(flop) + " : " + (flop.output_rate ? "(" + d + ")" : d);
-  if (flop.output_rate || style.reset) {
-    out += "  wire " + name + "_d = " + d + ";\n";
-    d = name + "_d";
+/// Writes the control cells in front of a flip-flop's D pin (FlopControlCells) and returns the
+/// net of the D pin. The reset multiplexer loads a constant that, through the polarity of what
+/// it reads, is the reset value.
+class ControlWriter {
+ public:
+  ControlWriter(const VerilogStyle& style, const CellMapping& cells)
+      : style_(style), inv_(cells[kInv]), mux_(MuxOf(style)) {}
+
+  std::string DriveD(const Flop& flop, const std::string& name, const std::string& q, std::string d,
+                     VerilogOut& out) const {
+    bool inverted = false;
+    if (flop.output_rate) d = Mux(name + "_en", q, d, "ce", inverted, out);
+    if (style_.reset) {
+      const std::string value = flop.reset_one != inverted ? "1'b1" : "1'b0";
+      d = Mux(name + "_rst", d, value, "rst", inverted, out);
+    }
+    if (!inverted) return d;
+    const std::string y = name + "_inv_y";
+    out += "  wire " + y + ";\n";
+    AppendInstance(inv_, name + "_inv", std::span(&d, 1), std::span(&y, 1), out);
+    return y;
   }
-  const MappedCell& ff = (*style.library_cells)[kFf];
-  const std::array<std::string, 2> inputs{"clk", d};
-  AppendInstance(ff, name, inputs, std::span(&q, 1), out);
-}
+
+ private:
+  std::string Mux(const std::string& name, const std::string& a, const std::string& b,
+                  const std::string& s, bool& inverted, VerilogOut& out) const {
+    const std::string y = name + "_y";
+    const std::array<std::string, 3> inputs{a, b, s};
+    out += "  wire " + y + ";\n";
+    AppendInstance(mux_.cell, name, inputs, std::span(&y, 1), out);
+    inverted = inverted != mux_.inverting;
+    return y;
+  }
+
+  const VerilogStyle& style_;
+  const MappedCell& inv_;
+  MuxCell mux_;
+};
 
 // The flip-flops of the delay line and decimator, or those of the output register, which read
-// adder outputs and so follow the adders' declarations.
-void AppendFlops(const Netlist& netlist, const VerilogStyle& style, const VerilogNames& names,
-                 bool output_register, VerilogOut& out) {
+// adder outputs and so follow the adders' declarations; each after its control cells.
+void AppendFlops(const Netlist& netlist, const VerilogStyle& style, const CellMapping& cells,
+                 const VerilogNames& names, bool output_register, VerilogOut& out) {
+  const ControlWriter control(style, cells);
   for (const Flop& flop : netlist.flops) {
-    const std::string reset =
-        style.reset ? std::string(".rst(rst), .rv(1'b") + (flop.reset_one ? "1" : "0") + "), " : "";
     const std::string& word = netlist.words[static_cast<size_t>(flop.word)].name;
     if ((word == kOutputRegisterWord) != output_register) continue;
     const std::string bit = std::to_string(flop.bit);
-    if (style.library_cells) {
-      AppendLibraryFlop(flop, word + "_b" + bit, word + "[" + bit + "]", style, names, out);
-      continue;
-    }
-    out += "  " + style.CellModule(kFf) + " " + word + "_b" + bit + " (.clk(clk), " + reset +
-           ".en(" + (flop.output_rate ? "ce" : "1'b1") + "), .d(" + names.Net(flop.d) + "), .q(" +
-           word + "[" + bit + "]));\n";
+    const std::string name = word + "_b" + bit;
+    const std::string q = word + "[" + bit + "]";
+    const std::array<std::string, 2> inputs{"clk",
+                                            control.DriveD(flop, name, q, names.Net(flop.d), out)};
+    AppendInstance(cells[kFf], name, inputs, std::span(&q, 1), out);
   }
 }
 
@@ -254,15 +274,11 @@ std::string VerilogStyle::CellModule(CellKind kind) const {
   return cell_prefix + kModules[kind];
 }
 
+ControlStyle VerilogStyle::Control() const {
+  return {reset, library_mux && library_mux->inverting};
+}
+
 std::string VerilogCells(const VerilogStyle& style) {
-  const std::string flop =
-      style.reset ? " (input clk, input rst, input rv, input en, input d, output reg q);\n"
-                    "  always @(posedge clk)\n"
-                    "    if (rst) q <= rv;\n"
-                    "    else if (en) q <= d;\n"
-                  : " (input clk, input en, input d, output reg q);\n"
-                    "  always @(posedge clk)\n"
-                    "    if (en) q <= d;\n";
   return "module " + style.CellModule(kInv) +
          " (input a, output y);\n"
          "  assign y = ~a;\n"
@@ -280,7 +296,15 @@ std::string VerilogCells(const VerilogStyle& style) {
          "  assign c = (a & b) | (ci & (a ^ b));\n"
          "endmodule\n\n"
          "module " +
-         style.CellModule(kFf) + flop + "endmodule\n";
+         style.CellModule(kFf) +
+         " (input clk, input d, output reg q);\n"
+         "  always @(posedge clk) q <= d;\n"
+         "endmodule\n\n"
+         "module " +
+         MuxOf(style).cell.name +
+         " (input a, input b, input s, output y);\n"
+         "  assign y = s ? b : a;\n"
+         "endmodule\n";
 }
 
 void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::ostream& stream) {
@@ -290,9 +314,9 @@ void WriteVerilogFilter(const Netlist& netlist, const VerilogStyle& style, std::
   AppendPorts(netlist, style, out);
   AppendWords(netlist, out);
   AppendInputStage(netlist, cells, names, out);
-  AppendFlops(netlist, style, names, false, out);
+  AppendFlops(netlist, style, cells, names, false, out);
   AppendAdders(netlist, cells, names, out);
-  AppendFlops(netlist, style, names, true, out);
+  AppendFlops(netlist, style, cells, names, true, out);
   AppendOutput(netlist, names, out);
   out += "endmodule\n";
 }

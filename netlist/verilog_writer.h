@@ -6,6 +6,7 @@
 
 #include "estimate/estimate_trace.h"
 #include "model/cell_mapping.h"
+#include "model/control_cells.h"
 #include "model/tallies.h"
 #include "netlist/netlist.h"
 
@@ -18,18 +19,22 @@ struct VerilogStyle {
   bool reset = false;          ///< an input rst that sets every flip-flop to its reset value
   std::string generator;       ///< the program that wrote the file, with its version
   /// A standard-cell library's cells, instantiated with their own pin names in place of the
-  /// cell modules, which are then not written. A register's enable and reset, which the
-  /// library's flip-flop lacks, become an assignment before its D pin.
+  /// cell modules, which are then not written.
   std::optional<CellMapping> library_cells;
+  /// The library's multiplexer, which builds a register's enable and reset in front of its D
+  /// pin; needed with library cells whenever a flip-flop has an enable or a reset.
+  std::optional<MuxCell> library_mux;
+
+  /// How the control cells are built: the reset, and the polarity of the multiplexer.
+  ControlStyle Control() const;
 
   /// The name of the cell module of `kind`: INV, HA, FA or FF after the prefix.
   std::string CellModule(CellKind kind) const;
 };
 
-/// Verilog-2001 modules of the four cells: INV (a, y), HA (a, b, s, c), FA (a, b, ci, s, c)
-/// and FF (clk, en, d, q), a flip-flop that loads d at a rising clock edge while en is high; with
-/// a reset FF (clk, rst, rv, en, d, q) loads rv, its reset value, at a rising edge while rst is
-/// high.
+/// Verilog-2001 modules of the cells: INV (a, y), HA (a, b, s, c), FA (a, b, ci, s, c), FF
+/// (clk, d, q), a flip-flop that loads d at every rising clock edge, and MUX (a, b, s, y), the
+/// control cell y = s ? b : a that builds a register's enable and reset.
 std::string VerilogCells(const VerilogStyle& style);
 
 /// The filter as a Verilog-2001 module built from the cell modules: ports clk, rst (only with a

@@ -20,8 +20,10 @@ nlohmann::ordered_json PathJson(const std::optional<CriticalPath>& path) {
 
 }  // namespace
 
-void AddLibertyJson(const LibraryFigures& figures, const Tallies& tallies,
-                    const std::optional<CriticalPath>& path, nlohmann::ordered_json& json) {
+void AddLibertyJson(const LibraryFigures& figures, const EstimateTrace& trace, double area_sqmm,
+                    bool reset, nlohmann::ordered_json& json) {
+  const Tallies& tallies = trace.counts.tallies;
+  const std::optional<CriticalPath> path = LibraryPathOf(figures, trace);
   nlohmann::ordered_json liberty;
   liberty["library"] = figures.library;
   liberty["activity"] = figures.activity;
@@ -35,6 +37,12 @@ void AddLibertyJson(const LibraryFigures& figures, const Tallies& tallies,
   const std::optional<double> total = TotalLeakage(figures, tallies);
   liberty["leakage_total_uw"] = total ? nlohmann::ordered_json(*total) : nullptr;
   liberty["critical_path"] = PathJson(path);
+  const std::optional<ControlEstimate> control = LibraryControlCells(figures, trace, reset);
+  if (control && control->counts != ControlCounts{}) {
+    liberty["control_cells"] = control->counts;
+    liberty["control_area_squm"] = control->area_squm;
+    liberty["area_with_control_sqmm"] = area_sqmm + control->area_squm * 1e-6;
+  }
   json["liberty"] = std::move(liberty);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "estimate/critical_path.h"
+#include "estimate/estimate_trace.h"
 #include "liberty/cell_figures.h"
 #include "model/tallies.h"
 
@@ -14,7 +15,9 @@ namespace ventaric {
 /// cells' leakage weighted by their counts; null unless all four are given), "critical_path"
 /// ({"clock_to_q_ns", "adders_ns", "setup_ns", "period_ns", "cell_depth", "max_rate_mhz"}; null
 /// when the library gives no delays)}.
-void AddLibertyJson(const LibraryFigures& figures, const Tallies& tallies,
-                    const std::optional<CriticalPath>& path, nlohmann::ordered_json& json);
+/// With control cells and a multiplexer in the library also "control_cells" ([MUX, INV]),
+/// "control_area_squm" and "area_with_control_sqmm" (`area_sqmm` plus the control cells' area).
+void AddLibertyJson(const LibraryFigures& figures, const EstimateTrace& trace, double area_sqmm,
+                    bool reset, nlohmann::ordered_json& json);
 
 }  // namespace ventaric

@@ -1,5 +1,7 @@
 #include "report/library_estimate.h"
 
+#include "cost/control_counting.h"
+
 namespace ventaric {
 
 std::optional<double> TotalLeakage(const LibraryFigures& figures, const Tallies& tallies) {
@@ -10,6 +12,16 @@ std::optional<double> TotalLeakage(const LibraryFigures& figures, const Tallies&
     total += tallies.area_cnt[kind] * *leakage;
   }
   return total;
+}
+
+std::optional<ControlEstimate> LibraryControlCells(const LibraryFigures& figures,
+                                                   const EstimateTrace& trace, bool reset) {
+  if (!figures.mux) return std::nullopt;
+  ControlEstimate control;
+  control.counts = CountControlCells(trace.graph, trace.counts, {reset, figures.mux_inverting});
+  control.area_squm = control.counts[kMux] * figures.mux->area_squm +
+                      control.counts[kControlInv] * figures.kinds[kInv].area_squm;
+  return control;
 }
 
 std::optional<CriticalPath> LibraryPathOf(const LibraryFigures& figures,

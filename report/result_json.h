@@ -23,6 +23,7 @@ struct ResultNotes {
   /// What reading a batch line's coefficient file assumed, one line each: "notes", after "coefs"
   /// and only when there is one.
   const std::vector<std::string>* reading = nullptr;
+  bool reset = false;  ///< the netlist has a reset: the library estimate's control cells count it
 };
 
 /// One JSON object on one line:

@@ -171,6 +171,14 @@ constexpr const char* kFlopWithClearAndPreset = R"lib(  cell (DFFRS) {
     pin (Q) { direction : output; function : "IQ";
       internal_power () { related_pin : "CLK"; power (scalar) { values ("8"); } } }
   }
+  cell (MX2) {
+    area : 7;
+    pin (I0) { direction : input; capacitance : 2; }
+    pin (I1) { direction : input; capacitance : 2; }
+    pin (S) { direction : input; capacitance : 2; }
+    pin (Z) { direction : output; function : "(S I1)+(!S I0)";
+      internal_power () { related_pin : "S"; power (scalar) { values ("3"); } } }
+  }
 )lib";
 
 TEST_F(LibertyCliTest, WritesTheNetlistWithTheLibrarysCellsAndPins) {
@@ -182,18 +190,20 @@ TEST_F(LibertyCliTest, WritesTheNetlistWithTheLibrarysCellsAndPins) {
   ASSERT_EQ(run.status, 0) << run.err;
   std::ifstream file(verilog);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("// Library cells: INV INVA, HA HA1, FA FA1, FF DFFRS;"), std::string::npos);
+  EXPECT_NE(text.find("// Library cells: INV INVA, HA HA1, FA FA1, FF DFFRS, MUX MX2;"),
+            std::string::npos);
   EXPECT_EQ(text.find("module INV"), std::string::npos) << "no generic cell modules";
   EXPECT_NE(text.find("  INVA in_inv (.A(x[2]), .Y(in_inv_y));\n"), std::string::npos) << text;
   // The decimator's register loads every cycle, a tap's only with ce; both clear with rst.
-  EXPECT_NE(text.find("  wire dec1_b0_d = rst ? 1'b0 : x[0];\n"
-                      "  DFFRS dec1_b0 (.CLK(clk), .D(dec1_b0_d), .Q(dec1[0]), .R(1'b1), "
+  EXPECT_NE(text.find("  MX2 dec1_b0_rst (.I0(x[0]), .I1(1'b0), .S(rst), .Z(dec1_b0_rst_y));\n"
+                      "  DFFRS dec1_b0 (.CLK(clk), .D(dec1_b0_rst_y), .Q(dec1[0]), .R(1'b1), "
                       ".S(1'b0));\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("  wire tap0_b0_d = rst ? 1'b0 : (ce ? x[0] : tap0[0]);\n"),
+  EXPECT_NE(text.find("  MX2 tap0_b0_en (.I0(tap0[0]), .I1(x[0]), .S(ce), .Z(tap0_b0_en_y));\n"),
             std::string::npos)
       << text;
+  EXPECT_EQ(text.find('?'), std::string::npos) << "no behavioural enable or reset";
   // The half adder's outputs by the library's names: its S is the sum, its C the carry.
   EXPECT_TRUE(std::regex_search(
       text,

@@ -80,14 +80,15 @@ TEST_F(VerilogOptionTest, IdentifiesTheFilterAndTakesTheNetlistOptions) {
         "and are not built.\n// Input range -8..7, additive term 2, DC gain -0.5, DC term -1, "
         "decimation 2.\n",
         "`timescale 1ns / 1ps\n`default_nettype none\n\nmodule INV (input a, output y);",
-        "module fir (\n  input clk,\n  input ce,\n", ".en(ce)",
+        "module fir (\n  input clk,\n  input ce,\n", ".s(ce)",
         "endmodule\n\n`default_nettype wire\n"},
        {"rst", "y_reg", "ce_out"}},
       {{"--module", "lp2", "--reset", "--register-output"},
-       {"module lp2_FF (input clk, input rst, input rv, input en, input d, output reg q);",
+       {"module lp2_FF (input clk, input d, output reg q);",
+        "module lp2_MUX (input a, input b, input s, output y);",
         "module lp2 (\n  input clk,\n  input rst,\n  input ce,\n", "  lp2_FA ", "  lp2_INV ",
-        "(.clk(clk), .rst(rst), .rv(1'b0), .en(1'b1), .d(",
-        "// y comes from a register clocked every cycle", "assign y[0] = y_reg[0];"},
+        ".b(1'b0), .s(rst), .y(", "// y comes from a register clocked every cycle",
+        "assign y[0] = y_reg[0];"},
        {"module fir", "module FA "}},
   };
   for (const Row& row : rows) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "cost/control_counting.h"
 #include "estimate/estimate_trace.h"
 #include "filter_reference.h"
 #include "netlist/build_netlist.h"
@@ -37,12 +38,17 @@ VerilogStyle StyleOf(const std::string& module, bool reset, const HdlLibrary* li
   style.module = module;
   style.reset = reset;
   if (reset) style.cell_prefix = "r_";
-  if (library != nullptr) style.library_cells = library->cells;
+  if (library != nullptr) {
+    style.library_cells = library->cells;
+    style.library_mux = library->mux;
+  }
   return style;
 }
 
 // Empty modules with the library cells' ports, which yosys reads as black boxes.
-std::string BlackBoxes(const CellMapping& cells) {
+std::string BlackBoxes(const HdlLibrary& library) {
+  std::vector<MappedCell> cells(library.cells.begin(), library.cells.end());
+  if (library.mux) cells.push_back(library.mux->cell);
   std::string text;
   for (const MappedCell& cell : cells) {
     text += "module " + cell.name + " (";
@@ -190,6 +196,11 @@ int KindOf(const std::string& name, const HdlLibrary* library) {
   return -1;
 }
 
+bool IsMux(const std::string& name, const HdlLibrary* library) {
+  if (library != nullptr) return library->mux && library->mux->cell.name == name;
+  return name == "MUX" || name == "r_MUX";
+}
+
 // Cell counts of every filter module, as yosys's stat reports them before any optimisation.
 void Synthesise(const fs::path& dir, const HdlLibrary* library, HdlBatchResult& result) {
   const std::string d = dir.string();
@@ -211,6 +222,7 @@ void Synthesise(const fs::path& dir, const HdlLibrary* library, HdlBatchResult& 
     if (!module.empty() && std::regex_match(line, m, cell_line)) {
       const int kind = KindOf(m[1], library);
       if (kind >= 0) result.stat[module][static_cast<size_t>(kind)] = std::stoi(m[2]);
+      if (IsMux(m[1], library)) result.stat_muxes[module] = std::stoi(m[2]);
     }
   }
 }
@@ -253,8 +265,16 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
     result.built[c.module] = BuiltCounts(c.netlist);
     result.estimated[c.module] = trace.counts.tallies.area_cnt;
     result.stat[c.module] = {};
+    result.stat_muxes[c.module] = 0;
+    const VerilogStyle style = StyleOf(c.module, c.reset, library);
+    result.built_control[c.module] = BuiltControlCounts(c.netlist, style.Control());
+    result.estimated_control[c.module] =
+        CountControlCells(trace.graph, trace.counts, style.Control());
     std::ostringstream module;
-    WriteVerilogFilter(c.netlist, StyleOf(c.module, c.reset, library), module);
+    WriteVerilogFilter(c.netlist, style, module);
+    if (library != nullptr && module.str().find('?') != std::string::npos) {
+      result.behavioural.push_back(c.module);
+    }
     netlists += "\n" + module.str();
     for (size_t j = 0; j < c.stimulus.x.size(); ++j) {
       xs << Hex(static_cast<uint64_t>(c.stimulus.x[j])) << "\n";
@@ -270,7 +290,7 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
   const std::string timescale = library != nullptr ? "`timescale 1ns / 1ps\n" : "";
   std::ofstream(dir / "netlist.v") << timescale << netlists;
   std::ofstream(dir / "tb.v") << timescale << Testbench(built, total, cycles);
-  if (library != nullptr) std::ofstream(dir / "cells.v") << BlackBoxes(library->cells);
+  if (library != nullptr) std::ofstream(dir / "cells.v") << BlackBoxes(*library);
   Simulate(dir, library, result);
   if (result.error.empty()) Synthesise(dir, library, result);
   if (result.error.empty() && std::getenv("VENTARIC_HDL_KEEP") == nullptr) fs::remove_all(dir);

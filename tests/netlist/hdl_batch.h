@@ -9,6 +9,7 @@
 #include "estimate/pipelining.h"
 #include "model/adder_graph.h"
 #include "model/cell_mapping.h"
+#include "model/control_cells.h"
 #include "model/filter_params.h"
 #include "model/tallies.h"
 #include "netlist/netlist.h"
@@ -30,7 +31,8 @@ struct HdlCase {
 /// A standard-cell library whose cells the netlists instantiate.
 struct HdlLibrary {
   CellMapping cells;
-  std::string models;  ///< the library's Verilog models, a file that iverilog compiles too
+  std::optional<MuxCell> mux;  ///< the multiplexer of the control cells
+  std::string models;          ///< the library's Verilog models, a file that iverilog compiles too
 };
 
 /// What the tools reported for a batch of filters.
@@ -43,6 +45,12 @@ struct HdlBatchResult {
   std::map<std::string, CellCounts> stat;       ///< yosys cell counts by filter module
   std::map<std::string, CellCounts> built;      ///< the builder's counts by filter module
   std::map<std::string, CellCounts> estimated;  ///< the estimate's area counts by filter module
+  /// Yosys's multiplexers by filter module (its inverters count as INV, with the adders').
+  std::map<std::string, int32_t> stat_muxes;
+  std::map<std::string, ControlCounts> built_control;      ///< the builder's control cells
+  std::map<std::string, ControlCounts> estimated_control;  ///< the estimate's control cells
+  /// Filter modules whose library netlist still holds a behavioural `? :`.
+  std::vector<std::string> behavioural;
 };
 
 /// Builds every case's netlist into one Verilog file with one testbench, simulates it with

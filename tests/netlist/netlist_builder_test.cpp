@@ -233,8 +233,9 @@ TEST(VerilogFilter, NamesEveryCellAfterItsAdderAndColumn) {
   const std::string text = module.str();
   const std::string lines[] = {
       "module fir (\n  input clk,\n  input ce,\n  input [0:0] x,\n  output signed [9:0] y\n);",
-      "  FF dec1_b0 (.clk(clk), .en(1'b1), .d(x[0]), .q(dec1[0]));",
-      "  FF tap2_b0 (.clk(clk), .en(ce), .d(tap0[0]), .q(tap2[0]));",
+      "  FF dec1_b0 (.clk(clk), .d(x[0]), .q(dec1[0]));",
+      "  MUX tap2_b0_en (.a(tap2[0]), .b(tap0[0]), .s(ce), .y(tap2_b0_en_y));",
+      "  FF tap2_b0 (.clk(clk), .d(tap2_b0_en_y), .q(tap2[0]));",
       "  HA s11_c0_ha0 (.a(tap6[0]), .b(tap4[0]), .s(s11_c0_ha0_s), .c(s11_c0_ha0_c));",
       "  HA s12_n_c0_ha0 (.a(tap8[0]), .b(tap2[0]), .s(s12_n_c0_ha0_s), .c(s12_n_c0_ha0_c));",
       "  INV s12_c1_inv0 (.a(s12_n_c0_ha0_c), .y(s12_c1_inv0_y));",

@@ -39,11 +39,21 @@ int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed,
       << result.mismatches.size() << " mismatches, first: " << result.mismatches.front();
   EXPECT_EQ(result.iverilog_warnings, "");
   EXPECT_EQ(result.yosys_warnings, "");
+  EXPECT_TRUE(result.behavioural.empty())
+      << "behavioural enable or reset in " << result.behavioural.front();
   int differ = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     const std::string module = "f" + std::to_string(i);
-    EXPECT_EQ(result.stat.at(module), result.built.at(module))
-        << cases[i].name << ": " << Describe(cases[i].params);
+    // Yosys sees the control inverters as the library's INV cells.
+    const ControlCounts& control = result.built_control.at(module);
+    CellCounts built = result.built.at(module);
+    if (library != nullptr) built[kInv] += control[kControlInv];
+    EXPECT_EQ(result.stat.at(module), built) << cases[i].name << ": " << Describe(cases[i].params);
+    EXPECT_EQ(result.stat_muxes.at(module), control[kMux]) << cases[i].name;
+    // The estimate counts no output register, nor its control cells.
+    if (!cases[i].options.register_output) {
+      EXPECT_EQ(result.estimated_control.at(module), control) << cases[i].name;
+    }
     if (result.built.at(module) != result.estimated.at(module)) ++differ;
   }
   std::cout << cases.size() << " filters, " << result.checked << " output samples checked, "
@@ -205,7 +215,7 @@ TEST(NetlistSimulation, LibraryCellsComputeTheFilter) {
   if (!std::filesystem::exists(models)) GTEST_SKIP() << models << " is not installed";
   const auto figures = LibertyCellFigures("osu018", {});
   ASSERT_TRUE(figures.has_value()) << LibertyErrorText(figures.error());
-  const HdlLibrary library{MappingOf(figures.value()), models};
+  const HdlLibrary library{MappingOf(figures.value()), MuxMappingOf(figures.value()), models};
   ExpectBatchPasses(DefaultAndSmallestCases(), 1, &library);
 }
 

@@ -1,0 +1,40 @@
+#include "cost/control_counting.h"
+
+namespace ventaric {
+namespace {
+
+// Flip-flops of a register node the netlist builds; 0 for the decimator words no tap reads.
+uint64_t BuiltBits(const AdderGraph& graph, const AdderCounts& counts, const GraphNode& node) {
+  if (node.sum >= 0) return counts.Of(node).WordBits();
+  return node.sample >= 0 ? graph.word_width : 0;
+}
+
+ControlCounts SumControlCells(const AdderGraph& graph, const AdderCounts& counts,
+                              const ControlStyle& style, bool weighted) {
+  uint64_t muxes = 0;
+  uint64_t inverters = 0;
+  for (const GraphNode& node : graph.nodes) {
+    if (node.kind != NodeKind::kRegister) continue;
+    const ControlCounts per_flop = FlopControlCells(node.rate == NodeRate::kOutput, style);
+    const uint64_t loads = weighted ? RunsPerOutput(graph, node) : 1;
+    const uint64_t bits = BuiltBits(graph, counts, node) * loads;
+    muxes += bits * static_cast<uint64_t>(per_flop[kMux]);
+    inverters += bits * static_cast<uint64_t>(per_flop[kControlInv]);
+  }
+  return {static_cast<int32_t>(static_cast<uint32_t>(muxes)),
+          static_cast<int32_t>(static_cast<uint32_t>(inverters))};
+}
+
+}  // namespace
+
+ControlCounts CountControlCells(const AdderGraph& graph, const AdderCounts& counts,
+                                const ControlStyle& style) {
+  return SumControlCells(graph, counts, style, false);
+}
+
+ControlCounts WeightedControlCells(const AdderGraph& graph, const AdderCounts& counts,
+                                   const ControlStyle& style) {
+  return SumControlCells(graph, counts, style, true);
+}
+
+}  // namespace ventaric
