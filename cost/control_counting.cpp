@@ -15,7 +15,7 @@ ControlCounts SumControlCells(const AdderGraph& graph, const AdderCounts& counts
   uint64_t inverters = 0;
   for (const GraphNode& node : graph.nodes) {
     if (node.kind != NodeKind::kRegister) continue;
-    const ControlCounts per_flop = FlopControlCells(node.rate == NodeRate::kOutput, style);
+    const ControlCounts per_flop = FlopControlCells(LoadsWithEnable(graph, node), style);
     const uint64_t loads = weighted ? RunsPerOutput(graph, node) : 1;
     const uint64_t bits = BuiltBits(graph, counts, node) * loads;
     muxes += bits * static_cast<uint64_t>(per_flop[kMux]);

@@ -136,6 +136,12 @@ inline int32_t RegisterDelay(const AdderGraph& graph, const GraphNode& node) {
   return node.rate == NodeRate::kSample ? 1 : static_cast<int32_t>(graph.decim);
 }
 
+/// Whether a register loads through an enable: it works once per output sample, and outputs
+/// are fewer than input samples.
+inline bool LoadsWithEnable(const AdderGraph& graph, const GraphNode& node) {
+  return node.kind == NodeKind::kRegister && node.rate == NodeRate::kOutput && graph.decim > 1;
+}
+
 /// How many times a node works per output sample: decim times at the input's rate, else once.
 /// The input inverter works at the input node's rate.
 inline uint64_t RunsPerOutput(const AdderGraph& graph, const GraphNode& node) {

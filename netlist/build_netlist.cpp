@@ -31,16 +31,10 @@ void NameOutputWord(const std::string& name, BuiltAdder& adder, Netlist& netlist
   netlist.adders.back().word = word;
 }
 
-// Whether a register loads with the enable: it works once per output, and outputs are fewer
-// than input samples.
-bool LoadsOncePerOutput(const GraphNode& node, const Netlist& netlist) {
-  return node.rate == NodeRate::kOutput && netlist.decim > 1;
-}
-
 // A register of a sum: its source's word (the sum at position `sum`), every input sample
-// `delay` older, from flip-flops.
+// `delay` older, from flip-flops that load through the enable when `enabled`.
 BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t sum, int32_t delay,
-                      Netlist& netlist) {
+                      bool enabled, Netlist& netlist) {
   BuiltAdder delayed;
   delayed.mults = DelayedMults(source.mults, sum, delay);
   delayed.bias = source.bias;
@@ -48,8 +42,7 @@ BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t s
   delayed.changes_sign = source.changes_sign;
   std::vector<NetId> d;
   for (const SignalColumn::Bit& bit : source.bits) d.push_back(bit.net);
-  for (const NetId q :
-       RegisterWord(NodeName(node), d, LoadsOncePerOutput(node, netlist), netlist)) {
+  for (const NetId q : RegisterWord(NodeName(node), d, enabled, netlist)) {
     delayed.bits.push_back({q, 0});
   }
   return delayed;
@@ -111,12 +104,13 @@ class GraphBuilder {
   void BuildRegister(size_t i, const GraphNode& node) {
     const GraphNode& source = graph_.nodes[static_cast<size_t>(node.source)];
     if (source.sum >= 0) {
-      Sum(node) = DelayedSum(node, Sum(source), source.sum, RegisterDelay(graph_, node), netlist_);
+      Sum(node) = DelayedSum(node, Sum(source), source.sum, RegisterDelay(graph_, node),
+                             LoadsWithEnable(graph_, node), netlist_);
       return;
     }
     const std::vector<NetId>& d = sample_bits_[static_cast<size_t>(node.source)];
     if (d.empty()) return;  // a word of no bits needs no register
-    sample_bits_[i] = RegisterWord(NodeName(node), d, LoadsOncePerOutput(node, netlist_), netlist_);
+    sample_bits_[i] = RegisterWord(NodeName(node), d, LoadsWithEnable(graph_, node), netlist_);
   }
 
   void BuildAdder(const GraphNode& node) {

@@ -147,7 +147,7 @@ TEST(NetlistSimulation, FoldedFormOfLibraryCellsComputesTheFilter) {
   if (!std::filesystem::exists(models)) GTEST_SKIP() << models << " is not installed";
   const auto figures = LibertyCellFigures("osu018", {});
   ASSERT_TRUE(figures.has_value()) << LibertyErrorText(figures.error());
-  const HdlLibrary library{MappingOf(figures.value()), models};
+  const HdlLibrary library{MappingOf(figures.value()), MuxMappingOf(figures.value()), models};
   std::vector<HdlCase> cases = FoldedCases();
   cases.resize(13);  // the literature filters add nothing that the generic cells do not show
   ExpectBatchPasses(cases, 7, &library);
