@@ -18,6 +18,7 @@
 #include "engine/pattern_key.h"
 #include "engine/pattern_walker.h"
 #include "estimate/calculate.h"
+#include "estimate/critical_path.h"
 #include "estimate/estimate_trace.h"
 #include "programs/estimate_worker.h"
 #include "programs/heap_reuse.h"
@@ -56,6 +57,17 @@ void BM_EstimateTransposed(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(TraceEstimate(params, FilterForm::kTransposed).counts.tallies);
   }
+}
+
+// The critical path of a form's estimate: its plan counted again with depths and delays.
+void BM_CriticalPath(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(1), state.range(2));
+  const EstimateTrace trace = TraceEstimate(params, static_cast<FilterForm>(state.range(0)));
+  CellTiming timing;
+  for (auto& pins : timing.delay_s) {
+    for (auto& outs : pins) outs = {0.3e-9, 0.2e-9};
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(CriticalPathOf(trace, timing));
 }
 
 void BM_EnumerateOnly(benchmark::State& state) {
@@ -205,6 +217,12 @@ BENCHMARK(BM_Estimate)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateTransposed)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Estimate)->Apply(LargeFilterSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EstimateTransposed)->Apply(LargeFilterSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CriticalPath)
+    ->ArgsProduct({{static_cast<int64_t>(FilterForm::kDirect),
+                    static_cast<int64_t>(FilterForm::kTransposed)},
+                   {1},
+                   {1023, 16384}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountKeysOnly)->Args({1, 1023})->Args({2, 1023})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "cost/adder_count.h"
 #include "cost/bit_column.h"
@@ -48,14 +49,19 @@ class CellCounting {
     target_ = &target;
   }
 
+  /// With timing: by node, how late the bits of its word arrive at the cells that read them,
+  /// for the load of all its readers (LoadDelays).
+  void SetLoadDelays(std::vector<double> delays_s) { load_delays_s_ = std::move(delays_s); }
+
   template <typename Columns>
-  void PlaceSample(Columns& cols, int32_t /*node*/, uint8_t s) const {
-    Place(cols, s, in_width_, 0, nullptr);
+  void PlaceSample(Columns& cols, int32_t node, uint8_t s) const {
+    const auto at = static_cast<size_t>(node);
+    Place(cols, s, in_width_, 0, nullptr, at < load_delays_s_.size() ? load_delays_s_[at] : 0.0);
   }
 
   template <typename Columns>
   void PlaceSum(Columns& cols, const AdderCount& e, uint8_t s) const {
-    Place(cols, s, 64, e.zero_cols, &e);
+    Place(cols, s, 64, e.zero_cols, &e, 0.0);
   }
 
   std::pair<Bit, Bit> AddCell(CellKind kind, bool /*subtracted*/, uint8_t /*col*/,
@@ -105,16 +111,17 @@ class CellCounting {
   }
 
   // Bit i of the term (i below k, and not a zero column) lands in column s + i; an adder's
-  // output bit arrives as deep as the cells that made it.
+  // output bit arrives as deep as the cells that made it, a sample's bit at `sample_s`.
   template <typename Columns>
-  static void Place(Columns& cols, uint8_t s, int k, uint64_t zero, const AdderCount* e) {
+  static void Place(Columns& cols, uint8_t s, int k, uint64_t zero, const AdderCount* e,
+                    double sample_s) {
     const int placed = s >= 64 ? 0 : std::min(k, 64 - s);
     uint64_t present =
         ~zero & (placed >= 64 ? ~uint64_t{0} : LowBits(static_cast<uint8_t>(placed)));
     for (; present != 0; present &= present - 1) {
       const auto i = static_cast<unsigned>(std::countr_zero(present));
       const bool made = e != nullptr && i < e->col_depth.size();
-      cols[s + i].Add(made ? Bit{e->col_depth[i], e->col_arrival_s[i]} : Bit{});
+      cols[s + i].Add(made ? Bit{e->col_depth[i], e->col_arrival_s[i]} : Bit{0, sample_s});
     }
   }
 
@@ -125,6 +132,7 @@ class CellCounting {
   uint64_t runs_ = 1;
   AdderCount* target_ = nullptr;
   bool wrapped_ = false;
+  std::vector<double> load_delays_s_;
 };
 
 }  // namespace ventaric

@@ -21,6 +21,13 @@ struct CellContext {
   LibertyMemory& memory;
 };
 
+/// The heap memory of a lookup table's variables, indexes and values.
+size_t TableBytes(const LookupTable& table) {
+  const size_t numbers = table.index_1.size() + table.index_2.size() + table.values.size();
+  return StringHeapBytes(table.variable_1) + StringHeapBytes(table.variable_2) +
+         3 * kHeapBlockBytes + numbers * sizeof(double);
+}
+
 /// The memory a pin group's figures hold, shared by its pins.
 size_t ArcsBytes(const PinArcs& arcs) {
   constexpr size_t kSharedBlock = 2 * sizeof(long);  // the counts beside a shared value
@@ -29,6 +36,10 @@ size_t ArcsBytes(const PinArcs& arcs) {
   for (const PinTiming& timing : arcs.timings) {
     bytes +=
         sizeof(PinTiming) + StringHeapBytes(timing.related_pins) + StringHeapBytes(timing.type);
+    for (const auto* table : {&timing.rise_table, &timing.fall_table, &timing.rise_transition,
+                              &timing.fall_transition}) {
+      if (*table) bytes += TableBytes(**table);
+    }
   }
   return bytes;
 }
@@ -114,10 +125,19 @@ Expected<PinTiming> ReadTiming(const LibertyGroup& group, const CellContext& con
   for (const LibertyGroup& table : group.groups) {
     const bool rise = table.type == "cell_rise" || table.type == "rise_constraint";
     const bool fall = table.type == "cell_fall" || table.type == "fall_constraint";
-    if (!rise && !fall) continue;
+    const bool transition = table.type == "rise_transition" || table.type == "fall_transition";
+    if (!rise && !fall && !transition) continue;
     const auto seconds = TableFigure(table, context, *context.units.time_s, owner);
     if (!seconds) return seconds.error();
-    (rise ? timing.rise_s : timing.fall_s) = *seconds;
+    auto lookup = ReadLookupTable(table, context.templates, *context.units.time_s,
+                                  context.units.capacitance_f);
+    if (!lookup) return std::move(lookup).error();
+    if (rise || fall) (rise ? timing.rise_s : timing.fall_s) = *seconds;
+    if (rise || fall) (rise ? timing.rise_table : timing.fall_table) = std::move(*lookup);
+    if (transition) {
+      (table.type == "rise_transition" ? timing.rise_transition : timing.fall_transition) =
+          std::move(*lookup);
+    }
   }
   return timing;
 }

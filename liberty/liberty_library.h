@@ -9,6 +9,7 @@
 #include "liberty/liberty_group.h"
 #include "liberty/liberty_memory.h"
 #include "liberty/liberty_units.h"
+#include "liberty/lookup_table.h"
 #include "liberty/truth_table.h"
 #include "model/expected.h"
 
@@ -30,6 +31,10 @@ struct PinTiming {
   std::string type;          ///< timing_type; empty for a combinational arc
   std::optional<double> rise_s;
   std::optional<double> fall_s;
+  std::optional<LookupTable> rise_table;  ///< the whole cell_rise (or rise_constraint) table
+  std::optional<LookupTable> fall_table;
+  std::optional<LookupTable> rise_transition;  ///< the output's rise_transition table
+  std::optional<LookupTable> fall_transition;
   int line = 0;
 };
 

@@ -21,7 +21,9 @@ std::optional<CellTiming> TimingOf(const std::string& text) {
   return figures.value().timing;
 }
 
-TEST(CellDelays, TakesTheMeanOfRiseAndFallOfEveryArcAtTheTypicalEntry) {
+// A scalar arc gives the mean of its rise and fall; an arc with a table over the load gives the
+// later of the two at the load of one input pin (1 pF here: HA B to S has rise 9, fall 0).
+TEST(CellDelays, TakesTheLaterEdgeAtOneInputPinsLoadOrTheMeanOfScalars) {
   const std::optional<CellTiming> timing = TimingOf(testing::TimedLibrary());
   ASSERT_TRUE(timing.has_value());
   struct Arc {
@@ -32,7 +34,7 @@ TEST(CellDelays, TakesTheMeanOfRiseAndFallOfEveryArcAtTheTypicalEntry) {
   };
   const Arc arcs[] = {
       {kInv, 0, 0, 0.2},                                      // (0.1 + 0.3) / 2
-      {kHa, 0, 0, 1.5},  {kHa, 1, 0, 3.0},                    // middle of 3 entries
+      {kHa, 0, 0, 1.5},  {kHa, 1, 0, 9.0},                    // rise at load 1
       {kHa, 0, 1, 1.0},  {kHa, 1, 1, 1.0},                    // one group, two pins
       {kFa, 0, 0, 2.0},  {kFa, 1, 0, 2.0}, {kFa, 2, 0, 2.0},  //
       {kFa, 0, 1, 2.0},  {kFa, 1, 1, 0.5}, {kFa, 2, 1, 0.5},  // A: the larger group
@@ -43,6 +45,26 @@ TEST(CellDelays, TakesTheMeanOfRiseAndFallOfEveryArcAtTheTypicalEntry) {
   }
   EXPECT_NEAR(timing->clock_to_q_s, 0.3e-9, 1e-21);
   EXPECT_NEAR(timing->setup_s, 0.2e-9, 1e-21);  // the hold constraint is passed over
+}
+
+// The load an output drives is the larger of the adders' last input pins (the pin where a
+// reduction's latest bit lands): a full adder's carry input of 2 pF moves HA B to S to the
+// second entry (rise 2, fall 4), to 3 pF the third; between, each edge is interpolated (rise
+// 5.5, fall 2 at 2.5 pF).
+TEST(CellDelays, ReadsTheTableAtTheLastInputPinsLoad) {
+  const struct {
+    const char* capacitance;
+    double ns;
+  } cases[] = {{"2", 4.0}, {"3", 9.0}, {"2.5", 5.5}};
+  for (const auto& c : cases) {
+    std::string text = testing::TimedLibrary();
+    const size_t pin = text.find("pin (CI) { direction : input; capacitance : 1;");
+    text.replace(text.find("capacitance : 1", pin), 15,
+                 std::string("capacitance : ") + c.capacitance);
+    const std::optional<CellTiming> timing = TimingOf(text);
+    ASSERT_TRUE(timing.has_value());
+    EXPECT_NEAR(timing->delay_s[kHa][1][0], c.ns * 1e-9, 1e-18) << c.capacitance;
+  }
 }
 
 TEST(CellDelays, NoneWithoutATimeUnitOrWithAnArcMissing) {
