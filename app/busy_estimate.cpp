@@ -21,8 +21,11 @@ void WaitWithBusyCursor(const std::function<bool(std::chrono::milliseconds)>& re
 }
 
 EstimateTrace EstimateWithBusyCursor(EstimateWorker& worker, const FilterParams& params,
-                                     FilterForm form, const BlockChoice& block) {
-  auto estimate = [&params, form, &block] { return TraceEstimate(params, form, block); };
+                                     FilterForm form, const BlockChoice& block,
+                                     const Pipelining& pipelining) {
+  auto estimate = [&params, form, &block, &pipelining] {
+    return TraceEstimate(params, form, block, pipelining);
+  };
   if (worker.busy()) return RunWithBusyCursor(estimate);
   std::future<EstimateTrace> pending = worker.Run(estimate);
   WaitWithBusyCursor([&pending](std::chrono::milliseconds timeout) {

@@ -35,6 +35,7 @@ auto RunWithBusyCursor(Work&& work) {
 /// busy (events handled during the wait) runs its estimate on a thread of its own rather than
 /// wait behind the estimate whose wait called it. Throws what the estimate throws.
 EstimateTrace EstimateWithBusyCursor(EstimateWorker& worker, const FilterParams& params,
-                                     FilterForm form, const BlockChoice& block = {});
+                                     FilterForm form, const BlockChoice& block = {},
+                                     const Pipelining& pipelining = {});
 
 }  // namespace ventaric

@@ -291,6 +291,7 @@ void TMain::AddBlockMenu() {
   }
   addAction(menu->menuAction());
   AddFoldedAction();
+  AddPipelineMenu();
 }
 
 // Beside the block, the context menu folds the direct form of a symmetric filter; the choice is
@@ -305,6 +306,32 @@ void TMain::AddFoldedAction() {
     RunCycle(true);
   });
   addAction(action);
+}
+
+// The context menu pipelines every form: none, or a register stage after every 1 to 4 adder
+// levels; the choice is not kept in the settings, and it estimates again at once.
+void TMain::AddPipelineMenu() {
+  auto* menu = new QMenu(QStringLiteral("Pipelining"), this);
+  menu->setObjectName(QStringLiteral("PipelineMenu"));
+  auto* group = new QActionGroup(menu);
+  for (int32_t levels = 0; levels <= 4; ++levels) {
+    const QString text = levels == 0   ? QStringLiteral("None")
+                         : levels == 1 ? QStringLiteral("A register stage after every adder level")
+                                       : QStringLiteral(
+                                             "A register stage after every %1 adder "
+                                             "levels")
+                                             .arg(levels);
+    auto* action = menu->addAction(text);
+    action->setObjectName(QStringLiteral("Pipeline_%1").arg(levels));
+    action->setCheckable(true);
+    action->setChecked(levels == cycle_.pipeline_levels());
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, levels] {
+      cycle_.SetPipelineLevels(levels);
+      RunCycle(true);
+    });
+  }
+  addAction(menu->menuAction());
 }
 
 void TMain::OpenLibraryDialog() {

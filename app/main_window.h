@@ -68,6 +68,8 @@ class TMain : public QWidget {
   void AddBlockMenu();
   /// The context menu's choice of the folded direct form.
   void AddFoldedAction();
+  /// The context menu's choice of the pipelining.
+  void AddPipelineMenu();
   void OpenLibraryDialog();
   void FillCellFigures(const QString& path);
 
@@ -77,8 +79,9 @@ class TMain : public QWidget {
   uint8_t TitleStep = 0;
   QString IniPath;
   EstimateWorker estimate_worker_;  ///< before the cycle, which hands it every estimate
-  RecalcCycle cycle_{[this](const FilterParams& params, FilterForm form, const BlockChoice& block) {
-    return EstimateWithBusyCursor(estimate_worker_, params, form, block);
+  RecalcCycle cycle_{[this](const FilterParams& params, FilterForm form, const BlockChoice& block,
+                            const Pipelining& pipelining) {
+    return EstimateWithBusyCursor(estimate_worker_, params, form, block, pipelining);
   }};
   StructureView* structure_view_ = nullptr;
   ResponseView* response_view_ = nullptr;

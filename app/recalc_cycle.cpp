@@ -67,19 +67,19 @@ BoxOutcome RecalcCycle::CheckBox(const FieldInfo& info, std::string_view text, F
 // pending, so the old tallies are never shown for the new values. The reason is reported once:
 // while the filter values stay those that failed, the estimate is not tried again.
 bool RecalcCycle::Estimate(CycleOutcome& outcome) {
-  if (failed_filter_ == std::tuple(values_.filter, form(), block_.method)) {
+  if (failed_filter_ == std::tuple(values_.filter, form(), block_.method, pipelining_.levels)) {
     filter_pending_ = true;
     return false;
   }
   try {
-    trace_ = estimate_(values_.filter, form(), block_);
+    trace_ = estimate_(values_.filter, form(), block_, pipelining_);
     tallies_ = trace_->counts.tallies;
     failed_filter_.reset();
     return true;
   } catch (const AbandonedEstimate& error) {
     trace_.reset();
     filter_pending_ = true;
-    failed_filter_ = std::tuple(values_.filter, form(), block_.method);
+    failed_filter_ = std::tuple(values_.filter, form(), block_.method, pipelining_.levels);
     outcome.message = std::string(error.what()) + ".";
     return false;
   }
@@ -94,6 +94,12 @@ void RecalcCycle::SetBlockMethod(BlockMethod method) {
 void RecalcCycle::SetFolded(bool folded) {
   if (folded == folded_) return;
   folded_ = folded;
+  choice_changed_ = true;
+}
+
+void RecalcCycle::SetPipelineLevels(int32_t levels) {
+  if (levels == pipelining_.levels) return;
+  pipelining_.levels = levels;
   choice_changed_ = true;
 }
 

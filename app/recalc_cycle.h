@@ -49,15 +49,10 @@ struct CycleOutcome {
 class RecalcCycle {
  public:
   /// How the cycle runs an estimate: TraceEstimate, or a caller's wrapper around it.
-  using EstimateFn =
-      std::function<EstimateTrace(const FilterParams&, FilterForm, const BlockChoice&)>;
+  using EstimateFn = std::function<EstimateTrace(const FilterParams&, FilterForm,
+                                                 const BlockChoice&, const Pipelining&)>;
 
-  explicit RecalcCycle(EstimateFn estimate =
-                           [](const FilterParams& params, FilterForm form,
-                              const BlockChoice& block) {
-                             return TraceEstimate(params, form, block);
-                           })
-      : estimate_(std::move(estimate)) {}
+  explicit RecalcCycle(EstimateFn estimate = TraceEstimate) : estimate_(std::move(estimate)) {}
 
   /// Runs one cycle. `style_index` is the structure list's index (-1 for none); without a
   /// sender (the first cycle) an estimate is always asked for.
@@ -79,6 +74,10 @@ class RecalcCycle {
   /// the choice changed.
   void SetFolded(bool folded);
   bool folded() const { return folded_; }
+  /// Chooses the pipelining of every form: a register stage after every `levels` adder levels,
+  /// 0 none; the next cycle estimates again when the choice changed.
+  void SetPipelineLevels(int32_t levels);
+  int32_t pipeline_levels() const { return pipelining_.levels; }
 
   /// Low 8 bits of the list index seen by the last cycle.
   uint8_t style_idx() const { return StyleIdx; }
@@ -106,13 +105,14 @@ class RecalcCycle {
   uint8_t StyleIdx = 0;
   BlockChoice block_;
   bool folded_ = false;
+  Pipelining pipelining_;
   bool choice_changed_ = false;  ///< the block method or the folding changed since the last cycle
   InputValues values_;
   Tallies tallies_;
   std::optional<EstimateTrace> trace_;
   bool filter_pending_ = false;
   /// The values, form and block method of an estimate that was abandoned.
-  std::optional<std::tuple<FilterParams, FilterForm, BlockMethod>> failed_filter_;
+  std::optional<std::tuple<FilterParams, FilterForm, BlockMethod, int32_t>> failed_filter_;
   bool cost_pending_ = false;
 };
 

@@ -254,5 +254,27 @@ TEST_F(WindowStructureTest, TheBlockMenuChoosesTheTransposedFormsBlock) {
   EXPECT_TRUE(view->text().contains(", chosen by cse; ")) << view->text().toStdString();
 }
 
+// The context menu pipelines the form: "None" checked at first; a stage after every adder
+// level adds flip-flops (the fourth result), and the view shows the stages; "None" goes back.
+TEST_F(WindowStructureTest, ThePipelineMenuPipelinesTheForm) {
+  Open();
+  const QStringList plain = Results();
+  auto* menu = window_->findChild<QMenu*>("PipelineMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(window_->actions().contains(menu->menuAction()));
+  EXPECT_EQ(menu->actions().size(), 5);
+  EXPECT_TRUE(window_->findChild<QAction*>("Pipeline_0")->isChecked());
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  window_->findChild<QAction*>("Pipeline_1")->trigger();
+  const QStringList piped = Results();
+  EXPECT_GT(piped[3].toInt(), plain[3].toInt()) << piped.join(' ').toStdString();
+  EXPECT_TRUE(view->text().contains("Pipelined after every 1 adder level: "))
+      << view->text().toStdString();
+  window_->findChild<QAction*>("Pipeline_0")->trigger();
+  EXPECT_EQ(Results(), plain);
+}
+
 }  // namespace
 }  // namespace ventaric
