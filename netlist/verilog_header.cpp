@@ -42,16 +42,18 @@ std::string PortLines(const Netlist& netlist, const VerilogStyle& style) {
                      std::to_string(netlist.output.size()) + "-bit " +
                      (netlist.output_signed ? "signed" : "unsigned") +
                      ", y = sum of c x + additive term + DC term in full precision.\n";
+  // A pipelined netlist has registers on every path from x to y.
+  const std::string follows = netlist.latency > 0 ? "" : "; y follows x combinationally";
   if (netlist.decim > 1) {
     text += "// clk: input sample clock. ce: high once every " + std::to_string(netlist.decim) +
             " cycles, in the cycle whose sample is the newest of an output sample; the taps load "
             "then, and y shows that output from the next cycle on.\n";
   } else if (netlist.keep_every > 1) {
-    text += "// clk: input sample clock; y follows x combinationally. One output in " +
+    text += "// clk: input sample clock" + follows + ". One output in " +
             std::to_string(netlist.keep_every) +
             " is kept: the one of the cycle whose sample is the newest of an output sample.\n";
   } else {
-    text += "// clk: sample clock; y follows x combinationally.\n";
+    text += "// clk: sample clock" + follows + ".\n";
   }
   if (netlist.latency > 0) {
     text += "// Latency: " + std::to_string(netlist.latency) +
