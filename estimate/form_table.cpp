@@ -28,6 +28,11 @@ constexpr std::array kForms = {
                 return FoldedFormGraph(plan, word, decim);
               },
               false, SumRules::kExact},
+    FormEntry{FilterForm::kTransposedFullRate, "transposed-full-rate",
+              "Transposed form at the input rate",
+              "Transposed form at the input rate: one multiplier block on x, a chain of adders and "
+              "partial-sum registers, every cell working every sample.",
+              &TransposedFullRateGraph, true, SumRules::kExact, false},
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ struct FormEntry {
   /// How its sums are counted: by the documented rules, or exactly as the circuit builds them
   /// (then a sum that needs more than 62 bits is refused).
   SumRules rules;
+  bool in_all = true;  ///< "all" names it (a variant that is named on its own does not)
 };
 
 /// Every architecture, the default first.

@@ -14,10 +14,17 @@ namespace ventaric {
 /// input word itself, shifted, and taps equal up to sign and a power of two read one product. A
 /// chain then adds the
 /// products from the last tap to the first, a register of the partial sum between two taps; the
-/// first tap's adder is the output. Without decimation nothing else; with decimation d the chain
-/// still works at the input rate, every cell d times per output sample, and every d-th output
-/// is kept.
+/// first tap's adder is the output. With decimation d it is a polyphase decimator: the phase p
+/// of the taps (c[p], c[p+d], ...) is a transposed sub-filter, with its own block, on the input
+/// samples of phase p, loaded once per output into a register; every sub-filter works once per
+/// output, and the output adds their sums.
 AdderGraph TransposedFormGraph(const AdderPlan& plan, const InputWord& word, int64_t decim,
                                const BlockChoice& block);
+
+/// The transposed form on the input itself at every decimation: one block and one chain that
+/// work every sample (every cell d times per output sample), every d-th output kept. Fewer
+/// cells than the polyphase decimator, which shares no block between its phases, and more power.
+AdderGraph TransposedFullRateGraph(const AdderPlan& plan, const InputWord& word, int64_t decim,
+                                   const BlockChoice& block);
 
 }  // namespace ventaric

@@ -151,13 +151,18 @@ void CheckTallies(const FuzzInput& input, const ventaric::EstimateTrace& trace) 
   if (input.form->form == ventaric::FilterForm::kDirect) {
     VENTARIC_FUZZ_CHECK(ventaric::Calculate(input.params) == tallies);
   }
-  // Both forms run every adder and the input inverter at their output's rate.
-  const auto runs =
-      static_cast<uint32_t>(ventaric::RunsPerOutput(trace.graph, trace.graph.output()));
+  // Every form runs its adders at its output's rate, the input inverter at the input's.
+  const ventaric::AdderGraph& graph = trace.graph;
+  const auto runs = static_cast<uint32_t>(ventaric::RunsPerOutput(graph, graph.output()));
+  const uint32_t inverter = graph.input_inverter ? 1 : 0;
+  const auto inverter_runs =
+      static_cast<uint32_t>(ventaric::RunsPerOutput(graph, graph.nodes.front()));
   for (const size_t kind : {size_t{ventaric::kInv}, size_t{ventaric::kHa}, size_t{ventaric::kFa}}) {
     // Tallies wrap modulo 2^32, and so does their weighing.
+    const uint32_t apart = kind == ventaric::kInv ? inverter : 0;
     VENTARIC_FUZZ_CHECK(static_cast<uint32_t>(tallies.power_cnt[kind]) ==
-                        static_cast<uint32_t>(tallies.area_cnt[kind]) * runs);
+                        (static_cast<uint32_t>(tallies.area_cnt[kind]) - apart) * runs +
+                            apart * inverter_runs);
   }
   if (input.params.decim == 1) VENTARIC_FUZZ_CHECK(tallies.area_cnt == tallies.power_cnt);
 }

@@ -15,6 +15,7 @@ enum class FilterForm : uint8_t {
   kDirect,      ///< a delay line of input samples, every product summed by one output adder
   kTransposed,  ///< one multiplier block on the input, a chain of adders and partial-sum registers
   kFolded,  ///< the direct form's delay line, a pre-adder per pair of equal taps, half the products
+  kTransposedFullRate,  ///< the transposed form on the input itself, every cell at the input rate
 };
 
 enum class NodeKind : uint8_t { kInput, kRegister, kAdder, kOutput };
@@ -98,6 +99,9 @@ struct AdderGraph {
   int64_t decim = 1;             ///< input samples per output sample
   /// Cycles of the input clock from an input sample to the output it first enters.
   int32_t latency = 0;
+  /// Sub-filters, each on its own phase of the input at the output rate (a polyphase
+  /// decimator); 1 for a filter on the input itself.
+  int32_t phases = 1;
   /// A pipeline stage ends after every this many adder levels; 0 when not pipelined.
   int32_t pipeline_levels = 0;
   /// The kinds of register the architecture has, in the order reports list them (a kind may

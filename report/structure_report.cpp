@@ -65,6 +65,7 @@ RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
       registers.pipeline.push_back({NodeName(node), NodeName(source), bits, node.stage});
     } else {
       registers.partial_sums.push_back({NodeName(node), NodeName(source), bits});
+      registers.partial_sums_every_sample = node.rate == NodeRate::kSample;
     }
   }
   if (graph.word_width > 0) {
@@ -102,7 +103,8 @@ bool Writable(const MultiplierBlock& block) {
 }
 
 std::string BlockGraphText(const AdderGraph& graph) {
-  if (!graph.multiplier_block) return "";
+  // A polyphase filter's blocks work on several input words: no one block text writes them.
+  if (!graph.multiplier_block || graph.phases > 1) return "";
   const MultiplierBlock block = GraphBlock(graph);
   return Writable(block) ? WriteAdderGraphText(block, graph.coefs) : "";
 }

@@ -61,7 +61,8 @@ struct RegisterReport {
   int64_t decimator_words = 0;  ///< words of the decimator, clocked decim times per output
   int64_t decim = 1;            ///< the decimation factor
   bool input_inverter = false;  ///< the sign bit of a signed input is inverted
-  std::vector<PartialSumReport> partial_sums;    ///< the registers of partial sums
+  std::vector<PartialSumReport> partial_sums;  ///< the registers of partial sums
+  bool partial_sums_every_sample = false;  ///< they load every input sample, not once per output
   std::vector<PipelineRegisterReport> pipeline;  ///< the registers between pipeline stages
   int32_t ff = 0;                                ///< flip-flops (cells)
   int32_t ff_weighted = 0;                       ///< flip-flops weighted by their clocking

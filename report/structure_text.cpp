@@ -134,7 +134,9 @@ std::string PartialSums(const RegisterReport& r) {
   std::string text = "  partial sums    " +
                      Counted(static_cast<int64_t>(r.partial_sums.size()), "word", "words") + ", " +
                      Counted(bits, "bit", "bits");
-  if (r.decim > 1) text += ", clocked " + std::to_string(r.decim) + " times per output";
+  if (r.decim > 1 && r.partial_sums_every_sample) {
+    text += ", clocked " + std::to_string(r.decim) + " times per output";
+  }
   if (words.empty()) return text + "\n";
   return text + ":\n" + std::string(18, ' ') + Wrapped(words, 18, 18) + "\n";
 }

@@ -7,7 +7,9 @@ namespace ventaric {
 std::optional<std::vector<FilterForm>> ReadForms(std::string_view text) {
   if (text == "all") {
     std::vector<FilterForm> forms;
-    for (const FormEntry& entry : FormTable()) forms.push_back(entry.form);
+    for (const FormEntry& entry : FormTable()) {
+      if (entry.in_all) forms.push_back(entry.form);
+    }
     return forms;
   }
   // The name the two first forms had together before there were more.

@@ -11,9 +11,11 @@
 namespace ventaric {
 
 /// What a request may name: one form or "all" ("both" is still read, as the first two).
-inline constexpr std::string_view kFormChoices = "direct, transposed, folded or all";
+inline constexpr std::string_view kFormChoices =
+    "direct, transposed, folded, transposed-full-rate or all";
 
-/// The forms a request names: one, "all" for every form in the table's order, or "both" for the
+/// The forms a request names: one, "all" for the architectures in the table's order (not the
+/// full-rate variant of the transposed form), or "both" for the
 /// direct then the transposed form; nullopt for any other text.
 std::optional<std::vector<FilterForm>> ReadForms(std::string_view text);
 

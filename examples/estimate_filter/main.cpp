@@ -20,7 +20,9 @@ int main() {
   values.filter.decim = 1;
 
   std::vector<FilterForm> forms;
-  for (const FormEntry& entry : FormTable()) forms.push_back(entry.form);
+  for (const FormEntry& entry : FormTable()) {
+    if (entry.in_all) forms.push_back(entry.form);
+  }
   const Expected<std::vector<EstimateResult>> estimated = EstimateValues(values, forms);
   if (!estimated) {
     std::cerr << estimated.error().place << ": " << estimated.error().message << '\n';

@@ -59,9 +59,10 @@ TEST_F(WindowStructureTest, ChoosingAFormEstimatesItAndTheViewFollows) {
   auto* list = window_->findChild<QComboBox*>("StylCombo");
   list->setCurrentIndex(1);
   emit list->activated(1);
-  EXPECT_EQ(Results(), (QStringList{"15", "26", "13", "73", "0.011235", "175.2"}));
+  EXPECT_EQ(Results(), (QStringList{"15", "33", "12", "39", "0.00738", "64.7"}));
   EXPECT_TRUE(view->text().startsWith("Transposed form\n"));
-  EXPECT_TRUE(view->text().contains(" r1(r2) 10\n"));
+  EXPECT_TRUE(view->text().contains(" r2(z2) 9 r5(tap1) 1 r3(r5) 1\n"))
+      << view->text().toStdString();
   if (const QByteArray shot = qgetenv("VENTARIC_FORM_SHOT"); !shot.isEmpty()) {
     window_->grab().save(QString::fromLocal8Bit(shot) + "-window.png");
     view->grab().save(QString::fromLocal8Bit(shot) + "-structure.png");
@@ -249,7 +250,7 @@ TEST_F(WindowStructureTest, TheBlockMenuChoosesTheTransposedFormsBlock) {
   ASSERT_NE(view, nullptr);
   window_->findChild<QAction*>("Block_cse")->trigger();
   EXPECT_TRUE(window_->findChild<QAction*>("Block_cse")->isChecked());
-  EXPECT_EQ(Results(), (QStringList{"12", "22", "11", "69", "0.010368", "159.4"}));
+  EXPECT_EQ(Results(), (QStringList{"12", "29", "10", "37", "0.006753", "58.40000000000001"}));
   EXPECT_NE(Results(), depth);
   EXPECT_TRUE(view->text().contains(", chosen by cse; ")) << view->text().toStdString();
 }

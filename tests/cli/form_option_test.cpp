@@ -60,7 +60,7 @@ TEST(FormOptionTest, TheFoldedFormOfAFilterThatIsNotSymmetricIsRefused) {
   const std::string head = table.out.substr(0, table.out.find('\n'));
   EXPECT_TRUE(head.ends_with(" direct         transposed             folded")) << table.out;
   EXPECT_NE(
-      table.out.find("\nFF                             48                 48                  -\n"),
+      table.out.find("\nFF                             48                 57                  -\n"),
       std::string::npos)
       << table.out;
   EXPECT_NE(table.out.find("\nfolded: " + reason + "\n"), std::string::npos) << table.out;
@@ -77,7 +77,7 @@ TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
     std::string err;
   } rows[] = {
       {{"--form=transpose"},
-       "ventaric-cli: --form: \"transpose\" is not direct, transposed, folded or all\n"},
+       "ventaric-cli: --form: \"transpose\" is not direct, transposed, folded, transposed-full-rate or all\n"},
       {{"--form=all", "--verilog=f.v"}, "ventaric-cli: --form all: --verilog takes one form\n"},
       {{"--form=both", "--verilog=f.v"}, "ventaric-cli: --form both: --verilog takes one form\n"},
       {{"--form=both", "--dot=f.dot"}, "ventaric-cli: --form both: --dot takes one form\n"},

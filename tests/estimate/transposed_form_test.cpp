@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,7 +198,7 @@ TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
   for (const FilterParams& params : filters) {
     EstimateTrace trace;
     try {
-      trace = TraceEstimate(params, FilterForm::kTransposed);
+      trace = TraceEstimate(params, FilterForm::kTransposedFullRate);
     } catch (const SumTooWide&) {
       continue;
     }
@@ -215,14 +216,14 @@ TEST(TransposedForm, TapsEqualUpToSignAndShiftReadOneAdder) {
   EXPECT_GT(pairs, 1000);
 }
 
-// Without decimation every cell works once per output; with decimation d the chain works at
-// the input rate, d times per output, and the registers load every input sample.
+// Without decimation every cell works once per output; with decimation d the full-rate form's
+// chain works at the input rate, d times per output, and the registers load every input sample.
 TEST(TransposedForm, WeighsEveryCellByTheDecimation) {
   const std::vector<int64_t> coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
   const Tallies once =
-      TraceEstimate(Params(coefs, -128, 127, 0, 1), FilterForm::kTransposed).counts.tallies;
+      TraceEstimate(Params(coefs, -128, 127, 0, 1), FilterForm::kTransposedFullRate).counts.tallies;
   const Tallies thrice =
-      TraceEstimate(Params(coefs, -128, 127, 0, 3), FilterForm::kTransposed).counts.tallies;
+      TraceEstimate(Params(coefs, -128, 127, 0, 3), FilterForm::kTransposedFullRate).counts.tallies;
   EXPECT_EQ(thrice.area_cnt, once.area_cnt);
   for (size_t kind = 0; kind < 4; ++kind) {
     EXPECT_EQ(thrice.power_cnt[kind], 3 * once.area_cnt[kind]) << kind;
@@ -248,13 +249,13 @@ TEST(TransposedForm, CountsALongChainRegisterByRegister) {
   EXPECT_EQ(trace.counts.output().width, 17);
 }
 
-// Every cell of the transposed form works decim times per output sample: a weighted count is
-// cells x decim, exactly, or the estimate is refused. The direct form keeps its counts modulo
-// 2^32.
+// Every cell of the full-rate transposed form works decim times per output sample: a weighted
+// count is cells x decim, exactly, or the estimate is refused. The direct form keeps its counts
+// modulo 2^32.
 TEST(TransposedForm, RefusesAWeightedCountBeyondTheSigned32BitRange) {
   const std::vector<int64_t> coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
-  const CellCounts cells =
-      TraceEstimate(Params(coefs, -128, 127), FilterForm::kTransposed).counts.tallies.area_cnt;
+  const CellCounts cells = TraceEstimate(Params(coefs, -128, 127), FilterForm::kTransposedFullRate)
+                               .counts.tallies.area_cnt;
   const int64_t most = *std::max_element(cells.begin(), cells.end());
   const int64_t fits = INT32_MAX / most;  // the largest decimation every weighted count takes
   struct Row {
@@ -272,14 +273,56 @@ TEST(TransposedForm, RefusesAWeightedCountBeyondTheSigned32BitRange) {
     SCOPED_TRACE(row.decim);
     const FilterParams params = Params(coefs, -128, 127, 0, row.decim);
     if (row.refused) {
-      EXPECT_THROW(TraceEstimate(params, FilterForm::kTransposed), WeightsTooLarge);
+      EXPECT_THROW(TraceEstimate(params, FilterForm::kTransposedFullRate), WeightsTooLarge);
       EXPECT_NO_THROW(TraceEstimate(params, FilterForm::kDirect));
       continue;
     }
-    const Tallies tallies = TraceEstimate(params, FilterForm::kTransposed).counts.tallies;
+    const Tallies tallies = TraceEstimate(params, FilterForm::kTransposedFullRate).counts.tallies;
     for (size_t kind = 0; kind < 4; ++kind) {
       EXPECT_EQ(tallies.power_cnt[kind], cells[kind] * row.decim) << kind;
     }
+  }
+}
+
+// With decimation d the transposed form is a polyphase decimator: d sub-filters, each with a
+// block of its own phase's coefficients, work once per output on their phase's sample; only
+// the d - 1 words of the newest samples (and the input inverter) work every sample.
+TEST(TransposedForm, DecimatesWithASubFilterPerPhase) {
+  const std::vector<int64_t> coefs = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3, 7, 9};
+  for (const int64_t d : {2, 3, 4, 8}) {
+    SCOPED_TRACE(d);
+    const EstimateTrace trace =
+        TraceEstimate(Params(coefs, -128, 127, 0, d), FilterForm::kTransposed);
+    const AdderGraph& graph = trace.graph;
+    EXPECT_EQ(graph.phases, d);
+    std::map<int32_t, std::set<int64_t>> multiples;  // by the phase register a block reads
+    int32_t words_at_input_rate = 0;
+    for (const GraphNode& node : graph.nodes) {
+      if (node.kind == NodeKind::kRegister && node.rate == NodeRate::kSample) ++words_at_input_rate;
+      if (node.kind == NodeKind::kInput || node.rate == NodeRate::kSample) continue;
+      if (node.role == NodeRole::kProduct) {
+        const GraphNode* source = &node;  // down the block to the word it multiplies
+        while (graph.IsAdder(*source)) {
+          source = &graph.nodes[static_cast<size_t>(source->terms.front().source)];
+        }
+        multiples[source->role == NodeRole::kDelayLine ? source->label : -1].insert(*node.multiple);
+      }
+    }
+    EXPECT_EQ(words_at_input_rate, d - 1);
+    for (const auto& [phase, formed] : multiples) {
+      ASSERT_GE(phase, 0) << "a product that reads no phase register";
+      std::set<int64_t> odd;
+      for (size_t t = static_cast<size_t>(phase); t < coefs.size(); t += static_cast<size_t>(d)) {
+        if (OddMagnitude(coefs[t]) > 1) odd.insert(static_cast<int64_t>(OddMagnitude(coefs[t])));
+      }
+      for (const int64_t m : formed)
+        EXPECT_TRUE(odd.count(m) != 0) << "phase " << phase << " forms " << m;
+    }
+    const Tallies& t = trace.counts.tallies;
+    EXPECT_EQ(t.power_cnt[kHa], t.area_cnt[kHa]);
+    EXPECT_EQ(t.power_cnt[kFa], t.area_cnt[kFa]);
+    EXPECT_EQ(t.power_cnt[kInv], t.area_cnt[kInv] + (d - 1));  // the input inverter
+    EXPECT_EQ(t.power_cnt[kFf], t.area_cnt[kFf] + (d - 1) * (d - 1) * graph.word_width);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "cost/control_counting.h"
 #include "estimate/estimate_trace.h"
+#include "estimate/form_table.h"
 #include "filter_reference.h"
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
@@ -259,7 +260,7 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
     const std::optional<int64_t> cleared = ClearedSample(reference);
     if (c.reset && reference.decim == 1 && cleared) {
       c.stimulus = AfterReset(reference, std::move(c.stimulus), *cleared);
-    } else if (c.reset && trace.form() == FilterForm::kTransposed) {
+    } else if (c.reset && FormOf(trace.form()).has_block) {
       ++c.stimulus.first_checked;
     }
     result.built[c.module] = BuiltCounts(c.netlist);

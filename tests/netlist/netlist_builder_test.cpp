@@ -212,10 +212,14 @@ TEST(VerilogHeader, SaysWhichOutputsAreKeptInWords) {
        "the newest of an output sample; the taps load then, and y shows that output from the "
        "next cycle on.\n"},
       {FilterForm::kTransposed, 1, "// clk: sample clock; y follows x combinationally.\n"},
-      {FilterForm::kTransposed, 2,
+      {FilterForm::kTransposed, 3,
+       "// clk: input sample clock. ce: high once every 3 cycles, in the cycle whose sample is "
+       "the newest of an output sample; the taps load then, and y shows that output from the "
+       "next cycle on.\n"},
+      {FilterForm::kTransposedFullRate, 2,
        "// clk: input sample clock; y follows x combinationally. One output in 2 is kept: the "
        "one of the cycle whose sample is the newest of an output sample.\n"},
-      {FilterForm::kTransposed, 3,
+      {FilterForm::kTransposedFullRate, 3,
        "// clk: input sample clock; y follows x combinationally. One output in 3 is kept: the "
        "one of the cycle whose sample is the newest of an output sample.\n"},
   };

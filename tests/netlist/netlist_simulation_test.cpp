@@ -15,6 +15,7 @@
 #include "block/block_methods.h"
 #include "block/block_values.h"
 #include "estimate/coef_symmetry.h"
+#include "estimate/form_table.h"
 #include "filter_reference.h"
 #include "hdl_batch.h"
 #include "liberty/liberty_file.h"
@@ -151,6 +152,38 @@ TEST(NetlistSimulation, FoldedFormOfLibraryCellsComputesTheFilter) {
   std::vector<HdlCase> cases = FoldedCases();
   cases.resize(13);  // the literature filters add nothing that the generic cells do not show
   ExpectBatchPasses(cases, 7, &library);
+}
+
+// Decimators of 2, 3, 4 and 8 on odd and even tap counts, with reset: the polyphase transposed
+// form and its full-rate variant build what they count; the direct and folded forms compute the
+// filter too.
+TEST(NetlistSimulation, DecimatorsOfEveryFormComputeTheFilter) {
+  const auto literature = testing::LiteratureFilters();
+  std::vector<HdlCase> filters;
+  for (const int64_t d : {2, 3, 4, 8}) {
+    const std::string by = ", decimation " + std::to_string(d);
+    filters.push_back({"odd" + by, Params(kDefault, -128, 127, 0, d)});
+    filters.push_back({"even" + by, Params({7, -3, 12, 12, -3, 7}, 0, 255, 3, d)});
+    filters.push_back({"literature" + by, Params(literature[20], -2048, 2047, 0, d), {}, d == 3});
+  }
+  filters.push_back({"reset, decimation 4", Params({5, -9, 0, 9, -5}, -8, 7, 0, 4), {}, true});
+  for (const FilterForm form : {FilterForm::kTransposed, FilterForm::kTransposedFullRate,
+                                FilterForm::kDirect, FilterForm::kFolded}) {
+    std::vector<HdlCase> cases;
+    for (HdlCase c : filters) {
+      if (form == FilterForm::kFolded &&
+          CheckSymmetry(TrimZeros(c.params.coefs)).symmetry == Symmetry::kNone) {
+        continue;
+      }
+      c.form = form;
+      cases.push_back(std::move(c));
+    }
+    SCOPED_TRACE(FormName(form));
+    const int differ = ExpectBatchPasses(cases, 8);
+    if (form == FilterForm::kTransposed || form == FilterForm::kTransposedFullRate) {
+      EXPECT_EQ(differ, 0);
+    }
+  }
 }
 
 // A graph written by hand, with no plan behind it, is built and computes its filter.
