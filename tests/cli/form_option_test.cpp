@@ -77,7 +77,8 @@ TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
     std::string err;
   } rows[] = {
       {{"--form=transpose"},
-       "ventaric-cli: --form: \"transpose\" is not direct, transposed, folded, transposed-full-rate or all\n"},
+       "ventaric-cli: --form: \"transpose\" is not direct, transposed, folded, "
+       "transposed-full-rate or all\n"},
       {{"--form=all", "--verilog=f.v"}, "ventaric-cli: --form all: --verilog takes one form\n"},
       {{"--form=both", "--verilog=f.v"}, "ventaric-cli: --form both: --verilog takes one form\n"},
       {{"--form=both", "--dot=f.dot"}, "ventaric-cli: --form both: --dot takes one form\n"},
