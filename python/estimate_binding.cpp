@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kEstimateDoc = R"(estimate(coefs, *, min=0, max=1, add=0, gain=-0.5, decim=2,
          form="direct", block=None, block_depth=None, block_time=None, block_graph=None,
-         liberty=None, cells=None, activity=None, structure=False, stopbands=None,
-         passbands=None, fs=10, inv_area=6, ..., power_ratio=2)
+         liberty=None, cells=None, activity=None, pipeline=None, clock=None,
+         structure=False, stopbands=None, passbands=None, fs=10, inv_area=6, ..., power_ratio=2)
 
 Estimates the cells, area and power of the FIR filter with the integer coefficients `coefs`
 (a list or numpy array of integers; quantize real values with quantize() first).
@@ -30,7 +30,8 @@ and the cell figures inv_area ... ff_power, area_ratio, power_ratio. form is "di
 "transposed", "folded" or "all" (then a list of three results; "both" gives the first two). block, block_depth, block_time and
 block_graph choose the transposed form's multiplier block. liberty names a Liberty file or a
 preset ("osu018", "osu035", "osu050"), whose cells give the cell figures not given; cells
-("INV,HA,FA,FF" or four names) and activity as --liberty-cells and --activity. structure=True
+("INV,HA,FA,FF" or four names) and activity as --liberty-cells and --activity. pipeline (adder
+levels per stage, or "auto" with clock in MHz and a library) pipelines every form. structure=True
 adds the structure report; stopbands and passbands ([(F1, F2)] in MHz) add the response's
 figures.
 
@@ -47,7 +48,7 @@ struct Computed {
 Computed Compute(const Request& request, const InputValues& values, bool structure,
                  const ResponseBands& bands) {
   const Expected<std::vector<EstimateResult>> estimated =
-      EstimateValues(values, request.forms, request.block);
+      EstimateValues(values, request.forms, request.block, request.pipelining);
   if (!estimated) return {{}, FieldFaultLine(estimated.error(), request.texts)};
   const EstimateResult& front = estimated->front();
   if (structure) {

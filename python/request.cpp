@@ -7,6 +7,7 @@
 #include "study/block_request.h"
 #include "study/estimate_texts.h"
 #include "study/form_choice.h"
+#include "study/pipeline_request.h"
 #include "syntax/field_fault.h"
 #include "syntax/read_inputs.h"
 
@@ -55,6 +56,18 @@ BlockChoice TakeBlock(Keywords& keywords, const std::vector<FilterForm>& forms) 
                           " form has no multiplier block");
   }
   return *block;
+}
+
+// The pipelining of "pipeline" (levels per stage, or "auto") and "clock" (MHz, with "auto" and
+// a library).
+Pipelining TakePipelining(Keywords& keywords, const LibraryFigures* liberty) {
+  PipelineTexts texts;
+  texts.spec = TakeText(keywords, "pipeline");
+  texts.clock = TakeText(keywords, "clock");
+  const Expected<Pipelining> pipelining =
+      ReadPipelining(texts, liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr);
+  if (!pipelining) RaiseAt(pipelining.error());
+  return *pipelining;
 }
 
 /// "INVX1,HAX1,FAX1,DFFPOSX1" from a text or a sequence of four names (None or "" for the
@@ -136,6 +149,7 @@ Request ReadRequest(Keywords& keywords) {
   request.forms = TakeForms(keywords);
   request.block = TakeBlock(keywords, request.forms);
   request.liberty = TakeLiberty(keywords, given, request.texts);
+  request.pipelining = TakePipelining(keywords, request.library());
   return request;
 }
 

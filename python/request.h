@@ -5,6 +5,7 @@
 
 #include "block/block_choice.h"
 #include "estimate/form_table.h"
+#include "estimate/pipelining.h"
 #include "liberty/cell_figures.h"
 #include "python/keywords.h"
 #include "study/response_bands.h"
@@ -19,13 +20,14 @@ struct Request {
   std::vector<FilterForm> forms;
   BlockChoice block;
   std::optional<LibraryFigures> liberty;
+  Pipelining pipelining;
 
   const LibraryFigures* library() const { return liberty ? &*liberty : nullptr; }
 };
 
 /// Takes the field keywords (min, max, ..., power_ratio), form, block, block_depth, block_time,
-/// block_graph, liberty, cells and activity, checked in the command line's order; a refusal is a
-/// ValueError with the command line's line.
+/// block_graph, liberty, cells, activity, pipeline and clock, checked in the command line's order;
+/// a refusal is a ValueError with the command line's line.
 Request ReadRequest(Keywords& keywords);
 
 /// Takes the stopbands and passbands keywords (pairs (F1, F2) in MHz, or "F1:F2" texts), read

@@ -54,7 +54,7 @@ Computed Compute(const CoefItems& items, const Request& request, BitsRange range
   Computed computed;
   for (const FilterForm form : request.forms) {
     const std::vector<SweepRow> rows =
-        Sweep(items, request.texts, range, bands, form, request.block);
+        Sweep(items, request.texts, range, bands, form, request.block, request.pipelining);
     if (FirstEstimated(rows) == nullptr) {
       const SweepRow& first = rows.front();
       return {{}, "--sweep-bits: at " + std::to_string(first.bits) + " bits: " + first.fault};

@@ -59,7 +59,7 @@ struct Written {
 
 Written Write(const Request& request, const InputValues& values, const Netlisting& netlisting) {
   const Expected<std::vector<EstimateResult>> estimated =
-      EstimateValues(values, request.forms, request.block);
+      EstimateValues(values, request.forms, request.block, request.pipelining);
   if (!estimated) return {{}, FieldFaultLine(estimated.error(), request.texts), std::nullopt};
   const EstimateTrace& trace = estimated->front().trace;
   const Expected<Netlist> netlist =

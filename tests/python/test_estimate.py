@@ -12,6 +12,8 @@ CASES = [
     ({"add": 5, "gain": 1.25, "fs": 20, "fa_area": 55.5}, ["--add=5", "--gain=1.25", "--fs=20", "--fa-area=55.5"]),
     ({"form": "transposed", "block": "cse"}, ["--form=transposed", "--block=cse"]),
     ({"form": "transposed", "block": "adders", "block_depth": 3}, ["--form=transposed", "--block=adders", "--block-depth=3"]),
+    ({"form": "direct", "pipeline": 2, "decim": 1}, ["--form=direct", "--pipeline=2", "--decim=1"]),
+    ({"form": "transposed", "pipeline": "1", "decim": 4}, ["--form=transposed", "--pipeline=1", "--decim=4"]),
 ]
 
 
