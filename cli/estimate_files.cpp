@@ -78,7 +78,8 @@ std::optional<std::string> AddEstimateFiles(OutputFiles& files, const CliOptions
     if (!dot && liberty != nullptr && !liberty->mux &&
         BuiltControlCounts(*netlist, {options.reset, false})[kMux] > 0) {
       return Line(output.option, output.path,
-                  "the library has no 2-input multiplexer for the registers' enable and reset");
+                  "is not written: the library has no 2-input multiplexer for the "
+                  "registers' enable and reset");
     }
     const auto write = [&](std::ostream& stream) -> std::optional<std::string> {
       if (dot) {

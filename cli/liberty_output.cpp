@@ -17,25 +17,38 @@ std::string Label(std::string_view label, size_t width) {
 
 }  // namespace
 
-// The control cells and the area with them, at the library's cell areas.
-std::string ControlLines(const LibraryFigures& figures, const EstimateTrace& trace,
-                         double area_sqmm, bool reset, size_t label_width) {
-  const std::optional<ControlEstimate> control = LibraryControlCells(figures, trace, reset);
+// ", leakage <uW>" when the leakage is given.
+std::string LeakageText(const std::optional<double>& leakage_uw) {
+  return leakage_uw ? ", leakage " + FigureText(*leakage_uw) + " uW" : std::string();
+}
+
+// The control cells with their area, power and leakage, and the estimate's figures with them.
+std::string ControlLines(const LibraryFigures& figures, const EstimateResult& result, bool reset,
+                         size_t label_width) {
+  const EstimateTrace& trace = result.trace;
+  const std::optional<ControlEstimate> control = LibraryControlCells(figures, result, reset);
   if (!control) {
     const bool needed = CountControlCells(trace.graph, trace.counts, {reset, false})[kMux] > 0;
     return needed ? Label("control", label_width) + "no 2-input multiplexer in the library\n" : "";
   }
   if (control->counts == ControlCounts{}) return "";
   constexpr double kSqmmPerSqum = 1e-6;
+  const std::optional<double> leakage = TotalLeakage(figures, trace.counts.tallies);
+  const std::optional<double> leakage_with =
+      leakage && control->leakage_uw ? std::optional<double>(*leakage + *control->leakage_uw)
+                                     : std::nullopt;
   return Label("control", label_width) + "MUX " + std::to_string(control->counts[kMux]) + " " +
          figures.mux->cell + ", INV " + std::to_string(control->counts[kControlInv]) + " " +
-         figures.kinds[kInv].cell + ": " + FigureText(control->area_squm) + " squm\n" +
+         figures.kinds[kInv].cell + ": " + FigureText(control->area_squm) + " squm, " +
+         FigureText(control->power_uw) + " uW" + LeakageText(control->leakage_uw) + "\n" +
          Label("with ctrl", label_width) + "area " +
-         FigureText(area_sqmm + control->area_squm * kSqmmPerSqum) + " sqmm\n";
+         FigureText(result.area_sqmm + control->area_squm * kSqmmPerSqum) + " sqmm, power " +
+         FigureText(result.power_uw + control->power_uw) + " uW" + LeakageText(leakage_with) + "\n";
 }
 
-std::string LibertyLines(const LibraryFigures& figures, const EstimateTrace& trace,
-                         double area_sqmm, bool reset, size_t label_width) {
+std::string LibertyLines(const LibraryFigures& figures, const EstimateResult& result, bool reset,
+                         size_t label_width) {
+  const EstimateTrace& trace = result.trace;
   const Tallies& tallies = trace.counts.tallies;
   const std::optional<CriticalPath> path = LibraryPathOf(figures, trace);
   std::string cells = Label("cells", label_width);
@@ -52,8 +65,8 @@ std::string LibertyLines(const LibraryFigures& figures, const EstimateTrace& tra
   cells += " (" + Escape(figures.library) + ", activity " + FigureText(figures.activity) + ")\n";
   const std::string timing =
       path ? Label("timing", label_width) + CriticalPathText(*path) + "\n" : std::string();
-  return cells + leakage + " uW per cell\n" +
-         ControlLines(figures, trace, area_sqmm, reset, label_width) + timing;
+  return cells + leakage + " uW per cell\n" + ControlLines(figures, result, reset, label_width) +
+         timing;
 }
 
 }  // namespace ventaric

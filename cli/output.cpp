@@ -89,7 +89,7 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   }
   if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
   if (notes.liberty != nullptr) {
-    table += LibertyLines(*notes.liberty, result.trace, result.area_sqmm, notes.reset, kLabelWidth);
+    table += LibertyLines(*notes.liberty, result, notes.reset, kLabelWidth);
   }
   return table;
 }
@@ -145,7 +145,7 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
     for (const EstimateResult& r : results) {
       if (!r.estimated()) continue;
       table += std::string(FormName(r.trace.form())) + " form:\n" +
-               LibertyLines(*notes.liberty, r.trace, r.area_sqmm, notes.reset, kLabelWidth);
+               LibertyLines(*notes.liberty, r, notes.reset, kLabelWidth);
     }
   }
   return table;

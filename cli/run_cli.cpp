@@ -161,7 +161,8 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
     const CellTiming* timing = liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr;
     for (size_t k = 0; structure && k < results.size(); ++k) {
       if (!results[k].estimated()) continue;
-      out << '\n' << StructureText(MakeStructureReportWithBuilt(results[k].trace, timing));
+      out << '\n'
+          << StructureText(MakeStructureReportWithBuilt(results[k].trace, timing, options.reset));
     }
   }
   const int status = Finish(out, err);

@@ -1,5 +1,6 @@
 #include "report/built_report.h"
 
+#include "cost/control_counting.h"
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
 
@@ -22,9 +23,18 @@ BuiltReport MakeBuiltReport(const EstimateTrace& trace) {
 
 }  // namespace
 
-StructureReport MakeStructureReportWithBuilt(const EstimateTrace& trace, const CellTiming* timing) {
+// The generic netlist's control cells: its multiplexer does not invert.
+ControlReport MakeControlReport(const EstimateTrace& trace, bool reset) {
+  const ControlCounts enable = CountControlCells(trace.graph, trace.counts, {false, false});
+  const ControlCounts all = CountControlCells(trace.graph, trace.counts, {reset, false});
+  return {enable[kMux], all[kMux] - enable[kMux], all[kControlInv]};
+}
+
+StructureReport MakeStructureReportWithBuilt(const EstimateTrace& trace, const CellTiming* timing,
+                                             bool reset) {
   StructureReport report = MakeStructureReport(trace, timing);
   report.built = MakeBuiltReport(trace);
+  report.control = MakeControlReport(trace, reset);
   return report;
 }
 

@@ -7,6 +7,7 @@
 #include "estimate/estimate_trace.h"
 #include "liberty/cell_figures.h"
 #include "model/tallies.h"
+#include "study/estimate_texts.h"
 
 namespace ventaric {
 
@@ -16,8 +17,10 @@ namespace ventaric {
 /// ({"clock_to_q_ns", "adders_ns", "setup_ns", "period_ns", "cell_depth", "max_rate_mhz"}; null
 /// when the library gives no delays)}.
 /// With control cells and a multiplexer in the library also "control_cells" ([MUX, INV]),
-/// "control_area_squm" and "area_with_control_sqmm" (`area_sqmm` plus the control cells' area).
-void AddLibertyJson(const LibraryFigures& figures, const EstimateTrace& trace, double area_sqmm,
-                    bool reset, nlohmann::ordered_json& json);
+/// "control_area_squm", "control_power_uw", "control_leakage_uw" (null unless given) and the
+/// result's figures with them: "area_with_control_sqmm", "power_with_control_uw" and
+/// "leakage_with_control_uw" (null unless every leakage is given).
+void AddLibertyJson(const LibraryFigures& figures, const EstimateResult& result, bool reset,
+                    nlohmann::ordered_json& json);
 
 }  // namespace ventaric

@@ -42,10 +42,11 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
   if (notes.reading != nullptr && !notes.reading->empty()) json["notes"] = *notes.reading;
   if (notes.response != nullptr) AddResponseJson(*notes.response, json);
   if (notes.liberty != nullptr) {
-    AddLibertyJson(*notes.liberty, result.trace, result.area_sqmm, notes.reset, json);
+    AddLibertyJson(*notes.liberty, result, notes.reset, json);
   }
   if (notes.structure)
-    json["structure"] = StructureJson(MakeStructureReportWithBuilt(result.trace));
+    json["structure"] =
+        StructureJson(MakeStructureReportWithBuilt(result.trace, nullptr, notes.reset));
   return JsonLine(json);
 }
 

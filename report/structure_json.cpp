@@ -120,6 +120,13 @@ Json StructureJson(const StructureReport& report) {
   if (report.pre_adders > 0) json["pre_adders"] = report.pre_adders;
   if (report.pipeline_levels > 0) json["pipeline"] = PipelineJson(report);
   if (report.built) json["built"] = BuiltJson(*report.built);
+  if (const std::optional<ControlReport>& c = report.control;
+      c && c->enable_muxes + c->reset_muxes > 0) {
+    json["control_cells"] = {{"mux", c->enable_muxes + c->reset_muxes},
+                             {"inv", c->inverters},
+                             {"enable_mux", c->enable_muxes},
+                             {"reset_mux", c->reset_muxes}};
+  }
   return json;
 }
 

@@ -77,6 +77,14 @@ struct BuiltReport {
 };
 
 /// How an estimate is built: its adders, registers, totals and the literature's metrics.
+/// The control cells of the registers as the generic netlist builds them: a multiplexer per
+/// flip-flop for an enable, one more for a reset, the inverters behind inverting ones.
+struct ControlReport {
+  int32_t enable_muxes = 0;
+  int32_t reset_muxes = 0;
+  int32_t inverters = 0;
+};
+
 struct StructureReport {
   FilterForm form = FilterForm::kDirect;
   std::vector<PlanTap> taps;
@@ -100,7 +108,8 @@ struct StructureReport {
   std::string block_graph;
   int32_t adder_depth = 0;  ///< stages on the longest path, each k-term adder a balanced tree
   uint32_t cell_depth = 0;  ///< cells on the longest chain from a register bit to an output bit
-  std::optional<BuiltReport> built;  ///< the built circuit's cells, where a caller added them
+  std::optional<BuiltReport> built;      ///< the built circuit's cells, where a caller added them
+  std::optional<ControlReport> control;  ///< the control cells, where a caller added them
   std::optional<CriticalPath> critical_path;  ///< with a library's cell delays
   int32_t pipeline_levels = 0;  ///< a stage ends after every this many adder levels; 0 none
   int32_t stages = 1;           ///< pipeline stages

@@ -209,6 +209,15 @@ std::string TotalsSection(const Tallies& totals, const std::optional<BuiltReport
          CountsRow("  weighted", totals.power_cnt) + BuiltRows(built);
 }
 
+// The control cells when there are any: the four counts leave them out.
+std::string ControlLine(const std::optional<ControlReport>& control) {
+  if (!control || control->enable_muxes + control->reset_muxes == 0) return "";
+  return "Control cells MUX " + std::to_string(control->enable_muxes + control->reset_muxes) +
+         " (enable " + std::to_string(control->enable_muxes) + ", reset " +
+         std::to_string(control->reset_muxes) + "), INV " + std::to_string(control->inverters) +
+         "; not in the four counts\n";
+}
+
 std::string CriticalPathLine(const std::optional<CriticalPath>& path) {
   return path ? "Critical path " + CriticalPathText(*path) + "\n" : "";
 }
@@ -256,8 +265,9 @@ std::string StructureText(const StructureReport& report) {
       "\n" + BlockLine(report) + CriticalPathLine(report.critical_path) + PipelineLines(report);
   const std::string title = FormOf(report.form).title;
   return (title.empty() ? "" : title + "\n") + TotalsSection(report.totals, report.built) +
-         metrics + "\n" + TapsSection(report) + InputSection(report.word) + "\n" +
-         AdderSection(report) + "\n" + RegisterSection(report.register_groups, report.registers);
+         ControlLine(report.control) + metrics + "\n" + TapsSection(report) +
+         InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
+         RegisterSection(report.register_groups, report.registers);
 }
 
 }  // namespace ventaric

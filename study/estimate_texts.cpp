@@ -75,6 +75,7 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     result.power = std::move(score.power_text);
     result.area_sqmm = score.area_sqmm;
     result.power_uw = score.power_uw;
+    result.cost = values.cost;
   }
   return results;
 }

@@ -22,6 +22,7 @@ struct EstimateResult {
   double area_sqmm = 0.0;  ///< infinite when the score overflows
   double power_uw = 0.0;   ///< infinite when the score overflows
   EstimateTrace trace;     ///< how the estimate was built: taps, input word, adders
+  CostParams cost;         ///< the cell figures, ratios and sample rate it was scored with
   /// Why this form was left out beside others that were estimated (a folded form of a filter
   /// that is not symmetric); its trace then holds only the form, its figures are empty.
   std::string refusal;

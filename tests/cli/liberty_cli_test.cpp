@@ -211,6 +211,115 @@ TEST_F(LibertyCliTest, WritesTheNetlistWithTheLibrarysCellsAndPins) {
       << text;
 }
 
+// A plain multiplexer that leaks 5 nW, for the control cells' figures.
+constexpr const char* kLeakyMux = R"lib(  cell (MX2) {
+    area : 7;
+    cell_leakage_power : 5;
+    pin (I0) { direction : input; capacitance : 2; }
+    pin (I1) { direction : input; capacitance : 2; }
+    pin (S) { direction : input; capacitance : 2; }
+    pin (Z) { direction : output; function : "(S I1)+(!S I0)";
+      internal_power () { related_pin : "S"; power (scalar) { values ("3"); } } }
+  }
+)lib";
+
+// Coefficients 3,5 on -4..3 decimated by 2: the decimator word dec1 (3 flip-flops loading twice
+// per output) and the taps tap0, tap1 (3 each, through enables). Without a reset 6 enable
+// multiplexers load once per output; the reset adds one to each of the 9 flip-flops, 15 in all,
+// weighted 3 * 2 + 6 * 2 = 18 loads per output: three times the power of the enables alone.
+TEST_F(LibertyCliTest, PricesTheControlCellsLikeTheOtherCells) {
+  const std::string library = Library(testing::MiniLibrary(kLeakyMux));
+  const auto figures = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {
+        "--coefs", "3,5",     "--min", "-4",        "--max", "3",         "--gain",
+        "0",       "--decim", "2",     "--liberty", library, "--verilog", (dir_ / "fir.v").string(),
+        "--json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto run = RunWith(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+  };
+  const auto enables = figures({"--area-ratio", "3", "--power-ratio", "1"});
+  const auto reset = figures({"--area-ratio", "3", "--reset", "--power-ratio", "1"});
+  const auto doubled = figures({"--area-ratio", "3", "--reset", "--power-ratio", "2"});
+  EXPECT_EQ(enables["liberty"]["control_cells"], nlohmann::json::parse("[6,0]"));
+  EXPECT_EQ(reset["liberty"]["control_cells"], nlohmann::json::parse("[15,0]"));
+  for (const auto& json : {enables, reset, doubled}) {
+    const auto& liberty = json["liberty"];
+    const double muxes = liberty["control_cells"][0].get<double>();
+    EXPECT_DOUBLE_EQ(liberty["control_area_squm"].get<double>(), muxes * 7 * 3);
+    EXPECT_DOUBLE_EQ(liberty["control_leakage_uw"].get<double>(), muxes * 0.005);
+    EXPECT_DOUBLE_EQ(liberty["area_with_control_sqmm"].get<double>(),
+                     json["area_sqmm"].get<double>() + muxes * 7 * 3 * 1e-6);
+    EXPECT_DOUBLE_EQ(liberty["power_with_control_uw"].get<double>(),
+                     json["power_uw"].get<double>() + liberty["control_power_uw"].get<double>());
+    EXPECT_DOUBLE_EQ(
+        liberty["leakage_with_control_uw"].get<double>(),
+        liberty["leakage_total_uw"].get<double>() + liberty["control_leakage_uw"].get<double>());
+  }
+  const double enable_power = enables["liberty"]["control_power_uw"].get<double>();
+  EXPECT_GT(enable_power, 0.0);
+  EXPECT_DOUBLE_EQ(reset["liberty"]["control_power_uw"].get<double>(), 3 * enable_power);
+  EXPECT_DOUBLE_EQ(doubled["liberty"]["control_power_uw"].get<double>(), 6 * enable_power);
+}
+
+TEST_F(LibertyCliTest, ShowsTheControlCellsFiguresInTheTable) {
+  const auto run =
+      RunWith({"--coefs", "3,5", "--min", "-4", "--max", "3", "--gain", "0", "--decim", "2",
+               "--liberty", Library(testing::MiniLibrary(kLeakyMux)), "--area-ratio", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::regex_search(
+      run.out,
+      std::regex("\ncontrol   MUX 6 MX2, INV 0 INVA: 42 squm, [0-9.]+ uW, leakage 0.03 uW\n"
+                 "with ctrl area 0.00055[0-9]* sqmm, power [0-9.]+ uW, leakage [0-9.]+ "
+                 "uW\n")))
+      << run.out;
+}
+
+// Registers that load through an enable or reset need a multiplexer: without one in the library
+// a netlist is refused with one line and the table says so; a filter with neither needs none.
+TEST_F(LibertyCliTest, RefusesANetlistWithEnablesFromALibraryWithoutAMultiplexer) {
+  const std::string library = Library(testing::MiniLibrary());
+  const std::string verilog = (dir_ / "fir.v").string();
+  struct Case {
+    std::vector<std::string> args;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{"--decim", "2"}, true},
+      {{"--decim", "1", "--reset"}, true},
+      {{"--decim", "1"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--coefs", "3,5", "--min",     "-4",    "--max",     "3",
+                                     "--gain",  "0",   "--liberty", library, "--verilog", verilog};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::filesystem::remove(verilog);
+    const auto run = RunWith(args);
+    const std::string context = c.args[1] + (c.args.size() > 2 ? " " + c.args[2] : "");
+    if (c.refused) {
+      EXPECT_EQ(run.status, 2) << context;
+      EXPECT_EQ(run.err.rfind("ventaric-cli: --verilog: \"", 0), 0U) << run.err;
+      EXPECT_TRUE(
+          run.err.ends_with("\" is not written: the library has no 2-input multiplexer "
+                            "for the registers' enable and reset\n"))
+          << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_FALSE(std::filesystem::exists(verilog)) << context;
+    } else {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out.find("control"), std::string::npos) << run.out;
+      EXPECT_TRUE(std::filesystem::exists(verilog));
+    }
+  }
+  const auto table = RunWith({"--coefs", "3,5", "--min", "-4", "--max", "3", "--gain", "0",
+                              "--decim", "2", "--liberty", library});
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find("\ncontrol   no 2-input multiplexer in the library\n"),
+            std::string::npos)
+      << table.out;
+}
+
 TEST_F(LibertyCliTest, NamesTheInstalledOsuLibrariesByPreset) {
   const std::string path = *LibertyPresetPath("osu018");
   if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not installed";

@@ -66,6 +66,49 @@ TEST(StructureOption, ABatchLineMayAskForTheStructure) {
                                          R"("field":"structure"})"));
 }
 
+// The control cells of coefficients 1,2,3 on 0..1: decimated, 3 taps of 1 bit load through
+// enables and a reset puts a multiplexer before each of the 4 flip-flops (2 without
+// decimation); the four counts leave them out, and a filter with neither has no such line.
+TEST(StructureOption, CountsTheControlCellsApart) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;  ///< empty: no control line
+    std::string json;  ///< the structure's "control_cells", "null" for none
+  };
+  const std::string verilog =
+      (std::filesystem::temp_directory_path() / "ventaric-control.v").string();
+  const Case cases[] = {
+      {{"--decim", "1"}, "", "null"},
+      {{"--decim", "2"},
+       "Control cells MUX 3 (enable 3, reset 0), INV 0; not in the four counts\n",
+       R"({"mux":3,"inv":0,"enable_mux":3,"reset_mux":0})"},
+      {{"--decim", "2", "--reset", "--verilog", verilog},
+       "Control cells MUX 7 (enable 3, reset 4), INV 0; not in the four counts\n",
+       R"({"mux":7,"inv":0,"enable_mux":3,"reset_mux":4})"},
+      {{"--decim", "1", "--reset", "--verilog", verilog},
+       "Control cells MUX 2 (enable 0, reset 2), INV 0; not in the four counts\n",
+       R"({"mux":2,"inv":0,"enable_mux":0,"reset_mux":2})"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--coefs", "1,2,3", "--min", "0", "--max", "1", "--structure"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun text = RunWith(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    if (c.line.empty()) {
+      EXPECT_EQ(text.out.find("Control cells"), std::string::npos) << text.out;
+    } else {
+      EXPECT_NE(text.out.find("\n" + c.line + "Adder count"), std::string::npos) << text.out;
+    }
+    args.push_back("--json");
+    const CliRun json = RunWith(args);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto structure = nlohmann::json::parse(json.out)["structure"];
+    EXPECT_EQ(structure.value("control_cells", nlohmann::json()), nlohmann::json::parse(c.json))
+        << json.out;
+  }
+  std::filesystem::remove(verilog);
+}
+
 TEST(DotOption, WritesTheAdderGraphWhole) {
   const std::filesystem::path dir = ::testing::TempDir() + "/dot-option";
   std::filesystem::create_directories(dir);
