@@ -93,9 +93,9 @@ CLI::Option* AddCoefsOptions(CLI::App& app, CliOptions& options, CLI::Option* co
           ->excludes(scale);
   AddText(app, "--plot", options.plot,
           "with --sweep-bits, draw area and power (with bands, also the attenuation and the "
-          "ripple) against the word length into FILE.svg or FILE.png")
-      ->type_name("FILE")
-      ->needs(sweep);
+          "ripple) against the word length into FILE.svg or FILE.png; with --meet, area against "
+          "fmax (against power without --liberty) of the designs that meet, the Pareto set marked")
+      ->type_name("FILE");
   return sweep;
 }
 
@@ -186,6 +186,28 @@ void AddPipelineOptions(CLI::App& app, CliOptions& options) {
       ->type_name("MHZ");
 }
 
+/// Gives the options of the search for the cheapest design that meets a specification.
+void AddMeetOptions(CLI::App& app, CliOptions& options) {
+  app.add_flag("--meet", options.meet,
+               "search word lengths, scales near full scale, forms, block methods and (with "
+               "--clock and --liberty) pipelining for the cheapest design whose response meets "
+               "every --stopband's --min-attenuation and every --passband's --max-ripple; print "
+               "the designs that meet, the Pareto set on area, power and fmax, and the chosen one");
+  app.add_option("--min-attenuation", options.meet_texts.min_attenuation,
+                 "with --meet, the least attenuation in dB of each --stopband, in their order")
+      ->type_name("DB")
+      ->allow_extra_args(false)
+      ->take_all();
+  app.add_option("--max-ripple", options.meet_texts.max_ripple,
+                 "with --meet, the largest ripple in dB of each --passband, in their order")
+      ->type_name("DB")
+      ->allow_extra_args(false)
+      ->take_all();
+  AddText(app, "--minimise", options.meet_texts.minimise,
+          "with --meet, what the chosen design minimises: area (default) or power")
+      ->type_name("area|power");
+}
+
 }  // namespace
 
 void AddOptions(CLI::App& app, CliOptions& options) {
@@ -208,6 +230,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
       ->type_name("FORM");
   AddBlockOptions(app, options);
   AddPipelineOptions(app, options);
+  AddMeetOptions(app, options);
   app.add_flag("--json", options.json, "write the result as one JSON object");
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "study/block_request.h"
+#include "study/meet_request.h"
 #include "study/pipeline_request.h"
 #include "syntax/field_fault.h"
 #include "syntax/input_values.h"
@@ -41,6 +42,8 @@ struct CliOptions {
   std::optional<std::string> liberty;        ///< the Liberty file or preset --liberty names
   std::optional<std::string> liberty_cells;  ///< the text of --liberty-cells INV,HA,FA,FF
   std::optional<std::string> activity;       ///< the text of --activity A
+  bool meet = false;                         ///< --meet: the cheapest design that meets the bands
+  MeetTexts meet_texts;                      ///< --min-attenuation, --max-ripple, --minimise
 };
 
 /// Declares the options on `app`; parsing writes them into `options`, which must outlive it.

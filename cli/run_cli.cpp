@@ -11,6 +11,7 @@
 #include "cli/estimate_files.h"
 #include "cli/help_formatter.h"
 #include "cli/liberty_option.h"
+#include "cli/meet_run.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/response_request.h"
@@ -303,6 +304,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (!liberty) return Fail(err, OptionLine(liberty.error()));
   const std::optional<LibraryFigures>& figures = *liberty;
   const LibraryFigures* library = figures ? &*figures : nullptr;
+  if (options.meet) {
+    return MeetOnce(
+        options, {options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file, q.value()},
+        library, in, out, err);
+  }
   const CellTiming* timing = library != nullptr && library->timing ? &*library->timing : nullptr;
   const Expected<Pipelining> pipelining = ReadPipelining(options.pipeline, timing);
   if (!pipelining) return Fail(err, OptionLine(pipelining.error()));
@@ -315,6 +321,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         app.count(OptionName(Field::kMin)) > 0 || app.count(OptionName(Field::kMax)) > 0;
     return BatchOnce(options, *forms, source, range_given, library, in, out, err);
   }
+  if (options.plot && !options.sweep_bits) return Fail(err, "--plot: needs --sweep-bits or --meet");
   if (options.sweep_bits) {
     const char* conflict = options.structure      ? "--structure"
                            : options.dot_file     ? "--dot"

@@ -15,18 +15,6 @@ Error FaultAt(std::string place, std::string message) {
   return Error{std::move(place), std::nullopt, std::move(message)};
 }
 
-// The highest clock anyone asks of these cells: a period of a picosecond.
-constexpr double kMaxClockMhz = 1e6;
-
-Expected<double> ReadClockHz(const std::string& text) {
-  const ParsedReal mhz = ParseReal(text);
-  if (mhz.status != RealStatus::kValid || !(mhz.value > 0) || mhz.value > kMaxClockMhz) {
-    return FaultAt("clock",
-                   Quote(text) + " is not a clock rate in MHz above 0 and at most 1000000");
-  }
-  return mhz.value * 1e6;
-}
-
 Expected<Pipelining> ReadAuto(const PipelineTexts& texts, const CellTiming* timing) {
   if (!texts.clock) return FaultAt("pipeline", "auto needs --clock, the rate to meet in MHz");
   if (timing == nullptr) {
@@ -41,6 +29,18 @@ Expected<Pipelining> ReadAuto(const PipelineTexts& texts, const CellTiming* timi
 }
 
 }  // namespace
+
+// The highest clock anyone asks of these cells: a period of a picosecond.
+constexpr double kMaxClockMhz = 1e6;
+
+Expected<double> ReadClockHz(const std::string& text) {
+  const ParsedReal mhz = ParseReal(text);
+  if (mhz.status != RealStatus::kValid || !(mhz.value > 0) || mhz.value > kMaxClockMhz) {
+    return FaultAt("clock",
+                   Quote(text) + " is not a clock rate in MHz above 0 and at most 1000000");
+  }
+  return mhz.value * 1e6;
+}
 
 Expected<Pipelining> ReadPipelining(const PipelineTexts& texts, const CellTiming* timing) {
   if (texts.spec && *texts.spec == "auto") return ReadAuto(texts, timing);

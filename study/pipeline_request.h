@@ -19,6 +19,9 @@ struct PipelineTexts {
 /// The most adder levels a stage may be asked to hold.
 inline constexpr int64_t kMaxPipelineLevels = 64;
 
+/// Reads a clock rate in MHz above 0 and at most 10^6 into Hz; a fault is placed at "clock".
+Expected<double> ReadClockHz(const std::string& text);
+
 /// Reads the texts into a pipelining (none by default). "auto" meets the clock with `timing`,
 /// the library's delays. A fault is placed at the option without its dashes: a spec that is
 /// neither a whole number from 1 to 64 nor "auto" ("pipeline"), "auto" without a clock or

@@ -1,0 +1,61 @@
+#include "study/meet_request.h"
+
+#include "model/quoted_text.h"
+#include "syntax/parse_real.h"
+
+namespace ventaric {
+namespace {
+
+Error FaultAt(std::string place, std::string message) {
+  return Error{std::move(place), std::nullopt, std::move(message)};
+}
+
+/// The requirements of one kind of band, or why they do not read.
+Expected<std::vector<BandRequirement>> Requirements(const std::vector<FrequencyBand>& bands,
+                                                    const std::vector<std::string>& texts,
+                                                    const std::string& place,
+                                                    const std::string& kind) {
+  if (texts.size() != bands.size()) {
+    return FaultAt(place, "gives " + std::to_string(texts.size()) + " values for " +
+                              std::to_string(bands.size()) + " --" + kind +
+                              " bands: one per band, in the order given");
+  }
+  std::vector<BandRequirement> requirements;
+  for (size_t k = 0; k < bands.size(); ++k) {
+    const ParsedReal db = ParseReal(texts[k]);
+    if (db.status != RealStatus::kValid || !(db.value > 0) || db.value > 1000) {
+      return FaultAt(place, Quote(texts[k]) + " is not a level in dB above 0 and at most 1000");
+    }
+    requirements.push_back({bands[k], db.value});
+  }
+  return requirements;
+}
+
+}  // namespace
+
+Expected<MeetSpec> ReadMeetSpec(const ResponseBands& bands, const MeetTexts& texts) {
+  if (bands.empty()) {
+    return FaultAt("meet",
+                   "needs a requirement: --stopband F1:F2 --min-attenuation DB or "
+                   "--passband F1:F2 --max-ripple DB");
+  }
+  MeetSpec spec;
+  spec.fs_mhz = bands.fs_mhz;
+  Expected<std::vector<BandRequirement>> stop =
+      Requirements(bands.stopbands, texts.min_attenuation, "min-attenuation", "stopband");
+  if (!stop) return std::move(stop).error();
+  Expected<std::vector<BandRequirement>> pass =
+      Requirements(bands.passbands, texts.max_ripple, "max-ripple", "passband");
+  if (!pass) return std::move(pass).error();
+  spec.stopbands = std::move(stop).value();
+  spec.passbands = std::move(pass).value();
+  return spec;
+}
+
+Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text) {
+  if (!text || *text == "area") return MeetObjective::kArea;
+  if (*text == "power") return MeetObjective::kPower;
+  return FaultAt("minimise", Quote(*text) + " is not area or power");
+}
+
+}  // namespace ventaric
