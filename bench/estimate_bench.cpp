@@ -59,6 +59,32 @@ void BM_EstimateTransposed(benchmark::State& state) {
   }
 }
 
+// A form's estimate pipelined after every adder level, and the automatic choice of the fewest
+// registers that meet a clock (every depth counted again with delays).
+void BM_Pipelined(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(1), state.range(2));
+  const auto form = static_cast<FilterForm>(state.range(0));
+  Pipelining pipelining;
+  pipelining.levels = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TraceEstimate(params, form, {}, pipelining).counts.tallies);
+  }
+}
+
+void BM_PipelinedToAClock(benchmark::State& state) {
+  const FilterParams params = BenchFilter(state.range(1), state.range(2));
+  const auto form = static_cast<FilterForm>(state.range(0));
+  Pipelining pipelining;
+  pipelining.clock_hz = 1e6;  // met as it is: every depth is still measured
+  pipelining.timing.emplace();
+  for (auto& pins : pipelining.timing->delay_s) {
+    for (auto& outs : pins) outs = {0.3e-9, 0.2e-9};
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TraceEstimate(params, form, {}, pipelining).counts.tallies);
+  }
+}
+
 // The critical path of a form's estimate: its plan counted again with depths and delays.
 void BM_CriticalPath(benchmark::State& state) {
   const FilterParams params = BenchFilter(state.range(1), state.range(2));
@@ -222,6 +248,12 @@ BENCHMARK(BM_CriticalPath)
                     static_cast<int64_t>(FilterForm::kTransposed)},
                    {1},
                    {1023, 16384}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pipelined)
+    ->ArgsProduct({{0, 1, 2}, {0}, {1023, 16384}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelinedToAClock)
+    ->ArgsProduct({{0, 1, 2}, {0}, {1023}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountKeysOnly)->Args({1, 1023})->Args({2, 1023})->Unit(benchmark::kMicrosecond);
