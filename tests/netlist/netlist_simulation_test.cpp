@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -61,6 +62,17 @@ int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed,
             << result.mismatches.size() << " mismatches; built counts differ from the estimate "
             << "for " << differ << " filters\n";
   return differ;
+}
+
+constexpr const char* kOsu018Models = "/usr/share/qflow/tech/osu018/osu018_stdcells.v";
+
+// The OSU 0.18 um library's cells and their Verilog models, when they are installed.
+std::optional<HdlLibrary> Osu018Library() {
+  if (!std::filesystem::exists(kOsu018Models)) return std::nullopt;
+  const auto figures = LibertyCellFigures("osu018", {});
+  EXPECT_TRUE(figures.has_value()) << LibertyErrorText(figures.error());
+  if (!figures) return std::nullopt;
+  return HdlLibrary{MappingOf(figures.value()), MuxMappingOf(figures.value()), kOsu018Models};
 }
 
 const std::vector<int64_t> kDefault = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
@@ -144,14 +156,11 @@ TEST(NetlistSimulation, FoldedFormComputesTheFilterWithTheEstimatedCells) {
 }
 
 TEST(NetlistSimulation, FoldedFormOfLibraryCellsComputesTheFilter) {
-  const std::string models = "/usr/share/qflow/tech/osu018/osu018_stdcells.v";
-  if (!std::filesystem::exists(models)) GTEST_SKIP() << models << " is not installed";
-  const auto figures = LibertyCellFigures("osu018", {});
-  ASSERT_TRUE(figures.has_value()) << LibertyErrorText(figures.error());
-  const HdlLibrary library{MappingOf(figures.value()), MuxMappingOf(figures.value()), models};
+  const std::optional<HdlLibrary> library = Osu018Library();
+  if (!library) GTEST_SKIP() << kOsu018Models << " is not installed";
   std::vector<HdlCase> cases = FoldedCases();
   cases.resize(13);  // the literature filters add nothing that the generic cells do not show
-  ExpectBatchPasses(cases, 7, &library);
+  ExpectBatchPasses(cases, 7, &*library);
 }
 
 // Decimators of 2, 3, 4 and 8 on odd and even tap counts, with reset: the polyphase transposed
@@ -248,12 +257,9 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
 // models: the cells' pins are wired as the library names them, and a register's enable and
 // reset reach the library flip-flop's D.
 TEST(NetlistSimulation, LibraryCellsComputeTheFilter) {
-  const std::string models = "/usr/share/qflow/tech/osu018/osu018_stdcells.v";
-  if (!std::filesystem::exists(models)) GTEST_SKIP() << models << " is not installed";
-  const auto figures = LibertyCellFigures("osu018", {});
-  ASSERT_TRUE(figures.has_value()) << LibertyErrorText(figures.error());
-  const HdlLibrary library{MappingOf(figures.value()), MuxMappingOf(figures.value()), models};
-  ExpectBatchPasses(DefaultAndSmallestCases(), 1, &library);
+  const std::optional<HdlLibrary> library = Osu018Library();
+  if (!library) GTEST_SKIP() << kOsu018Models << " is not installed";
+  ExpectBatchPasses(DefaultAndSmallestCases(), 1, &*library);
 }
 
 TEST(NetlistSimulation, LiteratureFiltersComputeTheFilter) {
