@@ -211,6 +211,53 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
   }
 }
 
+// Cut to fewer output bits, each rounding in every form, decimated and pipelined too, every
+// output is the reference's rounded output; the forms counted as built build what they count,
+// the rounding constant's cells and the tie's gates included.
+TEST(NetlistSimulation, RoundedOutputsMatchTheReferenceInEveryForm) {
+  const auto literature = testing::LiteratureFilters();
+  struct Filter {
+    const char* name;
+    FilterParams params;
+    uint8_t bits;
+  };
+  const std::vector<Filter> filters = {
+      {"default, 8-bit signed", Params(kDefault, -128, 127), 9},
+      {"default, one bit dropped", Params(kDefault, -128, 127), 17},
+      {"unsigned, decimation 2", Params(kDefault, 0, 255, 0, 2), 6},
+      {"odd, decimation 3", Params({5, -9, 21, -9, 5}, -8, 7, 0, 3), 4},
+      {"even, decimation 4", Params({3, 11, 11, 3}, 0, 255, 7, 4), 5},
+      {"literature filter, signed", Params(literature[20], -2048, 2047), 12},
+      {"literature filter, unsigned, decimation 8", Params(literature[3], 0, 4095, 5, 8), 10},
+  };
+  for (const FilterForm form :
+       {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}) {
+    std::vector<HdlCase> cases;
+    for (const Rounding rounding : {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent}) {
+      for (const Filter& f : filters) {
+        if (form == FilterForm::kFolded &&
+            CheckSymmetry(TrimZeros(f.params.coefs)).symmetry == Symmetry::kNone) {
+          continue;
+        }
+        for (const int32_t levels : {0, 2}) {
+          HdlCase c{f.name, f.params};
+          c.name += ", rounding " + std::to_string(static_cast<int>(rounding)) + ", every " +
+                    std::to_string(levels) + " levels";
+          c.params.output_bits = f.bits;
+          c.params.rounding = rounding;
+          c.form = form;
+          c.pipelining = EveryLevels(levels);
+          cases.push_back(std::move(c));
+        }
+      }
+    }
+    const int differ = ExpectBatchPasses(cases, 11);
+    if (form != FilterForm::kDirect) {
+      EXPECT_EQ(differ, 0);
+    }
+  }
+}
+
 // The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
 // models: the cells' pins are wired as the library names them, and a register's enable and
 // reset reach the library flip-flop's D.
