@@ -40,11 +40,11 @@ const char* RoundingName(Rounding rounding) {
 Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts) {
   OutputChoice choice;
   if (texts.rounding) {
-    if (!texts.bits) return FaultAt("rounding", "needs --output-bits, the bits to keep");
     const std::optional<Rounding> rounding = ReadRounding(*texts.rounding);
     if (!rounding) {
       return FaultAt("rounding", Quote(*texts.rounding) + " is not truncate, round or convergent");
     }
+    if (!texts.bits) return FaultAt("rounding", "needs output bits to round to");
     choice.rounding = *rounding;
   }
   if (!texts.bits) return choice;
