@@ -17,13 +17,14 @@ bool AddTap(OutputRange& r, int64_t c, int64_t lo, int64_t hi) {
          !__builtin_add_overflow(r.max, rising ? at_hi : at_lo, &r.max);
 }
 
-// The bits below which the rounded-up output varies: every bit of a signed word, else those
-// up to the highest where its least and greatest values differ.
+// The bits below which the rounded-up output varies: every bit of a word that changes sign,
+// else those up to the highest where its least and greatest values differ.
 uint8_t VaryingBits(const OutputRange& full, uint64_t constant) {
-  if (full.min < 0) return full.Bits();
-  const uint64_t lo = static_cast<uint64_t>(full.min) + constant;
-  const uint64_t hi = static_cast<uint64_t>(full.max) + constant;
-  return static_cast<uint8_t>(std::bit_width(lo ^ hi));
+  const OutputRange shifted{static_cast<int64_t>(static_cast<uint64_t>(full.min) + constant),
+                            static_cast<int64_t>(static_cast<uint64_t>(full.max) + constant)};
+  if ((shifted.min < 0) != (shifted.max < 0)) return shifted.Bits();
+  return static_cast<uint8_t>(
+      std::bit_width(static_cast<uint64_t>(shifted.min) ^ static_cast<uint64_t>(shifted.max)));
 }
 
 }  // namespace

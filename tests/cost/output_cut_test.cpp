@@ -72,6 +72,14 @@ TEST(OutputCut, KeepsTheTopBitsOrRefusesWithTheFullWidth) {
       refusal(8, Rounding::kTruncate, {256, 257}),
       "Output bits 8 keep no bit that changes: the output varies in its low 1 of 9 bits only");
   EXPECT_EQ(refusal(8, Rounding::kTruncate, {254, 257}), "");
+  // A constant output, negative or not, has no bit that changes.
+  EXPECT_EQ(refusal(1, Rounding::kRound, {-679, -679}),
+            "Output bits 1 keep no bit that changes: the output varies in its low 0 of 11 bits "
+            "only");
+  EXPECT_EQ(refusal(3, Rounding::kTruncate, {-700, -679}),
+            "Output bits 3 keep no bit that changes: the output varies in its low 5 of 11 bits "
+            "only");
+  EXPECT_EQ(refusal(3, Rounding::kTruncate, {-700, 679}), "");
 }
 
 // The error of every value the dropped bits can take, each as likely, rounded as the cut says:

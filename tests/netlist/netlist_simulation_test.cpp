@@ -15,9 +15,11 @@
 #include "block/block_methods.h"
 #include "block/block_values.h"
 #include "estimate/coef_symmetry.h"
+#include "estimate/estimate_trace.h"
 #include "filter_reference.h"
 #include "hdl_batch.h"
 #include "liberty/liberty_file.h"
+#include "model/estimate_error.h"
 #include "tests/fixtures/filter_params.h"
 #include "tests/fixtures/hand_graph.h"
 #include "tests/fixtures/literature_filters.h"
@@ -331,6 +333,28 @@ TEST(NetlistSimulation, RandomFiltersComputeTheFilter) {
     ExpectBatchPasses(batch, static_cast<unsigned>(first + 3));
     EXPECT_EQ(ExpectBatchPasses(Transposed(batch), static_cast<unsigned>(first + 7)), 0);
   }
+}
+
+// Random filters cut to a random number of output bits (those the estimate refuses left out),
+// rounded each way in turn: every form computes the reference's rounded output, and the forms
+// counted as built build what they count.
+TEST(NetlistSimulation, RandomRoundedOutputsComputeTheFilter) {
+  std::mt19937_64 rng(20270104);
+  const Rounding roundings[] = {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent};
+  std::vector<HdlCase> cases;
+  while (cases.size() < 60) {
+    FilterParams params = RandomFilter(rng);
+    params.output_bits = static_cast<uint8_t>(std::uniform_int_distribution<int>(1, 24)(rng));
+    params.rounding = roundings[cases.size() % 3];
+    try {
+      TraceEstimate(params);
+    } catch (const OutputBitsOutOfRange&) {
+      continue;
+    }
+    cases.push_back({"random rounded filter " + std::to_string(cases.size()), params});
+  }
+  ExpectBatchPasses(cases, 13);
+  EXPECT_EQ(ExpectBatchPasses(Transposed(cases), 17), 0);
 }
 
 // Every method's block is built with the cells the estimate counts and computes the filter: one
