@@ -152,6 +152,7 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   netlist.decim = every_sample ? 1 : trace.graph.decim;
   netlist.keep_every = every_sample ? trace.graph.decim : 1;
   netlist.latency = trace.graph.latency;
+  netlist.output_cut = trace.word.out_cut;
   GraphBuilder(trace, netlist).Build();
   if (options.register_output) RegisterOutput(netlist);
   SetClearedResetValues(netlist);
