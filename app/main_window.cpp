@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "app/box_bytes.h"
@@ -24,6 +25,7 @@
 #include "report/structure_bound.h"
 #include "report/structure_report.h"
 #include "report/structure_text.h"
+#include "study/output_request.h"
 
 namespace ventaric {
 namespace {
@@ -292,6 +294,7 @@ void TMain::AddBlockMenu() {
   addAction(menu->menuAction());
   AddFoldedAction();
   AddPipelineMenu();
+  AddOutputMenu();
 }
 
 // Beside the block, the context menu folds the direct form of a symmetric filter; the choice is
@@ -328,6 +331,47 @@ void TMain::AddPipelineMenu() {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, levels] {
       cycle_.SetPipelineLevels(levels);
+      RunCycle(true);
+    });
+  }
+  addAction(menu->menuAction());
+}
+
+// The context menu cuts the output word: every bit, or the top 8 to 24, truncated or rounded;
+// the choice is not kept in the settings, and it estimates again at once.
+void TMain::AddOutputMenu() {
+  auto* menu = new QMenu(QStringLiteral("Output word"), this);
+  menu->setObjectName(QStringLiteral("OutputMenu"));
+  auto* bits_group = new QActionGroup(menu);
+  constexpr std::array<uint8_t, 6> kBits = {0, 8, 12, 16, 20, 24};
+  for (const uint8_t bits : kBits) {
+    auto* action = menu->addAction(bits == 0 ? QStringLiteral("Every bit")
+                                             : QStringLiteral("The top %1 bits").arg(bits));
+    action->setObjectName(QStringLiteral("OutputBits_%1").arg(bits));
+    action->setCheckable(true);
+    action->setChecked(bits == cycle_.output_bits());
+    bits_group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, bits] {
+      cycle_.SetOutputCut(bits, cycle_.rounding());
+      RunCycle(true);
+    });
+  }
+  menu->addSeparator();
+  auto* rounding_group = new QActionGroup(menu);
+  const std::array<std::pair<Rounding, const char*>, 3> roundings = {{
+      {Rounding::kTruncate, "Truncate"},
+      {Rounding::kRound, "Round, a half up"},
+      {Rounding::kConvergent, "Round, a half to even"},
+  }};
+  for (const auto& [rounding, text] : roundings) {
+    auto* action = menu->addAction(QString::fromLatin1(text));
+    action->setObjectName(QStringLiteral("Rounding_") +
+                          QString::fromLatin1(RoundingName(rounding)));
+    action->setCheckable(true);
+    action->setChecked(rounding == cycle_.rounding());
+    rounding_group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, rounding] {
+      cycle_.SetOutputCut(cycle_.output_bits(), rounding);
       RunCycle(true);
     });
   }

@@ -70,6 +70,7 @@ class TMain : public QWidget {
   void AddFoldedAction();
   /// The context menu's choice of the pipelining.
   void AddPipelineMenu();
+  void AddOutputMenu();
   void OpenLibraryDialog();
   void FillCellFigures(const QString& path);
 

@@ -103,6 +103,13 @@ void RecalcCycle::SetPipelineLevels(int32_t levels) {
   choice_changed_ = true;
 }
 
+void RecalcCycle::SetOutputCut(uint8_t bits, Rounding rounding) {
+  if (bits == values_.filter.output_bits && rounding == values_.filter.rounding) return;
+  values_.filter.output_bits = bits;
+  values_.filter.rounding = rounding;
+  choice_changed_ = true;
+}
+
 ResultTexts RecalcCycle::Texts() const {
   ResultTexts texts;
   for (size_t k = 0; k < texts.counts.size(); ++k) {

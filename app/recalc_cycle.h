@@ -78,6 +78,11 @@ class RecalcCycle {
   /// 0 none; the next cycle estimates again when the choice changed.
   void SetPipelineLevels(int32_t levels);
   int32_t pipeline_levels() const { return pipelining_.levels; }
+  /// Chooses the output bits kept (0 every bit) and their rounding; the next cycle estimates
+  /// again when the choice changed.
+  void SetOutputCut(uint8_t bits, Rounding rounding);
+  uint8_t output_bits() const { return values_.filter.output_bits; }
+  Rounding rounding() const { return values_.filter.rounding; }
 
   /// Low 8 bits of the list index seen by the last cycle.
   uint8_t style_idx() const { return StyleIdx; }

@@ -8,6 +8,7 @@
 #include "app/busy_estimate.h"
 #include "plot/response_picture.h"
 #include "response/filter_response.h"
+#include "study/noise_floor.h"
 
 namespace ventaric {
 
@@ -28,12 +29,16 @@ void ResponseView::ShowResponse(const EstimateTrace& trace, double fs_mhz) {
     ShowNoEstimate(QStringLiteral("No response: every coefficient is 0."));
     return;
   }
-  ResponseCurves curves = RunWithBusyCursor(
-      [&coefs] { return ResponseCurvesOf(FilterResponse(AsReals(coefs)), nullptr, 1.0); });
+  auto [curves, peak] = RunWithBusyCursor([&coefs] {
+    const FilterResponse response(AsReals(coefs));
+    return std::pair(ResponseCurvesOf(response, nullptr, 1.0), response.Peak());
+  });
   caption_ = QStringLiteral("%1 taps, 0 dB at the largest gain; Fs %2 MHz")
                  .arg(coefs.size())
                  .arg(fs_mhz, 0, 'g', 10);
-  plot_->SetChart({caption_.toStdString(), fs_mhz, std::move(curves), {}});
+  ResponseChart chart{caption_.toStdString(), fs_mhz, std::move(curves), {}};
+  chart.noise_floor_db = NoiseFloorDb(trace, peak);
+  plot_->SetChart(std::move(chart));
 }
 
 void ResponseView::ShowNoEstimate(const QString& reason) {

@@ -44,6 +44,7 @@ struct LineRequest {
   BlockTexts block;
   bool names_block = false;  ///< the line itself gives a block option
   PipelineTexts pipeline;
+  OutputTexts output;
   std::vector<std::string> stopbands;  ///< the texts of "stopband"
   std::vector<std::string> passbands;  ///< the texts of "passband"
 };
@@ -80,6 +81,13 @@ std::optional<std::string>* PipelineText(const std::string& key, PipelineTexts& 
   return nullptr;
 }
 
+// The text an output word key gives, or nullptr for another key.
+std::optional<std::string>* OutputText(const std::string& key, OutputTexts& texts) {
+  if (key == "output_bits") return &texts.bits;
+  if (key == "rounding") return &texts.rounding;
+  return nullptr;
+}
+
 std::optional<LineFault> ReadKey(const std::string& key, const Json& value, LineRequest& request) {
   if (key == "id") return std::nullopt;
   if (key == "form") return ReadForm(value, request);
@@ -90,10 +98,12 @@ std::optional<LineFault> ReadKey(const std::string& key, const Json& value, Line
     request.names_block = true;
     return std::nullopt;
   }
-  if (std::optional<std::string>* pipeline = PipelineText(key, request.pipeline)) {
+  std::optional<std::string>* scalar = PipelineText(key, request.pipeline);
+  if (scalar == nullptr) scalar = OutputText(key, request.output);
+  if (scalar != nullptr) {
     Expected<std::string> text = BatchValueText(value, ValueUse::kScalar);
     if (!text) return LineFault{text.error().message, key};
-    *pipeline = std::move(text).value();
+    *scalar = std::move(text).value();
     return std::nullopt;
   }
   if (key == kStructureKey) {
@@ -148,6 +158,7 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
   request.form = defaults.form;
   request.block = defaults.block;
   request.pipeline = defaults.pipeline;
+  request.output = defaults.output;
   request.coefs = defaults.coefs;
   request.coefs.batch = defaults.files;
   for (const auto& [key, value] : json.items()) {
@@ -212,11 +223,21 @@ std::string AnswerObject(const Json& json, const std::optional<Json>& id,
   if (!pipelining) {
     return ErrorJson(pipelining.error().message, pipelining.error().place, id, notes);
   }
+  Expected<OutputChoice> output = ReadOutputChoice(request.output);
+  if (!output) {
+    std::replace(output.error().place.begin(), output.error().place.end(), '-', '_');
+    return ErrorJson(output.error().message, output.error().place, id, notes);
+  }
   Expected<InputValues> values = ReadValues(request.texts, std::move(resolved.integers.taps));
   if (!values) return ErrorJson(values.error().message, values.error().place, id, notes);
+  output->ApplyTo(values.value().filter);
   const Expected<std::vector<EstimateResult>> estimate =
       EstimateValues(*values, std::span(&request.form, 1), *block, *pipelining);
-  if (!estimate) return ErrorJson(estimate.error().message, estimate.error().place, id, notes);
+  if (!estimate) {
+    std::string place = estimate.error().place;
+    std::replace(place.begin(), place.end(), '-', '_');
+    return ErrorJson(estimate.error().message, place, id, notes);
+  }
   const EstimateResult& result = estimate.value().front();
   if (request.structure) {
     if (std::optional<std::string> refusal = StructureRefusal(result.trace)) {

@@ -9,6 +9,7 @@
 #include "liberty/cell_figures.h"
 #include "model/adder_graph.h"
 #include "study/block_request.h"
+#include "study/output_request.h"
 #include "study/pipeline_request.h"
 #include "syntax/input_values.h"
 
@@ -24,10 +25,11 @@ struct BatchDefaults {
   FieldTexts texts;
   CoefSource coefs;
   BatchFiles files{};
-  FilterForm form = FilterForm::kDirect;    ///< the form a line estimates unless it names one
-  BlockTexts block{};                       ///< the block options a line takes unless it names them
-  PipelineTexts pipeline{};                 ///< the pipelining a line takes unless it names its own
-  bool range_given = false;                 ///< whether the command line gave --min or --max
+  FilterForm form = FilterForm::kDirect;  ///< the form a line estimates unless it names one
+  BlockTexts block{};                     ///< the block options a line takes unless it names them
+  PipelineTexts pipeline{};               ///< the pipelining a line takes unless it names its own
+  OutputTexts output{};                   ///< the output word a line takes unless it names its own
+  bool range_given = false;               ///< whether the command line gave --min or --max
   const LibraryFigures* liberty = nullptr;  ///< the cells --liberty chose, in every result
 };
 
@@ -36,7 +38,7 @@ BatchDefaults WindowDefaults();
 
 /// The answer to one batch line: a JSON object whose keys are field keys, "coefs_file",
 /// "quantize", "scale", "form" ("direct" or "transposed"), "block", "block_depth", "block_time",
-/// "pipeline", "clock", "structure" and "id", with strings or
+/// "pipeline", "clock", "output_bits", "rounding", "structure" and "id", with strings or
 /// numbers as values (missing keys take the defaults), gives the result object or
 /// {"error":…,"field":…}; "id" is echoed first in either. A line that is no such object gives an
 /// error object too, and so does a line that nests deeper than kMaxBatchDepth or runs out of

@@ -208,6 +208,19 @@ void AddMeetOptions(CLI::App& app, CliOptions& options) {
       ->type_name("area|power");
 }
 
+/// Gives the options that cut the output word.
+void AddOutputOptions(CLI::App& app, CliOptions& options) {
+  AddText(app, "--output-bits", options.output.bits,
+          "keep the top B bits of the output (at most its full width), the rounding adder "
+          "counted and built; the report adds the largest error and the SNR of the rounding "
+          "noise")
+      ->type_name("B");
+  AddText(app, "--rounding", options.output.rounding,
+          "with --output-bits: truncate (the default), round (to the nearest, a half up) or "
+          "convergent (to the nearest, a half to even)")
+      ->type_name("MODE");
+}
+
 }  // namespace
 
 void AddOptions(CLI::App& app, CliOptions& options) {
@@ -231,6 +244,7 @@ void AddOptions(CLI::App& app, CliOptions& options) {
   AddBlockOptions(app, options);
   AddPipelineOptions(app, options);
   AddMeetOptions(app, options);
+  AddOutputOptions(app, options);
   app.add_flag("--json", options.json, "write the result as one JSON object");
   app.add_flag("--structure", options.structure,
                "also report how the estimate is built: every adder's terms, width and cells, the "

@@ -6,6 +6,7 @@
 
 #include "study/block_request.h"
 #include "study/meet_request.h"
+#include "study/output_request.h"
 #include "study/pipeline_request.h"
 #include "syntax/field_fault.h"
 #include "syntax/input_values.h"
@@ -27,6 +28,7 @@ struct CliOptions {
   std::string form = "direct";            ///< the text of --form
   BlockTexts block;                       ///< the texts of --block, --block-depth, --block-time
   PipelineTexts pipeline;                 ///< the texts of --pipeline and --clock
+  OutputTexts output;                     ///< the texts of --output-bits and --rounding
   bool json = false;
   bool batch = false;
   std::optional<std::string> batch_files;    ///< the folder --batch-files names

@@ -11,6 +11,7 @@
 #include "report/estimate_sizes.h"
 #include "report/json_line.h"
 #include "report/library_estimate.h"
+#include "report/rounding_report.h"
 
 namespace ventaric {
 namespace {
@@ -74,6 +75,10 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   table += PadRight("taps", kLabelWidth) + std::to_string(sizes.taps) + "\n";
   table += PadRight("input", kLabelWidth) + Bits(sizes.input_width) + "\n";
   table += PadRight("output", kLabelWidth) + Bits(sizes.output_width) + "\n";
+  if (const std::optional<RoundingSummary> rounding = RoundingOf(result.trace)) {
+    table += PadRight("kept", kLabelWidth) + KeptText(*rounding) + "\n";
+    table += PadRight("error", kLabelWidth) + ErrorText(*rounding) + "\n";
+  }
   if (result.trace.form() != FormTable().front().form) {  // the default form goes unsaid
     table += PadRight("form", kLabelWidth) + FormName(result.trace.form()) + "\n";
   }
@@ -123,6 +128,10 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
   row("taps", [](const EstimateResult& r) { return std::to_string(SizesOf(r.trace).taps); });
   row("input", [](const EstimateResult& r) { return Bits(SizesOf(r.trace).input_width); });
   row("output", [](const EstimateResult& r) { return Bits(SizesOf(r.trace).output_width); });
+  if (const std::optional<RoundingSummary> rounding = RoundingOf(FirstEstimated(results).trace)) {
+    table += "\n" + PadRight("kept", kLabelWidth) + KeptText(*rounding);
+    table += "\n" + PadRight("error", kLabelWidth) + ErrorText(*rounding);
+  }
   if (std::any_of(results.begin(), results.end(),
                   [](const EstimateResult& r) { return r.trace.graph.pipeline_levels > 0; })) {
     row("pipeline", [](const EstimateResult& r) {

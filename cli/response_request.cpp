@@ -4,6 +4,7 @@
 
 #include "coefs/quantize.h"
 #include "plot/picture_file.h"
+#include "study/noise_floor.h"
 #include "syntax/field_message.h"
 #include "syntax/parse_real.h"
 
@@ -63,9 +64,11 @@ ResponseChart ResponseChartOf(std::string title, const EstimateResponse& respons
 std::optional<std::string> AddResponsePlot(OutputFiles& files, const CliOptions& options,
                                            const EstimateResponse& response,
                                            const ResponseBands& bands, const EstimateTrace& trace) {
-  const Picture picture =
-      ResponsePicture(ResponseChartOf(ResponseTitle(options, trace), response, bands),
-                      kResponseWidth, kResponseHeight);
+  ResponseChart chart = ResponseChartOf(ResponseTitle(options, trace), response, bands);
+  chart.noise_floor_db =
+      NoiseFloorDb(trace, response.reference ? response.reference->Peak() * response.scale
+                                             : response.quantized.Peak());
+  const Picture picture = ResponsePicture(chart, kResponseWidth, kResponseHeight);
   const std::string& path = *options.response;
   return files.Add(
       path, [&](std::ostream& stream) { return DrawPicture(picture, path, stream); },

@@ -103,9 +103,9 @@ std::optional<std::string> WriteOutputFiles(const CliOptions& options, const Est
 /// The estimate is printed even when a file it should also give is refused; nothing is written
 /// then, and the status tells the refusal.
 int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
-                 const BlockChoice& block, const Pipelining& pipelining, const CoefSource& source,
-                 const LibraryFigures* liberty, std::istream& in, std::ostream& out,
-                 std::ostream& err) {
+                 const BlockChoice& block, const Pipelining& pipelining, const OutputChoice& output,
+                 const CoefSource& source, const LibraryFigures* liberty, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
   if (std::optional<Error> fault = OutputPathsFault(options)) return Fail(err, OptionLine(*fault));
   const Expected<ResponseBands> read_bands = ResponseBandsOf(options);
   if (!read_bands) return Fail(err, OptionLine(read_bands.error()));
@@ -117,8 +117,9 @@ int EstimateOnce(CliOptions& options, const std::vector<FilterForm>& forms,
   PrintNotes(err, resolved.integers.notes);
   // The integers go in as they are; their text is only quoted by a refusal.
   options.texts[static_cast<size_t>(Field::kCoefs)] = std::move(resolved.integers.text);
-  const Expected<InputValues> values = ReadValues(options.texts, std::move(resolved.integers.taps));
+  Expected<InputValues> values = ReadValues(options.texts, std::move(resolved.integers.taps));
   if (!values) return Fail(err, ErrorLine(values.error(), options));
+  output.ApplyTo(values.value().filter);
   const Expected<std::vector<EstimateResult>> estimated =
       EstimateValues(*values, forms, block, pipelining);
   if (!estimated) return Fail(err, ErrorLine(estimated.error(), options));
@@ -187,9 +188,9 @@ void PrintSweepJson(const std::vector<SweepRow>& sweep, FilterForm form,
 /// One sweep per form; with both forms the tables follow each other under the form's name and
 /// the plot draws both.
 int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
-              const BlockChoice& block, const Pipelining& pipelining, const CoefSource& source,
-              const LibraryFigures* liberty, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+              const BlockChoice& block, const Pipelining& pipelining, const OutputChoice& output,
+              const CoefSource& source, const LibraryFigures* liberty, std::istream& in,
+              std::ostream& out, std::ostream& err) {
   const std::optional<BitsRange> range = ReadBitsRange(*options.sweep_bits);
   if (!range) {
     return Fail(err, "--sweep-bits: " + Quote(*options.sweep_bits) + " is not A:B with " +
@@ -208,7 +209,8 @@ int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
   PrintNotes(err, items.value().notes);
   std::vector<std::vector<SweepRow>> sweeps;
   for (const FilterForm form : forms) {
-    sweeps.push_back(Sweep(items.value(), options.texts, *range, *bands, form, block, pipelining));
+    sweeps.push_back(
+        Sweep(items.value(), options.texts, *range, *bands, form, block, pipelining, output));
   }
   const std::vector<SweepRow>& sweep = sweeps.front();
   if (FirstEstimated(sweep) == nullptr) {
@@ -245,6 +247,7 @@ int BatchOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
   defaults.form = forms.front();
   defaults.block = options.block;
   defaults.pipeline = options.pipeline;
+  defaults.output = options.output;
   defaults.liberty = liberty;
   defaults.files.folder = options.batch_files;
   defaults.range_given = range_given;
@@ -312,6 +315,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   const CellTiming* timing = library != nullptr && library->timing ? &*library->timing : nullptr;
   const Expected<Pipelining> pipelining = ReadPipelining(options.pipeline, timing);
   if (!pipelining) return Fail(err, OptionLine(pipelining.error()));
+  const Expected<OutputChoice> output = ReadOutputChoice(options.output);
+  if (!output) return Fail(err, OptionLine(output.error()));
   const CoefSource source{options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file,
                           q.value()};
   if (options.batch) {
@@ -330,13 +335,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (conflict != nullptr) {
       return Fail(err, std::string("--sweep-bits: ") + conflict + " cannot be combined with it");
     }
-    return SweepOnce(options, *forms, *block, *pipelining, source, library, in, out, err);
+    return SweepOnce(options, *forms, *block, *pipelining, *output, source, library, in, out, err);
   }
   if (forms->size() > 1 && (options.verilog_file || options.dot_file)) {
     return Fail(err, "--form " + options.form + ": " +
                          (options.verilog_file ? "--verilog" : "--dot") + " takes one form");
   }
-  return EstimateOnce(options, *forms, *block, *pipelining, source, library, in, out, err);
+  return EstimateOnce(options, *forms, *block, *pipelining, *output, source, library, in, out, err);
 }
 
 }  // namespace ventaric

@@ -6,6 +6,7 @@
 #include "cli/response_output.h"
 #include "estimate/critical_path.h"
 #include "model/padding.h"
+#include "report/rounding_report.h"
 
 namespace ventaric {
 
@@ -52,6 +53,10 @@ TableLine RowCells(const SweepRow& row, const CellTiming* timing) {
            std::to_string(counts[kFf]),
            row.result->area,
            row.result->power};
+  if (const std::optional<RoundingSummary> rounding = RoundingOf(row.result->trace)) {
+    cells.push_back(ThreeDigits(rounding->error.max_lsb));
+    cells.push_back(ThreeDigits(rounding->error.snr_db));
+  }
   if (timing != nullptr) {
     const CriticalPath path = CriticalPathOf(row.result->trace, *timing);
     cells.push_back(NanosecondsText(path.PeriodS()));
@@ -95,6 +100,10 @@ std::string SweepTable(const std::vector<SweepRow>& rows, const CellTiming* timi
   }
   std::vector<std::string> faults = {""};  // by line, after the columns' widths are known
   const SweepRow* first = FirstEstimated(rows);
+  const bool rounded = first != nullptr && RoundingOf(first->result->trace).has_value();
+  if (rounded) {
+    lines.front().insert(lines.front().begin() + 7, {"maxerr/LSB", "SNR/dB"});
+  }
   const ResponseFigures* figures =
       first != nullptr && first->response ? &*first->response : nullptr;
   if (figures != nullptr) {
@@ -107,6 +116,7 @@ std::string SweepTable(const std::vector<SweepRow>& rows, const CellTiming* timi
   }
   if (figures != nullptr) {
     TableLine real = {"real", "", "", "", "", "", ""};
+    if (rounded) real.insert(real.end(), {"", ""});
     real.insert(real.end(), blank.begin(), blank.end());
     const TableLine cells = FigureCells(*figures, true);
     real.insert(real.end(), cells.begin(), cells.end());

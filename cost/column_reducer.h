@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "cost/input_word.h"
@@ -10,6 +11,7 @@
 #include "cost/sum_range.h"
 #include "cost/word_width.h"
 #include "model/adder_graph.h"
+#include "model/output_rounding.h"
 #include "model/tallies.h"
 
 namespace ventaric {
@@ -70,14 +72,16 @@ class ColumnReducer {
 
   /// Reduces the output sum as ReduceSum does, with the offset `out_offset` folded in: once the
   /// subtracted sum is inverted, the offset plus the sum's constant is added as constant ones
-  /// (and taken off the constant). Gives that offset.
+  /// (and taken off the constant). The input word's output cut adds its rounding constant the
+  /// same way, and rounding half to even clears the kept LSB on a tie. Gives the constant added.
   uint64_t ReduceOutput(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                         const std::vector<Target>& sums, uint64_t out_offset, Target& target) {
     PlaceTerms(terms, sources, sums, target);
     ResolveNeg(sums, target);
-    const uint64_t offset = out_offset + target.bias;
+    const OutputCut& cut = word_.out_cut;
+    const uint64_t offset = out_offset + cut.Constant() + target.bias;
     target.bias -= offset;
-    ReduceColumns(sums, target, offset);
+    ReduceColumns(sums, target, offset, cut.ClearsOnTie() ? cut.drop : uint8_t{0});
     return offset;
   }
 
@@ -168,17 +172,97 @@ class ColumnReducer {
   }
 
   // Reduces the added columns below the target's width; `ones` has a one-bit in every column
-  // that holds a constant one.
-  void ReduceColumns(const std::vector<Target>& sums, Target& target, uint64_t ones) {
+  // that holds a constant one. With `tie_col` above 0, the bit of that column is cleared where
+  // every column below it is 0.
+  void ReduceColumns(const std::vector<Target>& sums, Target& target, uint64_t ones,
+                     uint8_t tie_col = 0) {
     target.mults = target_mults_.Resolve(MultsOf{sums});
     const SumRange range = Range(target.mults.totals, target.bias);
     target.bias += range.upper;
     sink_.SetWord(range);
     for (uint8_t col = 0; col < range.width; ++col) {
-      const bool constant_one = (ones >> col & 1U) != 0;
-      ReduceColumn(pos_cols_, false, col, constant_one);
-      sink_.SetColumn(col, pos_cols_[col], constant_one);
+      ReduceColumn(pos_cols_, false, col, (ones >> col & 1U) != 0);
     }
+    if (tie_col > 0 && tie_col < range.width) ClearOnTie(tie_col, ones);
+    for (uint8_t col = 0; col < range.width; ++col) {
+      sink_.SetColumn(col, pos_cols_[col], (ones >> col & 1U) != 0);
+    }
+  }
+
+  // Clears the bit of column `col` unless a column below holds a one: the bit becomes
+  // bit AND (b_0 OR ... OR b_(col-1)), the OR made as NOT(AND of NOT b_i) of inverters and half
+  // adders' carries. A constant one below never ties; constant zeros below leave the OR to the
+  // other bits.
+  void ClearOnTie(uint8_t col, uint64_t& ones) {
+    int32_t below = 0;
+    for (uint8_t c = 0; c < col; ++c) {
+      const bool one = (ones >> c & 1U) != 0;
+      if (pos_cols_[c].empty() && one) return;
+      below += pos_cols_[c].empty() ? 0 : 1;
+    }
+    const bool bit_is_one = pos_cols_[col].empty() && (ones >> col & 1U) != 0;
+    if (pos_cols_[col].empty() && !bit_is_one) return;
+    if (below == 0) {
+      ClearBit(col, ones, bit_is_one);
+      return;
+    }
+    if constexpr (requires { sink_.CountCells(kInv, 1); }) {
+      if (sink_.CountsOnly()) {
+        const int32_t gates = below > 1 ? 1 : 0;
+        sink_.CountCells(kInv, gates * (below + 1));
+        sink_.CountCells(kHa, below - 1 + (bit_is_one ? 0 : 1));
+        return;
+      }
+    }
+    std::vector<Bit> bits;
+    for (uint8_t c = 0; c < col; ++c) {
+      if (pos_cols_[c].empty()) continue;
+      bits.push_back(pos_cols_[c].TakeShallowest());
+      pos_cols_[c].Add(bits.back());
+    }
+    const Bit any = AnyOne(col, bits);
+    if (bit_is_one) {
+      ones &= ~(uint64_t{1} << col);
+      pos_cols_[col].Add(any);
+      return;
+    }
+    const Bit kept = pos_cols_[col].TakeShallowest();
+    pos_cols_[col].Add(And(col, kept, any));
+  }
+
+  // A column whose bit is always cleared: a constant one becomes 0, a bit is taken away.
+  void ClearBit(uint8_t col, uint64_t& ones, bool bit_is_one) {
+    if (bit_is_one) {
+      ones &= ~(uint64_t{1} << col);
+      return;
+    }
+    if constexpr (requires { sink_.CountCells(kInv, 1); }) {
+      if (sink_.CountsOnly()) {
+        pos_cols_[col].TakeUntracked(1);
+        return;
+      }
+    }
+    pos_cols_[col].TakeShallowest();
+  }
+
+  // The OR of `bits`: the bit itself, or NOT of the AND of their inversions, paired level by
+  // level.
+  Bit AnyOne(uint8_t col, std::vector<Bit> bits) {
+    if (bits.size() == 1) return bits.front();
+    for (Bit& b : bits) b = sink_.AddInverter(col, b);
+    while (bits.size() > 1) {
+      std::vector<Bit> next;
+      for (size_t i = 0; i + 1 < bits.size(); i += 2)
+        next.push_back(And(col, bits[i], bits[i + 1]));
+      if (bits.size() % 2 == 1) next.push_back(bits.back());
+      bits = std::move(next);
+    }
+    return sink_.AddInverter(col, bits.front());
+  }
+
+  // a AND b: a half adder's carry.
+  Bit And(uint8_t col, Bit a, Bit b) {
+    return sink_.AddCell(kHa, false, col, {a, b, Bit{}}, 2).second;
   }
 
   // Reduces a column to at most one bit (with a constant one, the inverter first).

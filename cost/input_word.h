@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "model/filter_params.h"
+#include "model/output_rounding.h"
 
 namespace ventaric {
 
-/// What the adders see of the input: the reduced range, its width and the output offset.
+/// What the adders see of the input: the reduced range, its width, the output offset and how
+/// the output is cut.
 struct InputWord {
   uint64_t out_offset = 0;    ///< constant added to every output sample (two's complement)
   int64_t in_lo = 0;          ///< lower bound of the reduced input range
@@ -14,6 +16,7 @@ struct InputWord {
   int64_t in_base = 0;        ///< every input sample is a reduced sample plus in_base
   uint8_t in_width = 0;       ///< bits of the reduced input word, 0 to 62
   bool signed_input = false;  ///< the range holds negative and non-negative values
+  OutputCut out_cut;          ///< the output's bits dropped and how it is rounded
 };
 
 /// coef_sum x dc_gain in extended precision, rounded to the nearest integer (ties to even).

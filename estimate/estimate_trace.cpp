@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "cost/output_cut.h"
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
@@ -32,6 +34,14 @@ uint64_t Sum(const std::vector<int64_t>& taps) {
   return sum;
 }
 
+// The output cut the parameters ask for, of the full-precision output of `taps`.
+OutputCut CutOf(const FilterParams& params, std::span<const int64_t> taps, const InputWord& word) {
+  if (params.output_bits == 0) return {};
+  const std::optional<OutputRange> full = FullOutputRange(taps, word);
+  if (!full) throw OutputBitsOutOfRange("Output too wide to cut: a bound leaves 64 bits");
+  return CutOutput(params.output_bits, params.rounding, *full);
+}
+
 // Counts the trace's graph by its form's rules; a form counted as the circuit builds it refuses
 // a sum it cannot build, and weighs its cells exactly.
 void CountGraph(EstimateTrace& trace) {
@@ -54,6 +64,7 @@ PlannedFilter PlanFilter(FilterParams params) {
   CheckPatternBudget(taps);
   planned.coef_sum = Sum(taps);
   planned.word = FixInputWord(planned.params, planned.coef_sum);
+  planned.word.out_cut = CutOf(planned.params, taps, planned.word);
   planned.plan = BuildAdderPlan(taps);
   return planned;
 }
@@ -86,6 +97,7 @@ EstimateTrace TraceGraph(FilterParams params, AdderGraph graph) {
   trace.params = std::move(params);
   trace.coef_sum = Sum(graph.coefs);
   trace.word = FixInputWord(trace.params, trace.coef_sum);
+  trace.word.out_cut = CutOf(trace.params, graph.coefs, trace.word);
   graph.input_inverter = trace.word.signed_input && graph.sample_cnt > 0;
   graph.word_width = trace.word.in_width;
   graph.decim = trace.params.decim;

@@ -54,4 +54,15 @@ class NotSymmetric : public AbandonedEstimate {
       : AbandonedEstimate("Filter not symmetric, as the " + form_name + " form needs: " + fault) {}
 };
 
+/// The output bits asked for cannot be kept: more than the full-precision output has, or too
+/// few for the rounding.
+class OutputBitsOutOfRange : public AbandonedEstimate {
+ public:
+  using AbandonedEstimate::AbandonedEstimate;
+  OutputBitsOutOfRange(int bits, int full_width)
+      : AbandonedEstimate("Output bits " + std::to_string(bits) +
+                          " exceed the full output width of " + std::to_string(full_width) +
+                          " bits") {}
+};
+
 }  // namespace ventaric

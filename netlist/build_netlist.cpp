@@ -49,8 +49,9 @@ BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t s
 }
 
 // Bits of the output port: wide enough for every value, the bits above the adder's word
-// constant (a sign-changing output is its word itself, two's complement).
-void BuildOutputPort(const BuiltAdder& total, Netlist& netlist) {
+// constant (a sign-changing output is its word itself, two's complement), the `drop` lowest
+// left out.
+void BuildOutputPort(const BuiltAdder& total, uint8_t drop, Netlist& netlist) {
   const auto width = static_cast<int>(total.bits.size());
   const auto upper = static_cast<int64_t>(total.upper);
   int port = width;
@@ -69,6 +70,7 @@ void BuildOutputPort(const BuiltAdder& total, Netlist& netlist) {
       netlist.output.push_back((total.upper >> b & 1U) != 0 ? kOneNet : kZeroNet);
     }
   }
+  netlist.output.erase(netlist.output.begin(), netlist.output.begin() + drop);
 }
 
 // Builds the graph's nodes in order: the input, the registers, the adders. A register that
@@ -117,7 +119,7 @@ class GraphBuilder {
     BuiltAdder& target = Sum(node);
     if (node.kind == NodeKind::kOutput) {
       reducer_.ReduceOutput(node.terms, sources_, sums_, trace_.word.out_offset, target);
-      BuildOutputPort(target, netlist_);
+      BuildOutputPort(target, trace_.word.out_cut.drop, netlist_);
       return;
     }
     reducer_.ReduceSum(node.terms, sources_, sums_, target);
@@ -150,6 +152,7 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   netlist.decim = every_sample ? 1 : trace.graph.decim;
   netlist.keep_every = every_sample ? trace.graph.decim : 1;
   netlist.latency = trace.graph.latency;
+  netlist.output_cut = trace.word.out_cut;
   GraphBuilder(trace, netlist).Build();
   if (options.register_output) RegisterOutput(netlist);
   SetClearedResetValues(netlist);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/output_rounding.h"
 #include "model/tallies.h"
 
 namespace ventaric {
@@ -86,6 +87,8 @@ struct Netlist {
   int64_t keep_every = 1;
   /// Cycles from an input sample to the output it first enters (before an output register).
   int32_t latency = 0;
+  /// The output's low bits dropped below y and how y is rounded.
+  OutputCut output_cut;
   std::vector<Net> nets;  ///< nets[0] and nets[1] are the constants 0 and 1
   std::vector<Word> words;
   std::vector<Flop> flops;

@@ -36,12 +36,28 @@ std::string ParameterLine(const EstimateTrace& trace) {
   return line.str();
 }
 
+// What y holds of the sum.
+std::string OutputText(const OutputCut& cut) {
+  const std::string sum = "sum of c x + additive term + DC term";
+  if (cut.drop == 0) return sum + " in full precision";
+  const std::string dropped = " with its " + std::to_string(cut.drop) + " low bits dropped, ";
+  switch (cut.rounding) {
+    case Rounding::kTruncate:
+      return sum + dropped + "truncated";
+    case Rounding::kRound:
+      return sum + dropped + "rounded to the nearest, a half up";
+    case Rounding::kConvergent:
+      return sum + dropped + "rounded to the nearest, a half to even";
+  }
+  return sum;
+}
+
 std::string PortLines(const Netlist& netlist, const VerilogStyle& style) {
   std::string text = "// x: input sample, " + std::to_string(netlist.input_width) + "-bit " +
                      (netlist.input_signed ? "signed" : "unsigned") + "; y: filter output, " +
                      std::to_string(netlist.output.size()) + "-bit " +
                      (netlist.output_signed ? "signed" : "unsigned") +
-                     ", y = sum of c x + additive term + DC term in full precision.\n";
+                     ", y = " + OutputText(netlist.output_cut) + ".\n";
   // A pipelined netlist has registers on every path from x to y.
   const std::string follows = netlist.latency > 0 ? "" : "; y follows x combinationally";
   if (netlist.decim > 1) {

@@ -26,7 +26,9 @@ constexpr Rgb kQuantizedColour = {0.12, 0.40, 0.70};
 constexpr Rgb kReferenceColour = {0.80, 0.33, 0.10};
 constexpr Rgb kStopbandShade = {1.0, 0.88, 0.88};
 constexpr Rgb kPassbandShade = {0.86, 0.95, 0.86};
+constexpr Rgb kNoiseColour = {0.45, 0.45, 0.45};
 const std::vector<double> kDashes = {6, 4};
+const std::vector<double> kDots = {2, 3};
 
 /// A curve to draw: dB on a grid from 0 to fs/2.
 struct Curve {
@@ -90,12 +92,13 @@ void DrawLegend(Picture& picture, const ResponseChart& chart, const ResponseFram
   struct Entry {
     const char* text;
     Rgb colour;
-    enum { kLine, kDashed, kShade } kind;
+    enum { kLine, kDashed, kDotted, kShade } kind;
   };
   std::vector<Entry> entries = {{"integer coefficients", kQuantizedColour, Entry::kLine}};
   if (!chart.curves.reference_db.empty()) {
     entries.push_back({"real-valued", kReferenceColour, Entry::kDashed});
   }
+  if (chart.noise_floor_db) entries.push_back({"rounding noise", kNoiseColour, Entry::kDotted});
   if (!chart.bands.stopbands.empty())
     entries.push_back({"stopband", kStopbandShade, Entry::kShade});
   if (!chart.bands.passbands.empty())
@@ -112,9 +115,10 @@ void DrawLegend(Picture& picture, const ResponseChart& chart, const ResponseFram
     if (entry.kind == Entry::kShade) {
       picture.Fill({x, y - 6, x + 28, y + 6}, entry.colour);
     } else {
-      picture.Line(
-          {x, y}, {x + 28, y},
-          {entry.colour, 2, entry.kind == Entry::kDashed ? kDashes : std::vector<double>()});
+      const std::vector<double> pattern = entry.kind == Entry::kDashed   ? kDashes
+                                          : entry.kind == Entry::kDotted ? kDots
+                                                                         : std::vector<double>();
+      picture.Line({x, y}, {x + 28, y}, {entry.colour, 2, pattern});
     }
     picture.Text(entry.text, {x + 36, y}, 0, 0.5, kFont, kInk);
     y += 20;
@@ -144,6 +148,10 @@ double ResponseFrame::Y(double value_db) const {
 ResponseFrame ResponseFrameOf(const ResponseChart& chart, double width, double height) {
   std::vector<const std::vector<double>*> curves;
   for (const Curve& curve : Curves(chart.curves)) curves.push_back(curve.db);
+  // The scale reaches down to the noise floor too, taken as a curve of its own.
+  const std::vector<double> floor(chart.noise_floor_db ? chart.curves.quantized_db.size() : 0,
+                                  chart.noise_floor_db.value_or(0));
+  if (!floor.empty()) curves.push_back(&floor);
   return {{kLeft, kTop, width - kRight, height - kBottom},
           FrequencyTicks(chart.fs_mhz, 8),
           DecibelScale(curves)};
@@ -158,6 +166,10 @@ Picture ResponsePicture(const ResponseChart& chart, double width, double height)
   DrawAxes(picture, frame);
   picture.Clip(frame.area);
   for (const Curve& curve : Curves(chart.curves)) DrawCurve(picture, frame, curve);
+  if (chart.noise_floor_db) {
+    const double y = frame.Y(*chart.noise_floor_db);
+    picture.Line({frame.area.left, y}, {frame.area.right, y}, {kNoiseColour, 1.5, kDots});
+  }
   picture.Clip(std::nullopt);
   DrawLegend(picture, chart, frame);
   picture.Text(chart.title, {width / 2, 18}, 0.5, 0, kTitleFont, kInk);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct ResponseChart {
   double fs_mhz;  ///< the sample rate, > 0
   ResponseCurves curves;
   ResponseBands bands;  ///< shaded: stopbands red, passbands green
+  /// The level of the output's rounding noise, drawn dotted across; none without rounding.
+  std::optional<double> noise_floor_db = std::nullopt;
 };
 
 /// The size of a response plot drawn to a file, in device units.
@@ -52,7 +55,8 @@ ResponseFrame ResponseFrameOf(const ResponseChart& chart, double width, double h
 
 /// |H(f)| in dB against frequency as a picture `width` by `height` device units: the bands
 /// shaded, the axes, the curves (the integer filter solid, the real-valued one dashed), each
-/// pixel column from its highest to its lowest point, a legend and the title.
+/// pixel column from its highest to its lowest point, the rounding noise floor dotted, a legend
+/// and the title.
 Picture ResponsePicture(const ResponseChart& chart, double width, double height);
 
 /// A picture `width` by `height` device units that says only `text`, where the title would be.

@@ -7,6 +7,7 @@
 #include "report/liberty_json.h"
 #include "report/library_estimate.h"
 #include "report/response_json.h"
+#include "report/rounding_report.h"
 #include "report/structure_json.h"
 
 namespace ventaric {
@@ -35,6 +36,9 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
   json["taps"] = sizes.taps;
   json["input_width"] = sizes.input_width;
   json["output_width"] = sizes.output_width;
+  if (const std::optional<RoundingSummary> rounding = RoundingOf(result.trace)) {
+    AddRoundingJson(*rounding, json);
+  }
   if (notes.scale) {
     json["scale"] = JsonNumber(*notes.scale);
     json["coefs"] = result.trace.params.coefs;

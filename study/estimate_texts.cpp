@@ -61,6 +61,8 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     return RefusalAt(Field::kCoefs, e.what());
   } catch (const WeightsTooLarge& e) {
     return RefusalAt(Field::kDecim, e.what());
+  } catch (const OutputBitsOutOfRange& e) {
+    return Error{"output-bits", std::nullopt, e.what()};
   } catch (const ClockOutOfReach& e) {
     return Error{"clock", std::nullopt, e.what()};
   }

@@ -53,10 +53,11 @@ SweepRow EstimateAtBits(const CoefItems& items, const Expected<InputValues>& bas
 
 std::vector<SweepRow> Sweep(const CoefItems& items, const FieldTexts& texts, BitsRange range,
                             const ResponseBands& bands, FilterForm form, const BlockChoice& block,
-                            const Pipelining& pipelining) {
+                            const Pipelining& pipelining, const OutputChoice& output) {
   std::optional<FilterResponse> reference;  // once a word length has read every item
   // The other fields are read once; the coefficients of each word length go in as integers.
-  const Expected<InputValues> base = ReadValues(texts, {});
+  Expected<InputValues> base = ReadValues(texts, {});
+  if (base) output.ApplyTo(base.value().filter);
   std::vector<SweepRow> rows;
   for (int bits = range.first; bits <= range.last; ++bits) {
     SweepRow& row = rows.emplace_back(EstimateAtBits(items, base, bits, form, block, pipelining));

@@ -9,6 +9,7 @@
 #include "block/block_choice.h"
 #include "coefs/coef_items.h"
 #include "study/estimate_texts.h"
+#include "study/output_request.h"
 #include "study/response_bands.h"
 #include "study/response_figures.h"
 #include "syntax/input_values.h"
@@ -37,10 +38,12 @@ struct SweepRow {
 /// texts of `texts`. Gives one row per word length, ascending; a word length that fails does
 /// not stop the others. With `bands`, each estimated row also has the figures of its response
 /// in them and its quantization error, beside the real-valued filter's. A form with a multiplier
-/// block has it chosen by `block`; every row is pipelined as `pipelining` asks.
+/// block has it chosen by `block`; every row is pipelined as `pipelining` asks and keeps the
+/// output bits `output` asks for.
 std::vector<SweepRow> Sweep(const CoefItems& items, const FieldTexts& texts, BitsRange range,
                             const ResponseBands& bands = {}, FilterForm form = FilterForm::kDirect,
-                            const BlockChoice& block = {}, const Pipelining& pipelining = {});
+                            const BlockChoice& block = {}, const Pipelining& pipelining = {},
+                            const OutputChoice& output = {});
 
 /// The first row that holds an estimate, or nullptr when every word length failed.
 const SweepRow* FirstEstimated(const std::vector<SweepRow>& rows);

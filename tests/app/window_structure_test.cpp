@@ -277,5 +277,25 @@ TEST_F(WindowStructureTest, ThePipelineMenuPipelinesTheForm) {
   EXPECT_EQ(Results(), plain);
 }
 
+// The context menu cuts the output word: "Every bit" and "Truncate" checked at first; the top
+// 8 bits rounded half to even add the rounding's cells; "Every bit" goes back.
+TEST_F(WindowStructureTest, TheOutputMenuCutsTheOutputWord) {
+  Open();
+  const QStringList plain = Results();
+  auto* menu = window_->findChild<QMenu*>("OutputMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(window_->actions().contains(menu->menuAction()));
+  EXPECT_TRUE(window_->findChild<QAction*>("OutputBits_0")->isChecked());
+  EXPECT_TRUE(window_->findChild<QAction*>("Rounding_truncate")->isChecked());
+  window_->findChild<QAction*>("Rounding_convergent")->trigger();
+  EXPECT_EQ(Results(), plain);  // no bit dropped, nothing to round
+  window_->findChild<QAction*>("OutputBits_8")->trigger();
+  const QStringList cut = Results();
+  EXPECT_GT(cut[0].toInt(), plain[0].toInt()) << cut.join(' ').toStdString();
+  EXPECT_EQ(cut[3], plain[3]);
+  window_->findChild<QAction*>("OutputBits_0")->trigger();
+  EXPECT_EQ(Results(), plain);
+}
+
 }  // namespace
 }  // namespace ventaric

@@ -50,6 +50,52 @@ uint64_t OutputAt(const std::vector<int64_t>& taps, const std::vector<int64_t>& 
   return y;
 }
 
+// The bits of the full output word: the fewest that hold every output, two's complement when
+// one is negative.
+int FullWidth(const FilterParams& params, const std::vector<int64_t>& taps, int64_t constant) {
+  const int64_t lo = std::min(params.in_min, params.in_max);
+  const int64_t hi = std::max(params.in_min, params.in_max);
+  int64_t min = constant;
+  int64_t max = constant;
+  for (const int64_t c : taps) {
+    min += c * (c >= 0 ? lo : hi);
+    max += c * (c >= 0 ? hi : lo);
+  }
+  int w = 1;
+  if (min < 0) {
+    while (min < -(int64_t{1} << (w - 1)) || max >= (int64_t{1} << (w - 1))) ++w;
+  } else {
+    while (max >= (int64_t{1} << w)) ++w;
+  }
+  return w;
+}
+
+// The output y with its `drop` low bits dropped, rounded as asked.
+int64_t Rounded(int64_t y, int drop, Rounding rounding) {
+  if (drop == 0) return y;
+  const int64_t kept = y >> drop;
+  const int64_t rest = y - kept * (int64_t{1} << drop);
+  const int64_t half = int64_t{1} << (drop - 1);
+  switch (rounding) {
+    case Rounding::kTruncate:
+      return kept;
+    case Rounding::kRound:
+      return rest >= half ? kept + 1 : kept;
+    case Rounding::kConvergent:
+      return rest > half || (rest == half && kept % 2 != 0) ? kept + 1 : kept;
+  }
+  return kept;
+}
+
+// The output the filter shows: y cut to the parameters' output bits.
+uint64_t KeptOutput(const FilterParams& params, const std::vector<int64_t>& taps, uint64_t y) {
+  if (params.output_bits == 0) return y;
+  const auto constant = static_cast<int64_t>(static_cast<uint64_t>(params.add_term) +
+                                             static_cast<uint64_t>(DcTerm(params)));
+  const int drop = FullWidth(params, taps, constant) - params.output_bits;
+  return static_cast<uint64_t>(Rounded(static_cast<int64_t>(y), drop, params.rounding));
+}
+
 }  // namespace
 
 std::optional<int64_t> ClearedSample(const FilterParams& params) {
@@ -68,7 +114,8 @@ Stimulus AfterReset(const FilterParams& params, Stimulus s, int64_t cleared) {
   std::vector<int64_t> history(taps.size(), cleared);  // cycle 0's sample is the reset's
   history.insert(history.end(), s.x.begin() + 1, s.x.end());
   for (size_t j = 0; j < s.x.size(); ++j) {
-    s.expected[j] = OutputAt(taps, history, j + taps.size() - 1, constant);
+    s.expected[j] =
+        KeptOutput(params, taps, OutputAt(taps, history, j + taps.size() - 1, constant));
   }
   s.first_checked = 1;
   return s;
@@ -90,7 +137,8 @@ Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng) {
     const bool loaded = d == 1 || j >= d;
     const size_t k = d == 1 ? j : j - 1 - (j - d) % d;
     if (loaded && k >= fill && s.first_checked == s.x.size()) s.first_checked = j;
-    s.expected.push_back(loaded && k >= fill ? OutputAt(taps, s.x, k, constant) : 0);
+    s.expected.push_back(
+        loaded && k >= fill ? KeptOutput(params, taps, OutputAt(taps, s.x, k, constant)) : 0);
   }
   return s;
 }

@@ -24,6 +24,9 @@ std::vector<int64_t> TrimZeros(const std::vector<int64_t>& coefs);
 /// The sum of the coefficients times the DC gain, rounded to the nearest integer (ties to even).
 int64_t DcTerm(const FilterParams& params);
 
+/// The outputs are cut to the parameters' output bits: the top ones of the fewest bits that hold
+/// every output, rounded as asked.
+///
 /// Extreme sequences (all minimum, all maximum, alternating, impulses each way), then random
 /// samples, each long enough to fill the delay line; and the output in each cycle. Without
 /// decimation the output of cycle j is the sum of c_t x_(j-t); with decimation d, the cycles j

@@ -230,6 +230,40 @@ TEST(VerilogHeader, SaysWhichOutputsAreKeptInWords) {
   }
 }
 
+// The header says what y holds: the full sum, or its top bits and how they are rounded; the
+// port is that many bits.
+TEST(VerilogHeader, SaysHowTheOutputIsCut) {
+  const struct {
+    uint8_t bits;
+    Rounding rounding;
+    std::string text;
+    size_t port;
+  } rows[] = {
+      {0, Rounding::kRound, "y = sum of c x + additive term + DC term in full precision.\n", 10},
+      {10, Rounding::kRound, "y = sum of c x + additive term + DC term in full precision.\n", 10},
+      {7, Rounding::kTruncate,
+       "y = sum of c x + additive term + DC term with its 3 low bits dropped, truncated.\n", 7},
+      {6, Rounding::kRound,
+       "y = sum of c x + additive term + DC term with its 4 low bits dropped, rounded to the "
+       "nearest, a half up.\n",
+       6},
+      {6, Rounding::kConvergent,
+       "y = sum of c x + additive term + DC term with its 4 low bits dropped, rounded to the "
+       "nearest, a half to even.\n",
+       6},
+  };
+  for (const auto& row : rows) {
+    FilterParams params = Params(kDefaultCoefs, 0, 1, 0, 2, -0.5);
+    params.output_bits = row.bits;
+    params.rounding = row.rounding;
+    const EstimateTrace trace = TraceEstimate(params, FilterForm::kTransposed);
+    const Netlist netlist = BuildNetlist(trace);
+    const std::string header = VerilogHeader(netlist, trace, {});
+    EXPECT_NE(header.find(row.text), std::string::npos) << header;
+    EXPECT_EQ(netlist.output.size(), row.port) << header;
+  }
+}
+
 TEST(VerilogFilter, NamesEveryCellAfterItsAdderAndColumn) {
   const Netlist netlist = BuildNetlist(TraceEstimate(Params(kDefaultCoefs, 0, 1, 0, 2, -0.5)));
   std::ostringstream module;

@@ -17,9 +17,11 @@
 #include "block/block_values.h"
 #include "estimate/coef_symmetry.h"
 #include "estimate/form_table.h"
+#include "estimate/estimate_trace.h"
 #include "filter_reference.h"
 #include "hdl_batch.h"
 #include "liberty/liberty_file.h"
+#include "model/estimate_error.h"
 #include "tests/fixtures/filter_params.h"
 #include "tests/fixtures/hand_graph.h"
 #include "tests/fixtures/literature_filters.h"
@@ -253,6 +255,53 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
   }
 }
 
+// Cut to fewer output bits, each rounding in every form, decimated and pipelined too, every
+// output is the reference's rounded output; the forms counted as built build what they count,
+// the rounding constant's cells and the tie's gates included.
+TEST(NetlistSimulation, RoundedOutputsMatchTheReferenceInEveryForm) {
+  const auto literature = testing::LiteratureFilters();
+  struct Filter {
+    const char* name;
+    FilterParams params;
+    uint8_t bits;
+  };
+  const std::vector<Filter> filters = {
+      {"default, 8-bit signed", Params(kDefault, -128, 127), 9},
+      {"default, one bit dropped", Params(kDefault, -128, 127), 17},
+      {"unsigned, decimation 2", Params(kDefault, 0, 255, 0, 2), 6},
+      {"odd, decimation 3", Params({5, -9, 21, -9, 5}, -8, 7, 0, 3), 4},
+      {"even, decimation 4", Params({3, 11, 11, 3}, 0, 255, 7, 4), 5},
+      {"literature filter, signed", Params(literature[20], -2048, 2047), 12},
+      {"literature filter, unsigned, decimation 8", Params(literature[3], 0, 4095, 5, 8), 10},
+  };
+  for (const FilterForm form :
+       {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}) {
+    std::vector<HdlCase> cases;
+    for (const Rounding rounding : {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent}) {
+      for (const Filter& f : filters) {
+        if (form == FilterForm::kFolded &&
+            CheckSymmetry(TrimZeros(f.params.coefs)).symmetry == Symmetry::kNone) {
+          continue;
+        }
+        for (const int32_t levels : {0, 2}) {
+          HdlCase c{f.name, f.params};
+          c.name += ", rounding " + std::to_string(static_cast<int>(rounding)) + ", every " +
+                    std::to_string(levels) + " levels";
+          c.params.output_bits = f.bits;
+          c.params.rounding = rounding;
+          c.form = form;
+          c.pipelining = EveryLevels(levels);
+          cases.push_back(std::move(c));
+        }
+      }
+    }
+    const int differ = ExpectBatchPasses(cases, 11);
+    if (form != FilterForm::kDirect) {
+      EXPECT_EQ(differ, 0);
+    }
+  }
+}
+
 // The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
 // models: the cells' pins are wired as the library names them, and a register's enable and
 // reset reach the library flip-flop's D.
@@ -323,6 +372,28 @@ TEST(NetlistSimulation, RandomFiltersComputeTheFilter) {
     ExpectBatchPasses(batch, static_cast<unsigned>(first + 3));
     EXPECT_EQ(ExpectBatchPasses(Transposed(batch), static_cast<unsigned>(first + 7)), 0);
   }
+}
+
+// Random filters cut to a random number of output bits (those the estimate refuses left out),
+// rounded each way in turn: every form computes the reference's rounded output, and the forms
+// counted as built build what they count.
+TEST(NetlistSimulation, RandomRoundedOutputsComputeTheFilter) {
+  std::mt19937_64 rng(20270104);
+  const Rounding roundings[] = {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent};
+  std::vector<HdlCase> cases;
+  while (cases.size() < 60) {
+    FilterParams params = RandomFilter(rng);
+    params.output_bits = static_cast<uint8_t>(std::uniform_int_distribution<int>(1, 24)(rng));
+    params.rounding = roundings[cases.size() % 3];
+    try {
+      TraceEstimate(params);
+    } catch (const OutputBitsOutOfRange&) {
+      continue;
+    }
+    cases.push_back({"random rounded filter " + std::to_string(cases.size()), params});
+  }
+  ExpectBatchPasses(cases, 13);
+  EXPECT_EQ(ExpectBatchPasses(Transposed(cases), 17), 0);
 }
 
 // Every method's block is built with the cells the estimate counts and computes the filter: one

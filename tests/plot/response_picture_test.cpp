@@ -83,6 +83,33 @@ TEST(ResponsePictureTest, TheLegendNamesWhatIsDrawn) {
   EXPECT_FALSE(curves[1].stroke.dash.empty());
 }
 
+// The rounding noise floor is a dotted line across the area at its level, named in the legend;
+// the dB axis reaches down to a floor below the curves.
+TEST(ResponsePictureTest, DrawsTheNoiseFloorDottedAcross) {
+  ResponseChart chart = Chart();
+  const auto dotted = [](const Picture& picture) {
+    std::vector<LineCommand> lines;
+    for (const LineCommand& line : All<LineCommand>(picture)) {
+      if (line.stroke.dash == std::vector<double>{2, 3}) lines.push_back(line);
+    }
+    return lines;
+  };
+  EXPECT_TRUE(dotted(ResponsePicture(chart, kResponseWidth, kResponseHeight)).empty());
+  EXPECT_FALSE(
+      Has(Texts(ResponsePicture(chart, kResponseWidth, kResponseHeight)), "rounding noise"));
+  chart.noise_floor_db = -130;
+  const ResponseFrame frame = ResponseFrameOf(chart, kResponseWidth, kResponseHeight);
+  EXPECT_LE(frame.db.low, -130);
+  const Picture picture = ResponsePicture(chart, kResponseWidth, kResponseHeight);
+  EXPECT_TRUE(Has(Texts(picture), "rounding noise"));
+  const std::vector<LineCommand> lines = dotted(picture);
+  ASSERT_EQ(lines.size(), 2U);  // the floor, and its sample in the legend
+  EXPECT_DOUBLE_EQ(lines[0].from.y, frame.Y(-130));
+  EXPECT_DOUBLE_EQ(lines[0].to.y, frame.Y(-130));
+  EXPECT_DOUBLE_EQ(lines[0].from.x, frame.area.left);
+  EXPECT_DOUBLE_EQ(lines[0].to.x, frame.area.right);
+}
+
 TEST(ResponsePictureTest, TextThatIsNoUtf8IsReplacedNotDropped) {
   const Picture picture = MessagePicture(
       "a\xff"

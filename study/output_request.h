@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/expected.h"
+#include "model/filter_params.h"
+#include "model/output_rounding.h"
+
+namespace ventaric {
+
+/// The output word options as a request gives them, each absent when not given.
+struct OutputTexts {
+  std::optional<std::string> bits;      ///< output bits kept
+  std::optional<std::string> rounding;  ///< truncate, round or convergent
+};
+
+/// What the output word options ask for: every bit (0) or the top `bits`, rounded.
+struct OutputChoice {
+  uint8_t bits = 0;
+  Rounding rounding = Rounding::kTruncate;
+
+  /// Writes the choice into the parameters an estimate reads.
+  void ApplyTo(FilterParams& params) const {
+    params.output_bits = bits;
+    params.rounding = rounding;
+  }
+};
+
+/// The rounding's name as the options take it: truncate, round, convergent.
+const char* RoundingName(Rounding rounding);
+
+/// Reads the texts into a choice (every bit, by default). A fault is placed at the option
+/// without its dashes: bits that are not a whole number from 1 to 62 ("output-bits"), a rounding
+/// that is not truncate, round or convergent, or is given without output bits ("rounding").
+Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts);
+
+}  // namespace ventaric
