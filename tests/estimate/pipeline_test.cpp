@@ -85,11 +85,14 @@ TEST(Pipeline, EveryDepthKeepsTheFilterAndBoundsTheStages) {
       for (int32_t levels = 1; levels <= AdderLevels(plain.graph) + 1; ++levels) {
         SCOPED_TRACE(std::string(c.name) + ", " + entry.name + ", every " + std::to_string(levels) +
                      " levels");
-        const EstimateTrace piped = TraceEstimate(c.params, entry.form, {}, {levels});
+        const EstimateTrace piped =
+            TraceEstimate(c.params, entry.form, {}, Pipelining{levels, {}, {}});
         EXPECT_EQ(VerifyAdderGraph(piped.graph), "");
         ExpectOutputIsTheFilterDelayed(piped);
         // A block of two-term adders is split exactly at its levels.
-        if (entry.has_block) EXPECT_LE(DeepestStage(piped.graph), levels);
+        if (entry.has_block) {
+          EXPECT_LE(DeepestStage(piped.graph), levels);
+        }
         const int32_t stages = piped.graph.output().stage;
         const int32_t delay = piped.graph.output().rate == NodeRate::kOutput
                                   ? static_cast<int32_t>(c.params.decim)
@@ -110,12 +113,15 @@ TEST(Pipeline, TheTransposedFormRegistersTheBlockAndKeepsItsChain) {
   const int32_t block_depth = AdderLevels(plain.graph);
   ASSERT_GE(block_depth, 2);
   for (int32_t levels = 1; levels <= block_depth; ++levels) {
-    const EstimateTrace piped = TraceEstimate(params, FilterForm::kTransposed, {}, {levels});
+    const EstimateTrace piped =
+        TraceEstimate(params, FilterForm::kTransposed, {}, Pipelining{levels, {}, {}});
     EXPECT_EQ(piped.graph.latency, (block_depth + levels - 1) / levels) << levels;
     int32_t partial_sums = 0;
     for (const GraphNode& node : piped.graph.nodes) {
       partial_sums += node.role == NodeRole::kPartialSum ? 1 : 0;
-      if (node.role == NodeRole::kStructural) EXPECT_EQ(node.stage, piped.graph.output().stage);
+      if (node.role == NodeRole::kStructural) {
+        EXPECT_EQ(node.stage, piped.graph.output().stage);
+      }
     }
     EXPECT_EQ(partial_sums, piped.graph.tap_cnt() - 1);
   }
@@ -125,7 +131,7 @@ TEST(Pipeline, TheTransposedFormRegistersTheBlockAndKeepsItsChain) {
 // registers hold sums, apart from the oldest samples.
 TEST(Pipeline, TheDirectFormTakesDelayedSamplesFromItsDelayLine) {
   const FilterParams params = Params(kDefault, -128, 127);
-  const EstimateTrace piped = TraceEstimate(params, FilterForm::kDirect, {}, {1});
+  const EstimateTrace piped = TraceEstimate(params, FilterForm::kDirect, {}, Pipelining{1, {}, {}});
   ASSERT_GT(piped.graph.latency, 0);
   int32_t sample_words = 0;
   for (const GraphNode& node : piped.graph.nodes) {
@@ -157,7 +163,7 @@ TEST(Pipeline, AClockIsMetWithTheFewestRegisters) {
     const EstimateTrace plain = TraceEstimate(params, entry.form);
     double previous = CriticalPathOf(plain, unit).PeriodS();
     for (int32_t levels = AdderLevels(plain.graph); levels >= 1; --levels) {
-      const EstimateTrace piped = TraceEstimate(params, entry.form, {}, {levels});
+      const EstimateTrace piped = TraceEstimate(params, entry.form, {}, Pipelining{levels, {}, {}});
       const double period = CriticalPathOf(piped, unit).PeriodS();
       EXPECT_LE(period, previous) << levels;
       previous = period;
@@ -165,7 +171,7 @@ TEST(Pipeline, AClockIsMetWithTheFewestRegisters) {
     const double fastest = previous;
     const EstimateTrace met = TraceEstimate(params, entry.form, {}, {0, 1.0 / fastest, unit});
     EXPECT_LE(CriticalPathOf(met, unit).PeriodS(), fastest);
-    const EstimateTrace finest = TraceEstimate(params, entry.form, {}, {1});
+    const EstimateTrace finest = TraceEstimate(params, entry.form, {}, Pipelining{1, {}, {}});
     EXPECT_LE(met.counts.tallies.area_cnt[kFf], finest.counts.tallies.area_cnt[kFf]);
     const EstimateTrace slow = TraceEstimate(params, entry.form, {}, {0, 1.0 / (1e3 * kNs), unit});
     EXPECT_EQ(slow.graph.latency, 0) << "a clock the filter meets as it is needs no register";

@@ -202,8 +202,12 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
     }
     const int differ = ExpectBatchPasses(cases, 7);
     // The forms counted as built differ only by the registered outputs.
-    if (form == FilterForm::kTransposed) EXPECT_EQ(differ, 3);
-    if (form == FilterForm::kFolded) EXPECT_EQ(differ, 0);
+    if (form == FilterForm::kTransposed) {
+      EXPECT_EQ(differ, 3);
+    }
+    if (form == FilterForm::kFolded) {
+      EXPECT_EQ(differ, 0);
+    }
   }
 }
 
