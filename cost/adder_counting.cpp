@@ -65,7 +65,7 @@ std::pair<std::vector<int32_t>, std::vector<BitColumn::Bit>> SampleBits(const Ad
     first[at] = static_cast<int32_t>(bits.size());
     const int32_t numbered = loads.New(in_width);
     for (uint8_t i = 0; i < in_width; ++i) {
-      BitColumn::Bit bit{0, 0.0, 0.0, numbered + i};
+      BitColumn::Bit bit{0, numbered + i, 0.0, 0.0};
       const bool inverted =
           node.kind == NodeKind::kInput && graph.input_inverter && i + 1 == in_width;
       const double drive = node.kind == NodeKind::kRegister ? timing.ff_drive_s_per_f

@@ -19,9 +19,9 @@ class BitColumn {
   /// its number in the WordLoads when it is a word's bit (-1 for a cell's output inside a sum).
   struct Bit {
     uint32_t depth = 0;
+    int32_t word_bit = -1;
     double arrival_s = 0.0;
     double drive_s_per_f = 0.0;
-    int32_t word_bit = -1;
   };
 
   void TrackDepth(bool track) { track_ = track; }

@@ -79,7 +79,7 @@ class CellCounting {
                               const std::array<Bit, 3>& in, int n) {
     CountCells(kind, 1);
     const uint32_t depth = in[static_cast<size_t>(n - 1)].depth + 1;
-    if (timing_ == nullptr) return {{depth, 0.0}, {depth, 0.0}};
+    if (timing_ == nullptr) return {{.depth = depth}, {.depth = depth}};
     const auto k = static_cast<size_t>(kind);
     std::array<double, 2> arrival{};
     for (size_t pin = 0; pin < static_cast<size_t>(n); ++pin) {
@@ -89,17 +89,17 @@ class CellCounting {
         arrival[out] = std::max(arrival[out], at_pin_s + Delay(kind, pin, out));
       }
     }
-    return {{depth, arrival[0], timing_->drive_s_per_f[k][0]},
-            {depth, arrival[1], timing_->drive_s_per_f[k][1]}};
+    return {{depth, -1, arrival[0], timing_->drive_s_per_f[k][0]},
+            {depth, -1, arrival[1], timing_->drive_s_per_f[k][1]}};
   }
 
   // A cell's output stays at the base load at the inverter, not its lighter pin: the bit it
   // inverts for a constant one also goes on into the next column.
   Bit AddInverter(uint8_t /*col*/, Bit b) {
     CountCells(kInv, 1);
-    if (timing_ == nullptr) return {b.depth + 1, 0.0};
+    if (timing_ == nullptr) return {.depth = b.depth + 1};
     if (loads_ != nullptr) loads_->Read(b.word_bit, timing_->pin_load_f[kInv][0]);
-    return {b.depth + 1, b.arrival_s + Delay(kInv, 0, 0), timing_->drive_s_per_f[kInv][0]};
+    return {b.depth + 1, -1, b.arrival_s + Delay(kInv, 0, 0), timing_->drive_s_per_f[kInv][0]};
   }
 
   void CountCells(CellKind kind, int32_t n) {
@@ -162,7 +162,7 @@ class CellCounting {
       const bool made = e != nullptr && i < e->col_depth.size();
       if (made) {
         const int32_t word_bit = i < e->col_word_bit.size() ? e->col_word_bit[i] : -1;
-        cols[s + i].Add({e->col_depth[i], e->col_arrival_s[i], e->col_drive_s_per_f[i], word_bit});
+        cols[s + i].Add({e->col_depth[i], word_bit, e->col_arrival_s[i], e->col_drive_s_per_f[i]});
       } else {
         cols[s + i].Add(sample == nullptr ? Bit{} : sample[i]);
       }
