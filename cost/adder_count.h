@@ -20,6 +20,8 @@ struct AdderCount {
   CellCounts cells{};      ///< INV, HA, FA of this adder (FF always 0)
   std::vector<uint32_t> col_depth;    ///< per output column, cells between registers and its bit
   std::vector<double> col_arrival_s;  ///< per output column, when its bit arrives (with timing)
+  std::vector<double> col_drive_s_per_f;  ///< per output column, its bit's drive (with timing)
+  std::vector<int32_t> col_word_bit;      ///< per output column, its bit's WordLoads number
 
   /// Bits of the output word that are not always 0: the flip-flops of a register holding it.
   uint32_t WordBits() const {

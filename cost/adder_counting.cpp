@@ -27,8 +27,9 @@ namespace {
 }
 
 // A register's word: its source's (the sum at position `sum`), every input sample `delay`
-// older; its bits start new paths.
-AdderCount Delayed(const AdderCount& source, int32_t sum, int32_t delay, bool track_depth) {
+// older; its bits start new paths, driven by flip-flops with `drive_s_per_f`.
+AdderCount Delayed(const AdderCount& source, int32_t sum, int32_t delay, bool track_depth,
+                   double drive_s_per_f) {
   AdderCount delayed;
   delayed.mults = DelayedMults(source.mults, sum, delay);
   delayed.bias = source.bias;
@@ -37,75 +38,118 @@ AdderCount Delayed(const AdderCount& source, int32_t sum, int32_t delay, bool tr
   if (track_depth) {
     delayed.col_depth.assign(source.width, 0);
     delayed.col_arrival_s.assign(source.width, 0.0);
+    delayed.col_drive_s_per_f.assign(source.width, drive_s_per_f);
   }
   return delayed;
 }
 
-// By node, how many inputs its word's bits drive: one per term that reads it and per register
-// that delays it.
-std::vector<uint32_t> Fanouts(const AdderGraph& graph) {
-  std::vector<uint32_t> fanouts(graph.nodes.size(), 0);
-  for (const GraphNode& node : graph.nodes) {
-    for (const GraphTerm& term : node.terms) ++fanouts[static_cast<size_t>(term.source)];
-    if (node.kind == NodeKind::kRegister) ++fanouts[static_cast<size_t>(node.source)];
+// Whether the node holds an input sample's word: the input, or a register of its delay line.
+bool HoldsSample(const GraphNode& node) {
+  return node.sum < 0 && (node.kind == NodeKind::kInput || node.kind == NodeKind::kRegister);
+}
+
+// The bits of the sample words, numbered in `loads`: by node, the first of its bits (-1 for a
+// node that holds none), and the bits. Once the loads are known, each arrives late by all its
+// readers: a register's through its flip-flop; the input port is taken as driven by an ideal
+// source that any load leaves on time (it stands for the flip-flops of the circuit before),
+// but the inverter of a signed input's sign bit drives all the readers of that bit.
+std::pair<std::vector<int32_t>, std::vector<BitColumn::Bit>> SampleBits(const AdderGraph& graph,
+                                                                        uint8_t in_width,
+                                                                        const CellTiming& timing,
+                                                                        WordLoads& loads) {
+  std::vector<int32_t> first(graph.nodes.size(), -1);
+  std::vector<BitColumn::Bit> bits;
+  for (size_t at = 0; at < graph.nodes.size(); ++at) {
+    const GraphNode& node = graph.nodes[at];
+    if (!HoldsSample(node)) continue;
+    first[at] = static_cast<int32_t>(bits.size());
+    const int32_t numbered = loads.New(in_width);
+    for (uint8_t i = 0; i < in_width; ++i) {
+      BitColumn::Bit bit{0, numbered + i, 0.0, 0.0};
+      const bool inverted =
+          node.kind == NodeKind::kInput && graph.input_inverter && i + 1 == in_width;
+      const double drive = node.kind == NodeKind::kRegister ? timing.ff_drive_s_per_f
+                           : inverted                       ? timing.drive_s_per_f[kInv][0]
+                                                            : 0.0;
+      if (inverted) bit.arrival_s = timing.delay_s[kInv][0][0];
+      if (loads.Known()) bit.arrival_s += drive * (loads.LoadF(bit.word_bit) - timing.base_load_f);
+      bits.push_back(bit);
+    }
   }
-  return fanouts;
+  return {std::move(first), std::move(bits)};
 }
 
-// By node, the extra delay of its bits for the load of their readers: a register's through its
-// flip-flop, an adder's through its last cells. The input port is taken as driven by an ideal
-// source that any load leaves on time (it stands for the flip-flops of the circuit before).
-std::vector<double> LoadDelays(const AdderGraph& graph, const CellTiming& timing) {
-  const std::vector<uint32_t> fanouts = Fanouts(graph);
-  std::vector<double> delays(graph.nodes.size(), 0.0);
-  for (size_t i = 0; i < graph.nodes.size(); ++i) {
-    const NodeKind kind = graph.nodes[i].kind;
-    if (kind == NodeKind::kRegister)
-      delays[i] = timing.LoadDelayS(timing.ff_drive_s_per_f, fanouts[i]);
-    if (kind == NodeKind::kAdder) delays[i] = timing.LoadDelayS(timing.drive_s_per_f, fanouts[i]);
+// A register reads the word of its source: every bit puts a flip-flop's data input on it.
+void ReadByRegister(const GraphNode& source, size_t source_at, const std::vector<int32_t>& first,
+                    const AdderCounts& counts, uint8_t in_width, const CellTiming& timing,
+                    WordLoads& loads) {
+  if (HoldsSample(source)) {
+    const int32_t from = first[source_at];
+    for (uint8_t i = 0; i < in_width; ++i) loads.Read(from + i, timing.ff_load_f);
+    return;
   }
-  return delays;
+  for (const int32_t bit : counts.Of(source).col_word_bit) loads.Read(bit, timing.ff_load_f);
 }
 
-// Every bit of a word arrives `delay_s` later.
-void Delay(AdderCount& count, double delay_s) {
-  for (double& arrival : count.col_arrival_s) arrival += delay_s;
+// A register's new word bits, each late by all its readers once the loads are known.
+void NumberRegisterBits(AdderCount& target, const CellTiming& timing, WordLoads& loads) {
+  target.col_word_bit.resize(target.col_arrival_s.size());
+  for (size_t col = 0; col < target.col_word_bit.size(); ++col) {
+    target.col_word_bit[col] = loads.New(1);
+    CellCounting::LoadBit(target, col, timing, loads);
+  }
 }
 
-}  // namespace
-
-AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
-                        const CountingOptions& options) {
+// One counting; with timing, `loads` records the readers of every word's bit or, known,
+// delays each bit by them.
+AdderCounts Count(const AdderGraph& graph, const InputWord& word, const CountingOptions& options,
+                  WordLoads* loads) {
   AdderCounts counts;
   TallyCounter tallies(counts.tallies);
   CountRegisterCells(graph, tallies);
   counts.sums.resize(static_cast<size_t>(graph.sum_cnt));
-  CellCounting sink(tallies, word.in_width, options.track_depth,
-                    options.track_depth ? options.timing : nullptr);
+  const CellTiming* timing = loads != nullptr ? options.timing : nullptr;
+  CellCounting sink(tallies, word.in_width, options.track_depth, timing);
   ColumnReducer reducer(word, graph.sample_cnt, options.rules, sink);
   const std::vector<TermSource> sources = TermSources(graph);
-  std::vector<double> load_delays;
-  if (options.track_depth && options.timing != nullptr) {
-    load_delays = LoadDelays(graph, *options.timing);
-    sink.SetLoadDelays(load_delays);
+  std::vector<int32_t> sample_first;
+  if (timing != nullptr) {
+    sink.SetWordLoads(*loads);
+    auto [first, bits] = SampleBits(graph, word.in_width, *timing, *loads);
+    sample_first = first;
+    sink.SetSampleBits(std::move(first), std::move(bits));
   }
   for (size_t at = 0; at < graph.nodes.size(); ++at) {
     const GraphNode& node = graph.nodes[at];
-    if (node.sum < 0) continue;
+    if (node.sum < 0) {
+      if (timing != nullptr && node.kind == NodeKind::kRegister) {
+        const auto from = static_cast<size_t>(node.source);
+        ReadByRegister(graph.nodes[from], from, sample_first, counts, word.in_width, *timing,
+                       *loads);
+      }
+      continue;
+    }
     AdderCount& target = counts.sums[static_cast<size_t>(node.sum)];
     sink.SetRuns(RunsPerOutput(graph, node));
-    const double load_delay = load_delays.empty() ? 0.0 : load_delays[at];
     if (node.kind == NodeKind::kAdder) {
       reducer.ReduceSum(node.terms, sources, counts.sums, target);
-      Delay(target, load_delay);
     } else if (node.kind == NodeKind::kOutput) {
       counts.out_offset =
           reducer.ReduceOutput(node.terms, sources, counts.sums, word.out_offset, target);
+      // A flip-flop behind the output takes every bit.
+      if (timing != nullptr) {
+        for (const int32_t bit : target.col_word_bit) loads->Read(bit, timing->ff_load_f);
+      }
     } else {
-      const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
-      target =
-          Delayed(counts.Of(source), source.sum, RegisterDelay(graph, node), options.track_depth);
-      Delay(target, load_delay);
+      const auto from = static_cast<size_t>(node.source);
+      const GraphNode& source = graph.nodes[from];
+      const double drive = timing != nullptr ? timing->ff_drive_s_per_f : 0.0;
+      if (timing != nullptr) {
+        ReadByRegister(source, from, sample_first, counts, word.in_width, *timing, *loads);
+      }
+      target = Delayed(counts.Of(source), source.sum, RegisterDelay(graph, node),
+                       options.track_depth, drive);
+      if (timing != nullptr) NumberRegisterBits(target, *timing, *loads);
       AddFlipFlops(tallies, target.WordBits() * node.words, RunsPerOutput(graph, node));
     }
   }
@@ -113,6 +157,19 @@ AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
   counts.wrapped = sink.wrapped();
   counts.tallies_wrapped = tallies.wrapped();
   return counts;
+}
+
+}  // namespace
+
+AdderCounts CountAdders(const AdderGraph& graph, const InputWord& word,
+                        const CountingOptions& options) {
+  if (!options.track_depth || options.timing == nullptr)
+    return Count(graph, word, options, nullptr);
+  // The first counting finds who reads each word's bit, the second times the bits with it.
+  WordLoads loads;
+  Count(graph, word, options, &loads);
+  loads.Replay();
+  return Count(graph, word, options, &loads);
 }
 
 }  // namespace ventaric

@@ -1,6 +1,7 @@
 #include "liberty/cell_delays.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,8 @@ namespace {
 
 constexpr std::string_view kLoad = "total_output_net_capacitance";
 constexpr std::string_view kClockSlew = "related_pin_transition";
-// The fan-out over which an output's delay per farad is taken as a secant.
+// The pins over which an output's delay per farad is taken as a secant when all the adders'
+// pins weigh the same.
 constexpr double kSecantPins = 4.0;
 // Rounds of output slew fed back as input slew: the transition tables barely depend on the
 // input slew, so the chain's slew settles after a few.
@@ -77,13 +79,27 @@ double ArcSlew(const std::vector<const PinTiming*>& groups, Operating at) {
   return slew;
 }
 
-/// An arc's delay per farad of load: the secant from `at` over kSecantPins more pins.
-double DrivePerFarad(const std::vector<const PinTiming*>& groups, Operating at, double pin_f) {
-  const double more_f = kSecantPins * pin_f;
-  if (more_f <= 0.0) return 0.0;
-  const double base = ArcDelay(groups, at).value_or(0.0);
-  const double loaded = ArcDelay(groups, {at.load_f + more_f, at.slew_s}).value_or(0.0);
-  return std::max(0.0, (loaded - base) / more_f);
+/// The loads between which an output's delay per farad is taken as a secant: the lightest and
+/// the heaviest input pin of an adder.
+struct LoadSpan {
+  double from_f = 0.0;
+  double to_f = 0.0;
+};
+
+/// An arc's delay per farad of load at the input slew `slew_s`: the secant over `span`.
+double DrivePerFarad(const std::vector<const PinTiming*>& groups, LoadSpan span, double slew_s) {
+  if (span.to_f <= span.from_f) return 0.0;
+  const double light = ArcDelay(groups, {span.from_f, slew_s}).value_or(0.0);
+  const double heavy = ArcDelay(groups, {span.to_f, slew_s}).value_or(0.0);
+  return std::max(0.0, (heavy - light) / (span.to_f - span.from_f));
+}
+
+/// An arc's output slew per farad of load at the input slew `slew_s`: the secant over `span`.
+double SlewPerFarad(const std::vector<const PinTiming*>& groups, LoadSpan span, double slew_s) {
+  if (span.to_f <= span.from_f) return 0.0;
+  const double light = ArcSlew(groups, {span.from_f, slew_s});
+  const double heavy = ArcSlew(groups, {span.to_f, slew_s});
+  return std::max(0.0, (heavy - light) / (span.to_f - span.from_f));
 }
 
 /// The input capacitance of a cell's input `pin`, 0 when the library gives none.
@@ -109,51 +125,99 @@ Arcs CombinationalArcs(const std::array<ChosenCell, 4>& chosen) {
   return arcs;
 }
 
-/// The loads the delays assume. An output in a reduction drives one input of the next cell;
-/// the reducer hands the latest bit to a cell's last pin, so a path's load there is the larger
-/// of the adders' last pins. An output that fans out is taken to drive the largest input pin.
-void FillLoads(const std::array<ChosenCell, 4>& chosen, CellTiming& timing) {
-  for (const CellKind kind : {kInv, kHa, kFa}) {
-    const ChosenCell& c = chosen[static_cast<size_t>(kind)];
-    for (size_t pin = 0; pin < c.ports.inputs.size(); ++pin) {
-      timing.pin_load_f = std::max(timing.pin_load_f, PinLoad(c, pin));
-    }
-    if (kind != kInv) {
-      timing.base_load_f = std::max(timing.base_load_f, PinLoad(c, c.ports.inputs.size() - 1));
-    }
-  }
-}
-
-/// The slew along a chain of cells: each input's slew is the output slew of the cell before,
-/// the slowest arc's, fed back from an ideal 0 until it settles.
-double ChainSlew(const Arcs& arcs, double load_f) {
-  double slew = 0.0;
-  for (int round = 0; round < kSlewRounds; ++round) {
-    double next = 0.0;
-    for (const auto& by_input : arcs) {
-      for (const auto& by_output : by_input) {
-        for (const auto& groups : by_output) next = std::max(next, ArcSlew(groups, {load_f, slew}));
-      }
-    }
-    slew = next;
-  }
-  return slew;
-}
-
-/// The delays of an adder or inverter from every input to its sum (or output) and carry at
-/// `at`, and the steepest growth of any of them with the load.
-bool FillCombinational(const Arcs& arcs, const std::array<ChosenCell, 4>& chosen, Operating at,
-                       CellTiming& timing) {
+/// Every input pin's load; the delays' base load, the lightest input of an adder; and the span
+/// of the adders' pins (when all weigh the same, over kSecantPins of the heaviest pin).
+LoadSpan FillLoads(const std::array<ChosenCell, 4>& chosen, CellTiming& timing) {
+  LoadSpan span{std::numeric_limits<double>::max(), 0.0};
+  double heaviest_f = 0.0;
   for (const CellKind kind : {kInv, kHa, kFa}) {
     const auto k = static_cast<size_t>(kind);
     const ChosenCell& c = chosen[k];
+    for (size_t pin = 0; pin < c.ports.inputs.size(); ++pin) {
+      const double load_f = PinLoad(c, pin);
+      timing.pin_load_f[k][pin] = load_f;
+      heaviest_f = std::max(heaviest_f, load_f);
+      if (kind == kInv) continue;
+      span.from_f = std::min(span.from_f, load_f);
+      span.to_f = std::max(span.to_f, load_f);
+    }
+  }
+  if (span.to_f <= span.from_f) span.to_f = span.from_f + kSecantPins * heaviest_f;
+  timing.base_load_f = span.from_f;
+  return span;
+}
+
+/// By kind, the slew of a chain of its cells: each input's slew is the output slew of the cell
+/// before, the slowest arc's at the load of the kind's own last pin (where a reduction hands the
+/// latest bit on), fed back from an ideal 0 until it settles. An inverter's output is taken to
+/// drive the heaviest last pin of an adder.
+std::array<double, 3> ChainSlews(const Arcs& arcs, const std::array<ChosenCell, 4>& chosen) {
+  std::array<double, 3> load_f{};
+  for (const CellKind kind : {kHa, kFa}) {
+    const ChosenCell& c = chosen[static_cast<size_t>(kind)];
+    load_f[kind] = PinLoad(c, c.ports.inputs.size() - 1);
+  }
+  load_f[kInv] = std::max(load_f[kHa], load_f[kFa]);
+  std::array<double, 3> slews{};
+  for (size_t k = 0; k < slews.size(); ++k) {
+    for (int round = 0; round < kSlewRounds; ++round) {
+      double next = 0.0;
+      for (const auto& by_output : arcs[k]) {
+        for (const auto& groups : by_output) {
+          next = std::max(next, ArcSlew(groups, {load_f[k], slews[k]}));
+        }
+      }
+      slews[k] = next;
+    }
+  }
+  return slews;
+}
+
+/// How much later a cell is per second of input slew beyond its chain's own (an input that a
+/// heavy load makes slow): the steepest secant over the arcs, from each kind's chain slew to
+/// the slew of an output that drives kSecantPins of the heaviest pins.
+double SlewSensitivity(const Arcs& arcs, const std::array<double, 3>& slews, LoadSpan span) {
+  const double heavy_f = kSecantPins * span.to_f;
+  double heavy_slew_s = 0.0;
+  for (size_t k = 0; k < arcs.size(); ++k) {
+    for (const auto& by_output : arcs[k]) {
+      for (const auto& groups : by_output) {
+        heavy_slew_s = std::max(heavy_slew_s, ArcSlew(groups, {heavy_f, slews[k]}));
+      }
+    }
+  }
+  double steepest = 0.0;
+  for (size_t k = 0; k < arcs.size(); ++k) {
+    if (heavy_slew_s <= slews[k]) continue;
+    for (const auto& by_output : arcs[k]) {
+      for (const auto& groups : by_output) {
+        const double base = ArcDelay(groups, {span.from_f, slews[k]}).value_or(0.0);
+        const double slow = ArcDelay(groups, {span.from_f, heavy_slew_s}).value_or(0.0);
+        steepest = std::max(steepest, (slow - base) / (heavy_slew_s - slews[k]));
+      }
+    }
+  }
+  return steepest;
+}
+
+/// The delays of an adder or inverter from every input to its sum (or output) and carry at
+/// the base load and the slew of a chain of its kind, and each output's steepest growth with the
+/// load: its own and that of its readers, slower by `slew_delay` per second of its slower
+/// transition.
+bool FillCombinational(const Arcs& arcs, const std::array<ChosenCell, 4>& chosen, LoadSpan span,
+                       const std::array<double, 3>& slews, double slew_delay, CellTiming& timing) {
+  for (const CellKind kind : {kInv, kHa, kFa}) {
+    const auto k = static_cast<size_t>(kind);
+    const ChosenCell& c = chosen[k];
+    const double slew_s = slews[k];
     for (size_t in = 0; in < c.ports.inputs.size(); ++in) {
       for (size_t out = 0; out < c.ports.outputs.size(); ++out) {
-        const std::optional<double> delay = ArcDelay(arcs[k][in][out], at);
+        const std::optional<double> delay = ArcDelay(arcs[k][in][out], {span.from_f, slew_s});
         if (!delay) return false;
         timing.delay_s[k][in][out] = *delay;
-        timing.drive_s_per_f =
-            std::max(timing.drive_s_per_f, DrivePerFarad(arcs[k][in][out], at, timing.pin_load_f));
+        const double drive = DrivePerFarad(arcs[k][in][out], span, slew_s) +
+                             slew_delay * SlewPerFarad(arcs[k][in][out], span, slew_s);
+        timing.drive_s_per_f[k][out] = std::max(timing.drive_s_per_f[k][out], drive);
       }
     }
   }
@@ -164,22 +228,25 @@ bool FillCombinational(const Arcs& arcs, const std::array<ChosenCell, 4>& chosen
 
 std::optional<CellTiming> CellTimingOf(const std::array<ChosenCell, 4>& chosen) {
   CellTiming timing;
-  FillLoads(chosen, timing);
+  const LoadSpan span = FillLoads(chosen, timing);
   const Arcs arcs = CombinationalArcs(chosen);
-  const Operating chain{timing.base_load_f, ChainSlew(arcs, timing.base_load_f)};
-  if (!FillCombinational(arcs, chosen, chain, timing)) return std::nullopt;
-  // The clock is ideal (slew 0); the setup is read at the chain's data slew.
+  const std::array<double, 3> slews = ChainSlews(arcs, chosen);
+  const double slew_delay = SlewSensitivity(arcs, slews, span);
+  if (!FillCombinational(arcs, chosen, span, slews, slew_delay, timing)) return std::nullopt;
+  // The clock is ideal (slew 0); the setup is read at the slowest chain's data slew.
+  const double slew_s = *std::max_element(slews.begin(), slews.end());
   const ChosenCell& ff = chosen[kFf];
   const std::string& clock = ff.ports.inputs.front();
   const auto to_q = ArcGroups(*ff.cell, ff.ports.outputs.front(), clock, "rising_edge");
-  const Operating edge{timing.base_load_f, 0.0};
-  const std::optional<double> clock_to_q = ArcDelay(to_q, edge);
+  const std::optional<double> clock_to_q = ArcDelay(to_q, {span.from_f, 0.0});
   const auto setup_groups = ArcGroups(*ff.cell, ff.ports.inputs[1], clock, "setup_rising");
-  const std::optional<double> setup = ArcDelay(setup_groups, kClockSlew, 0.0, chain.slew_s);
+  const std::optional<double> setup = ArcDelay(setup_groups, kClockSlew, 0.0, slew_s);
   if (!clock_to_q || !setup) return std::nullopt;
   timing.clock_to_q_s = *clock_to_q;
   timing.setup_s = *setup;
-  timing.ff_drive_s_per_f = DrivePerFarad(to_q, edge, timing.pin_load_f);
+  timing.ff_drive_s_per_f =
+      DrivePerFarad(to_q, span, 0.0) + slew_delay * SlewPerFarad(to_q, span, 0.0);
+  timing.ff_load_f = PinLoad(ff, 1);
   return timing;
 }
 

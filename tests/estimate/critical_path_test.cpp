@@ -39,6 +39,45 @@ TEST(CriticalPath, AddsThePinDelaysAlongTheLatestInputs) {
             "most 108.1 MHz");
 }
 
+// The fixture above with loads: the full adder's sum drives 1 ns per fF, and the half adder's
+// pin 1, which takes it, weighs 3 fF against the base of 1: the sum is 2 ns later, and so is
+// every bit after it (8.5 + 2). Read at the base load, the path would stay 8.5.
+TEST(CriticalPath, ACellsOutputIsLateByThePinThatTakesIt) {
+  CellTiming timing;
+  timing.delay_s[kFa] = {{{3 * kNs, 2 * kNs}, {4 * kNs, 2.5 * kNs}, {5 * kNs, 1 * kNs}}};
+  timing.delay_s[kHa] = {{{1 * kNs, 0.5 * kNs}, {2 * kNs, 1.5 * kNs}, {0, 0}}};
+  timing.base_load_f = 1e-15;
+  for (auto& pins : timing.pin_load_f) pins = {1e-15, 1e-15, 1e-15};
+  timing.pin_load_f[kHa][1] = 3e-15;
+  timing.drive_s_per_f[kFa][0] = 1e6;
+  FilterParams params;
+  params.coefs = {1, 1, 1, 1};
+  params.in_max = 1;
+  EXPECT_NEAR(CriticalPathOf(TraceEstimate(params), timing).adders_s, 10.5 * kNs, 1e-18);
+}
+
+// Four taps of 1 on a 1-bit input, every arc 1 ns, flip-flops that drive 1 ns per fF, their
+// data input 2 fF, every cell pin at the base load of 1 fF. The delay line's first two registers
+// drive an adder pin and the next register: 3 fF, 2 ns late; the last one only its adder pin.
+// The full adder takes three of the four bits, one of them 2 ns late: 3 ns; the half adders
+// after it 4 and 5 ns. Reading only one pin per register, the path would be 3 ns.
+TEST(CriticalPath, AWordsBitIsLateByAllItsReaders) {
+  CellTiming timing;
+  for (auto& pins : timing.delay_s) {
+    for (auto& outputs : pins) outputs = {1 * kNs, 1 * kNs};
+  }
+  timing.base_load_f = 1e-15;
+  for (auto& pins : timing.pin_load_f) pins = {1e-15, 1e-15, 1e-15};
+  timing.ff_load_f = 2e-15;
+  timing.ff_drive_s_per_f = 1e6;
+  FilterParams params;
+  params.coefs = {1, 1, 1, 1};
+  params.in_max = 1;
+  const CriticalPath path = CriticalPathOf(TraceEstimate(params), timing);
+  EXPECT_NEAR(path.adders_s, 5 * kNs, 1e-18);
+  EXPECT_EQ(path.cell_depth, 3U);
+}
+
 // With every arc 1 s, a bit arrives as many seconds after the registers as it is cells deep,
 // and the delays leave the cells as the estimate counts them.
 TEST(CriticalPath, UnitDelaysGiveTheCellDepthAndKeepTheCounts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "liberty/liberty_file.h"
@@ -47,23 +48,43 @@ TEST(CellDelays, TakesTheLaterEdgeAtOneInputPinsLoadOrTheMeanOfScalars) {
   EXPECT_NEAR(timing->setup_s, 0.2e-9, 1e-21);  // the hold constraint is passed over
 }
 
-// The load an output drives is the larger of the adders' last input pins (the pin where a
-// reduction's latest bit lands): a full adder's carry input of 2 pF moves HA B to S to the
-// second entry (rise 2, fall 4), to 3 pF the third; between, each edge is interpolated (rise
-// 5.5, fall 2 at 2.5 pF).
-TEST(CellDelays, ReadsTheTableAtTheLastInputPinsLoad) {
+// The timed library with every input pin of the adders at 3 fF but the full adder's CI at
+// `carry_in`.
+std::string AdderPins(const std::string& carry_in) {
+  std::string text = testing::TimedLibrary();
+  const std::string one = "capacitance : 1;";
+  for (size_t at = text.find("cell (HA)"); (at = text.find(one, at)) < text.find("cell (DFF)");) {
+    text.replace(at, one.size(), "capacitance : 3;");
+  }
+  const std::string carry = "pin (CI) { direction : input; capacitance : 3;";
+  text.replace(text.find(carry), carry.size(),
+               "pin (CI) { direction : input; capacitance : " + carry_in + ";");
+  return text;
+}
+
+// The delays assume the lightest input pin of the adders (every adder pin 3 fF here, FA's CI
+// `capacitance`), and an output's drive is the steepest secant of its arcs' delay from there to
+// the heaviest pin: HA B to S, the later of rise 9, 2, 9 and fall 0, 4, 0 over 1, 2, 3 fF, is 4 ns
+// at 2 fF and 9 at 3 (5 ns per fF), 5.5 at 2.5 (7 per fF) and at 1.5 (2.33 per fF). The library
+// has no transition tables, so no slew slows the readers.
+TEST(CellDelays, ReadsTheTableAtTheLightestAdderPinWithTheDriveUpToTheHeaviest) {
   const struct {
     const char* capacitance;
     double ns;
-  } cases[] = {{"2", 4.0}, {"3", 9.0}, {"2.5", 5.5}};
+    double ns_per_ff;
+  } cases[] = {{"2", 4.0, 5.0}, {"2.5", 5.5, 7.0}, {"1.5", 5.5, 3.5 / 1.5}};
   for (const auto& c : cases) {
-    std::string text = testing::TimedLibrary();
-    const size_t pin = text.find("pin (CI) { direction : input; capacitance : 1;");
-    text.replace(text.find("capacitance : 1", pin), 15,
-                 std::string("capacitance : ") + c.capacitance);
+    const std::string text = AdderPins(c.capacitance);
     const std::optional<CellTiming> timing = TimingOf(text);
     ASSERT_TRUE(timing.has_value());
-    EXPECT_NEAR(timing->delay_s[kHa][1][0], c.ns * 1e-9, 1e-18) << c.capacitance;
+    SCOPED_TRACE(c.capacitance);
+    EXPECT_NEAR(timing->base_load_f, std::atof(c.capacitance) * 1e-15, 1e-27);
+    EXPECT_NEAR(timing->delay_s[kHa][1][0], c.ns * 1e-9, 1e-18);
+    EXPECT_NEAR(timing->drive_s_per_f[kHa][0], c.ns_per_ff * 1e6, 1e-3);
+    EXPECT_EQ(timing->drive_s_per_f[kInv][0], 0.0);  // scalar arcs do not grow with the load
+    EXPECT_NEAR(timing->pin_load_f[kFa][2], std::atof(c.capacitance) * 1e-15, 1e-27);
+    EXPECT_NEAR(timing->pin_load_f[kHa][0], 3e-15, 1e-27);
+    EXPECT_NEAR(timing->ff_load_f, 1e-15, 1e-27);
   }
 }
 
