@@ -34,16 +34,18 @@ Candidate Measure(const AdderGraph& graph, int32_t levels, const InputWord& word
 // What the fastest pipelining reaches: its stage's period is one adder's carry chain or more.
 std::string OutOfReach(const AdderGraph& graph, double clock_hz, const Candidate& fastest) {
   const std::string how =
-      fastest.levels == 0 ? "as it is, unpipelined,"
-                          : "with a register stage after every " +
-                                std::string(fastest.levels == 1
-                                                ? "adder level"
-                                                : std::to_string(fastest.levels) + " adder levels") +
-                                ",";
+      fastest.levels == 0
+          ? "as it is, unpipelined,"
+          : "with a register stage after every " +
+                std::string(fastest.levels == 1
+                                ? "adder level"
+                                : std::to_string(fastest.levels) + " adder levels") +
+                ",";
   return "no pipelining of the " + std::string(FormName(graph.form)) + " form reaches " +
          MegahertzText(clock_hz) + " MHz; at its fastest, " + how + " its slowest stage takes " +
          NanosecondsText(fastest.path.PeriodS()) + " ns (cell depth " +
-         std::to_string(fastest.path.cell_depth) + ", the carry chain of its widest adder), at most " +
+         std::to_string(fastest.path.cell_depth) +
+         ", the carry chain of its widest adder), at most " +
          MegahertzText(fastest.path.MaxRateHz()) + " MHz";
 }
 
