@@ -136,7 +136,7 @@ std::vector<std::string> BandTexts(Keywords& keywords, const char* name) {
 }  // namespace
 
 Request ReadRequest(Keywords& keywords) {
-  Request request{DefaultTexts(), {}, {}, std::nullopt};
+  Request request{DefaultTexts(), {}, {}, std::nullopt, {}};
   std::array<bool, kFields.size()> given{};
   for (const FieldInfo& info : kFields) {
     if (info.field == Field::kCoefs) continue;

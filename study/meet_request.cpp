@@ -1,6 +1,9 @@
 #include "study/meet_request.h"
 
 #include "model/quoted_text.h"
+#include "study/estimate_texts.h"
+#include "study/pipeline_request.h"
+#include "study/response_reference.h"
 #include "syntax/parse_real.h"
 
 namespace ventaric {
@@ -56,6 +59,30 @@ Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text) {
   if (!text || *text == "area") return MeetObjective::kArea;
   if (*text == "power") return MeetObjective::kPower;
   return FaultAt("minimise", Quote(*text) + " is not area or power");
+}
+
+Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in) {
+  Expected<MeetSpec> spec = ReadMeetSpec(inputs.bands, inputs.requirements);
+  if (!spec) return std::move(spec).error();
+  const Expected<MeetObjective> objective = ReadObjective(inputs.requirements.minimise);
+  if (!objective) return objective.error();
+  Expected<CoefItems> items = LoadCoefItems(inputs.source, in);
+  if (!items) return std::move(items).error();
+  Expected<InputValues> values = ReadValues(inputs.texts, {1});
+  if (!values) return std::move(values).error();
+  MeetRequest request;
+  request.taps = ReferenceTaps(items.value());
+  request.values = std::move(values).value();
+  request.spec = std::move(spec).value();
+  request.minimise = *objective;
+  request.timing = inputs.timing;
+  if (inputs.clock) {
+    const Expected<double> clock = ReadClockHz(*inputs.clock);
+    if (!clock) return clock.error();
+    if (!request.timing) return FaultAt("clock", "needs --liberty: a library's delays");
+    request.clock_hz = *clock;
+  }
+  return request;
 }
 
 }  // namespace ventaric

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "coefs/coef_source.h"
+#include "model/cell_timing.h"
 #include "model/expected.h"
 #include "study/meet_search.h"
 #include "study/response_bands.h"
@@ -24,5 +27,22 @@ Expected<MeetSpec> ReadMeetSpec(const ResponseBands& bands, const MeetTexts& tex
 
 /// Reads "area" or "power"; nullopt reads as area. A fault is placed at "minimise".
 Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text);
+
+/// Everything a front end gives a search: the boxes' texts, where the real taps come from, the
+/// bands read against the sample rate, the requirements and optionally a clock.
+struct MeetInputs {
+  FieldTexts texts;  ///< every field but the coefficients, which `source` gives
+  CoefSource source;
+  ResponseBands bands;
+  MeetTexts requirements;
+  std::optional<std::string> clock;  ///< MHz; needs `timing`
+  std::optional<CellTiming> timing;  ///< the library's delays, when a library was chosen
+};
+
+/// The request of `inputs`: the source's values read as reals in tap order (integers too: the
+/// search scales them itself), the other fields, the requirements, the objective and the clock.
+/// A fault is placed as ReadMeetSpec, ReadObjective, the coefficients and the fields place it,
+/// or at "clock" (not a rate, or given without a library's delays).
+Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in);
 
 }  // namespace ventaric
