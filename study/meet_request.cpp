@@ -1,5 +1,7 @@
 #include "study/meet_request.h"
 
+#include <sstream>
+
 #include "model/quoted_text.h"
 #include "study/estimate_texts.h"
 #include "study/pipeline_request.h"
@@ -32,6 +34,14 @@ Expected<std::vector<BandRequirement>> Requirements(const std::vector<FrequencyB
     requirements.push_back({bands[k], db.value});
   }
   return requirements;
+}
+
+/// The words of `line` between spaces.
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream words(line);
+  std::vector<std::string> list;
+  for (std::string word; words >> word;) list.push_back(word);
+  return list;
 }
 
 }  // namespace
@@ -83,6 +93,19 @@ Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in
     request.clock_hz = *clock;
   }
   return request;
+}
+
+Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& lines,
+                                    std::optional<CellTiming> timing) {
+  Expected<ResponseBands> bands = ReadBands(Words(lines.stopbands), Words(lines.passbands),
+                                            texts[static_cast<size_t>(Field::kFs)]);
+  if (!bands) return std::move(bands).error();
+  const std::string& coefs = texts[static_cast<size_t>(Field::kCoefs)];
+  MeetInputs inputs{texts, {coefs, std::nullopt, {}}, std::move(bands).value(), {}, {}, timing};
+  inputs.requirements = {Words(lines.min_attenuation), Words(lines.max_ripple), lines.minimise};
+  if (!Words(lines.clock).empty()) inputs.clock = lines.clock;
+  std::istringstream no_input;  // the coefficient text is read, never a file
+  return ReadMeetRequest(inputs, no_input);
 }
 
 }  // namespace ventaric

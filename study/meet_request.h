@@ -45,4 +45,20 @@ struct MeetInputs {
 /// or at "clock" (not a rate, or given without a library's delays).
 Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in);
 
+/// A specification as a dialog's lines give it: bands "F1:F2" in MHz and levels in dB, each
+/// separated by spaces, one level per band in the order given.
+struct MeetLines {
+  std::string stopbands;
+  std::string min_attenuation;
+  std::string passbands;
+  std::string max_ripple;
+  std::string minimise;  ///< "area" or "power"
+  std::string clock;     ///< MHz; empty: no clock
+};
+
+/// The request of a window's field texts (the coefficient text read as reals) and a dialog's
+/// lines, faults placed as ReadBands and ReadMeetRequest place them.
+Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& lines,
+                                    std::optional<CellTiming> timing);
+
 }  // namespace ventaric
