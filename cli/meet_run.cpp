@@ -120,15 +120,17 @@ Expected<MeetRequest> RequestOf(const CliOptions& options, const CoefSource& sou
 
 }  // namespace
 
-int MeetOnce(const CliOptions& options, const CoefSource& source, const LibraryFigures* liberty,
-             std::istream& in, std::ostream& out, std::ostream& err) {
+int MeetOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
+             const CoefSource& source, const LibraryFigures* liberty, std::istream& in,
+             std::ostream& out, std::ostream& err) {
   if (options.plot) {
     if (std::optional<std::string> fault = PlotNameFault(*options.plot)) {
       return Fail(err, "--plot: " + Escape(*options.plot) + ": " + *fault);
     }
   }
-  const Expected<MeetRequest> request = RequestOf(options, source, liberty, in);
+  Expected<MeetRequest> request = RequestOf(options, source, liberty, in);
   if (!request) return Fail(err, "--" + request.error().place + ": " + request.error().message);
+  request->forms = forms;
   bool shown = false;
   const MeetOutcome outcome = Meet(*request, ProgressOn(err, shown));
   if (shown) err << '\n';
