@@ -40,6 +40,13 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+/// Area or power to six significant digits, without the binary fractions' trailing noise.
+std::string Figure(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
 std::string BlockName(const MeetCandidate& c) { return c.block ? BlockMethodName(*c.block) : "-"; }
 
 std::string FmaxText(const MeetCandidate& c) { return c.fmax_hz ? MegahertzText(*c.fmax_hz) : "-"; }
@@ -64,16 +71,18 @@ MeetControl ProgressOn(std::ostream& err, bool& shown) {
 }
 
 void PrintTable(const MeetOutcome& outcome, std::ostream& out) {
-  out << "  bits  scale         digits  form        block   latency  area (sqmm)  power (uW)  "
+  out << "  bits  scale         digits  form                  block   latency  area (sqmm)  "
+         "power (uW)  "
          "fmax (MHz)\n";
   char line[256];
   for (size_t k = 0; k < outcome.candidates.size(); ++k) {
     const MeetCandidate& c = outcome.candidates[k];
     const char mark = outcome.chosen == k ? '>' : c.pareto ? '*' : ' ';
-    std::snprintf(line, sizeof line, "%c %4d  %-12s  %6lld  %-10s  %-6s  %7d  %-11s  %-10s  %s\n",
+    std::snprintf(line, sizeof line, "%c %4d  %-12s  %6lld  %-20s  %-6s  %7d  %-11s  %-10s  %s\n",
                   mark, c.bits, Fixed(c.scale, 3).c_str(), static_cast<long long>(c.digits),
                   FormName(c.form), BlockName(c).c_str(), c.result.trace.graph.latency,
-                  c.result.area.c_str(), c.result.power.c_str(), FmaxText(c).c_str());
+                  Figure(c.result.area_sqmm).c_str(), Figure(c.result.power_uw).c_str(),
+                  FmaxText(c).c_str());
     out << line;
   }
   out << "* the Pareto set on area, power and fmax; > the chosen design\n";
@@ -85,8 +94,8 @@ void PrintChosen(const MeetOutcome& outcome, const MeetSpec& spec, std::ostream&
   out << "chosen: " << c.bits << " bits, scale " << Fixed(c.scale, 6)
       << (c.full_scale ? " (full scale)" : "") << ", " << c.digits << " nonzero digits, "
       << FormName(c.form) << " form" << (c.block ? std::string(", block ") + BlockName(c) : "")
-      << ", latency " << c.result.trace.graph.latency << ", area " << c.result.area
-      << " sqmm, power " << c.result.power << " uW"
+      << ", latency " << c.result.trace.graph.latency << ", area " << Figure(c.result.area_sqmm)
+      << " sqmm, power " << Figure(c.result.power_uw) << " uW"
       << (c.fmax_hz ? ", fmax " + FmaxText(c) + " MHz" : "") << '\n';
   out << "coefficients: " << CoefsText(c.result.trace.params.coefs) << '\n';
   for (const RequirementMargin& m : c.margins) out << "  " << MarginText(m, spec) << '\n';
