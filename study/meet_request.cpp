@@ -100,9 +100,12 @@ Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& li
   Expected<ResponseBands> bands = ReadBands(Words(lines.stopbands), Words(lines.passbands),
                                             texts[static_cast<size_t>(Field::kFs)]);
   if (!bands) return std::move(bands).error();
-  const std::string& coefs = texts[static_cast<size_t>(Field::kCoefs)];
-  MeetInputs inputs{texts, {coefs, std::nullopt, {}}, std::move(bands).value(), {}, {}, timing};
+  MeetInputs inputs;
+  inputs.texts = texts;
+  inputs.source.text = texts[static_cast<size_t>(Field::kCoefs)];
+  inputs.bands = std::move(bands).value();
   inputs.requirements = {Words(lines.min_attenuation), Words(lines.max_ripple), lines.minimise};
+  inputs.timing = std::move(timing);
   if (!Words(lines.clock).empty()) inputs.clock = lines.clock;
   std::istringstream no_input;  // the coefficient text is read, never a file
   return ReadMeetRequest(inputs, no_input);
