@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 #include <array>
@@ -43,6 +44,13 @@ QFont WindowFont() {
 
 QString FromAscii(std::string_view text) {
   return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The integers as the coefficient box takes them: "3,0,-25".
+QString ListText(const std::vector<int64_t>& coefs) {
+  QStringList texts;
+  for (const int64_t c : coefs) texts.append(QString::number(c));
+  return texts.join(QLatin1Char(','));
 }
 
 QList<QRect> MonitorBounds() {
@@ -335,6 +343,66 @@ void TMain::AddPipelineMenu() {
     });
   }
   addAction(menu->menuAction());
+  AddFitAction();
+}
+
+// Last in the context menu, the fit searches for the cheapest design that meets a
+// specification, from the real taps of the coefficient box (integers read as reals).
+void TMain::AddFitAction() {
+  auto* action = new QAction(QStringLiteral("Fit to specification..."), this);
+  action->setObjectName(QStringLiteral("FitAction"));
+  connect(action, &QAction::triggered, this, &TMain::OpenFitDialog);
+  addAction(action);
+}
+
+void TMain::OpenFitDialog() {
+  if (fit_dialog_ == nullptr) {
+    fit_dialog_ = new FitDialog([this] { return BoxTexts8Bit(); },
+                                [this](const FitResult& fit) { ApplyFit(fit); }, this);
+    fit_dialog_->move(frameGeometry().topRight() + QPoint(8, 0));
+  }
+  fit_dialog_->show();
+  fit_dialog_->raise();
+}
+
+void TMain::ApplyFit(const FitResult& fit) {
+  const MeetCandidate& c = fit.design;
+  controls_.inputs[static_cast<size_t>(Field::kCoefs)]->setText(
+      ListText(c.result.trace.params.coefs));
+  controls_.StylCombo->setCurrentIndex(c.form == FilterForm::kTransposed ? 1 : 0);
+  auto* folded = findChild<QAction*>(QStringLiteral("FoldedAction"));
+  const QSignalBlocker quiet(folded);
+  folded->setChecked(c.form == FilterForm::kFolded);
+  cycle_.SetFolded(c.form == FilterForm::kFolded);
+  if (c.block) {
+    const QString name = QStringLiteral("Block_") + QString::fromLatin1(BlockMethodName(*c.block));
+    findChild<QAction*>(name)->setChecked(true);
+    cycle_.SetBlockMethod(*c.block);
+  }
+  if (fit.pipelining.clock_hz && fit.pipelining.timing) {
+    cycle_.SetPipelineClock(*fit.pipelining.clock_hz, *fit.pipelining.timing);
+    CheckClockEntry(*fit.pipelining.clock_hz);
+  } else {
+    cycle_.SetPipelineLevels(0);
+    findChild<QAction*>(QStringLiteral("Pipeline_0"))->setChecked(true);
+  }
+  RunCycle(true);
+}
+
+// The entry stands for the last fit's clock and library; choosing a number of levels leaves it.
+void TMain::CheckClockEntry(double clock_hz) {
+  auto* none = findChild<QAction*>(QStringLiteral("Pipeline_0"));
+  auto* entry = findChild<QAction*>(QStringLiteral("Pipeline_clock"));
+  if (entry == nullptr) {
+    auto* menu = findChild<QMenu*>(QStringLiteral("PipelineMenu"));
+    entry = menu->addAction(QString());
+    entry->setObjectName(QStringLiteral("Pipeline_clock"));
+    entry->setCheckable(true);
+    none->actionGroup()->addAction(entry);
+  }
+  entry->setText(
+      QStringLiteral("The fewest registers for %1 MHz (the fit's library)").arg(clock_hz * 1e-6));
+  entry->setChecked(true);
 }
 
 // The context menu cuts the output word: every bit, or the top 8 to 24, truncated or rounded;

@@ -11,6 +11,7 @@
 
 #include "app/box_bytes.h"
 #include "app/busy_estimate.h"
+#include "app/fit_dialog.h"
 #include "app/main_layout.h"
 #include "app/recalc_cycle.h"
 #include "app/response_view.h"
@@ -71,6 +72,13 @@ class TMain : public QWidget {
   /// The context menu's choice of the pipelining.
   void AddPipelineMenu();
   void AddOutputMenu();
+  /// The context menu's "Fit to specification…".
+  void AddFitAction();
+  void OpenFitDialog();
+  /// Fills the coefficient box, the form list and the menus with a fit's design, and estimates.
+  void ApplyFit(const FitResult& fit);
+  /// Checks the pipeline menu's entry of the fit's clock, adding it when missing.
+  void CheckClockEntry(double clock_hz);
   void OpenLibraryDialog();
   void FillCellFigures(const QString& path);
 
@@ -86,6 +94,7 @@ class TMain : public QWidget {
   }};
   StructureView* structure_view_ = nullptr;
   ResponseView* response_view_ = nullptr;
+  FitDialog* fit_dialog_ = nullptr;
   /// What the response view shows: the coefficients and the sample rate it was computed for.
   struct ShownResponse {
     std::vector<int64_t> coefs;

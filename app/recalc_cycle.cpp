@@ -67,7 +67,8 @@ BoxOutcome RecalcCycle::CheckBox(const FieldInfo& info, std::string_view text, F
 // pending, so the old tallies are never shown for the new values. The reason is reported once:
 // while the filter values stay those that failed, the estimate is not tried again.
 bool RecalcCycle::Estimate(CycleOutcome& outcome) {
-  if (failed_filter_ == std::tuple(values_.filter, form(), block_.method, pipelining_.levels)) {
+  if (failed_filter_ ==
+      std::tuple(values_.filter, form(), block_.method, pipelining_.levels, pipelining_.clock_hz)) {
     filter_pending_ = true;
     return false;
   }
@@ -79,7 +80,8 @@ bool RecalcCycle::Estimate(CycleOutcome& outcome) {
   } catch (const AbandonedEstimate& error) {
     trace_.reset();
     filter_pending_ = true;
-    failed_filter_ = std::tuple(values_.filter, form(), block_.method, pipelining_.levels);
+    failed_filter_ =
+        std::tuple(values_.filter, form(), block_.method, pipelining_.levels, pipelining_.clock_hz);
     outcome.message = std::string(error.what()) + ".";
     return false;
   }
@@ -98,8 +100,13 @@ void RecalcCycle::SetFolded(bool folded) {
 }
 
 void RecalcCycle::SetPipelineLevels(int32_t levels) {
-  if (levels == pipelining_.levels) return;
-  pipelining_.levels = levels;
+  if (levels == pipelining_.levels && !pipelining_.clock_hz) return;
+  pipelining_ = {levels, std::nullopt, std::nullopt};
+  choice_changed_ = true;
+}
+
+void RecalcCycle::SetPipelineClock(double clock_hz, const CellTiming& timing) {
+  pipelining_ = {0, clock_hz, timing};
   choice_changed_ = true;
 }
 

@@ -83,6 +83,11 @@ class RecalcCycle {
   void SetOutputCut(uint8_t bits, Rounding rounding);
   uint8_t output_bits() const { return values_.filter.output_bits; }
   Rounding rounding() const { return values_.filter.rounding; }
+  /// Chooses the fewest pipeline registers of every form that meet `clock_hz` with `timing`,
+  /// the library's delays, in place of the levels; the next cycle estimates again.
+  void SetPipelineClock(double clock_hz, const CellTiming& timing);
+  /// The clock the pipelining meets, when it meets one.
+  const std::optional<double>& pipeline_clock() const { return pipelining_.clock_hz; }
 
   /// Low 8 bits of the list index seen by the last cycle.
   uint8_t style_idx() const { return StyleIdx; }
@@ -117,7 +122,8 @@ class RecalcCycle {
   std::optional<EstimateTrace> trace_;
   bool filter_pending_ = false;
   /// The values, form and block method of an estimate that was abandoned.
-  std::optional<std::tuple<FilterParams, FilterForm, BlockMethod, int32_t>> failed_filter_;
+  std::optional<std::tuple<FilterParams, FilterForm, BlockMethod, int32_t, std::optional<double>>>
+      failed_filter_;
   bool cost_pending_ = false;
 };
 

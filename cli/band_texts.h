@@ -12,4 +12,8 @@ namespace ventaric {
 /// or why the value is neither, for the caller to place at its key.
 Expected<std::vector<std::string>> BandTexts(const nlohmann::ordered_json& value);
 
+/// The texts of a batch line's "min_attenuation" or "max_ripple": a number or a string, or an
+/// array of them, one per band; or why the value is none of these.
+Expected<std::vector<std::string>> LevelTexts(const nlohmann::ordered_json& value);
+
 }  // namespace ventaric

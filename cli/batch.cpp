@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -11,13 +12,16 @@
 #include "cli/batch_line_reader.h"
 #include "cli/batch_value.h"
 #include "cli/json_depth.h"
+#include "cli/meet_output.h"
 #include "cli/output.h"
 #include "cli/response_request.h"
 #include "coefs/quantize_setting.h"
 #include "estimate/form_table.h"
+#include "report/json_line.h"
 #include "report/structure_bound.h"
 #include "study/estimate_texts.h"
 #include "study/form_choice.h"
+#include "study/meet_request.h"
 #include "study/response_bands.h"
 #include "study/response_reference.h"
 #include "syntax/field_message.h"
@@ -30,6 +34,12 @@ using Json = nlohmann::ordered_json;
 
 // The key with which a line asks for the structure report.
 constexpr std::string_view kStructureKey = "structure";
+constexpr std::string_view kMeetKey = "meet";
+// The keys of what the search chooses itself, and those only the search reads.
+constexpr std::array<std::string_view, 8> kChosenKeys = {
+    "form", "block", "block_depth", "block_time", "pipeline", kStructureKey, "quantize", "scale"};
+constexpr std::array<std::string_view, 3> kRequirementKeys = {"min_attenuation", "max_ripple",
+                                                              "minimise"};
 constexpr std::string_view kOutOfMemory = "not enough memory to answer this line";
 constexpr std::string_view kLineTooLong = "line is longer than 16 MiB";
 
@@ -47,6 +57,8 @@ struct LineRequest {
   OutputTexts output;
   std::vector<std::string> stopbands;  ///< the texts of "stopband"
   std::vector<std::string> passbands;  ///< the texts of "passband"
+  bool meet = false;                   ///< "meet": the search answers instead of one estimate
+  MeetTexts requirements;
 };
 
 /// Why a line cannot be estimated: the message and the key at fault, if any.
@@ -88,6 +100,13 @@ std::optional<std::string>* OutputText(const std::string& key, OutputTexts& text
   return nullptr;
 }
 
+// The requirement levels a key gives, or nullptr for another key.
+std::vector<std::string>* LevelList(const std::string& key, MeetTexts& texts) {
+  if (key == "min_attenuation") return &texts.min_attenuation;
+  if (key == "max_ripple") return &texts.max_ripple;
+  return nullptr;
+}
+
 std::optional<LineFault> ReadKey(const std::string& key, const Json& value, LineRequest& request) {
   if (key == "id") return std::nullopt;
   if (key == "form") return ReadForm(value, request);
@@ -104,6 +123,23 @@ std::optional<LineFault> ReadKey(const std::string& key, const Json& value, Line
     Expected<std::string> text = BatchValueText(value, ValueUse::kScalar);
     if (!text) return LineFault{text.error().message, key};
     *scalar = std::move(text).value();
+    return std::nullopt;
+  }
+  if (key == kMeetKey) {
+    if (!value.is_boolean()) return LineFault{"value is not true or false", key};
+    request.meet = value.get<bool>();
+    return std::nullopt;
+  }
+  if (std::vector<std::string>* levels = LevelList(key, request.requirements)) {
+    Expected<std::vector<std::string>> texts = LevelTexts(value);
+    if (!texts) return LineFault{texts.error().message, key};
+    *levels = std::move(texts).value();
+    return std::nullopt;
+  }
+  if (key == "minimise") {
+    Expected<std::string> text = BatchValueText(value, ValueUse::kScalar);
+    if (!text) return LineFault{text.error().message, key};
+    request.requirements.minimise = std::move(text).value();
     return std::nullopt;
   }
   if (key == kStructureKey) {
@@ -151,6 +187,22 @@ std::optional<LineFault> ReadCoefs(const Json& value, LineRequest& request) {
   return std::nullopt;
 }
 
+/// A line that searches names nothing the search chooses; one that does not names no
+/// requirement.
+std::optional<LineFault> MeetKeyFault(const Json& json, bool meet) {
+  if (meet) {
+    for (const std::string_view key : kChosenKeys) {
+      if (json.contains(key))
+        return LineFault{"the search chooses it: cannot be combined with meet", std::string(key)};
+    }
+    return std::nullopt;
+  }
+  for (const std::string_view key : kRequirementKeys) {
+    if (json.contains(key)) return LineFault{"needs \"meet\": true", std::string(key)};
+  }
+  return std::nullopt;
+}
+
 /// The line's own coefficients and quantization replace the defaults as a whole.
 std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defaults,
                                      LineRequest& request) {
@@ -165,6 +217,7 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
     if (key == "coefs") continue;
     if (std::optional<LineFault> fault = ReadKey(key, value, request)) return fault;
   }
+  if (std::optional<LineFault> fault = MeetKeyFault(json, request.meet)) return fault;
   const auto coefs = json.find("coefs");
   if (coefs != json.end() && json.contains("coefs_file")) {
     return LineFault{"cannot be combined with coefs", "coefs_file"};
@@ -195,6 +248,29 @@ Expected<BlockChoice> ReadLineBlock(const LineRequest& request) {
   return block;
 }
 
+/// The answer to a line with "meet": the search's outcome after the id, or the error of its
+/// request or why nothing meets (at "meet"). The line's values are read as reals.
+std::string AnswerMeet(const LineRequest& request, const ResponseBands& bands,
+                       const std::optional<Json>& id, const BatchDefaults& defaults) {
+  MeetInputs inputs{request.texts,        request.coefs,          bands,
+                    request.requirements, request.pipeline.clock, std::nullopt};
+  if (defaults.liberty != nullptr) inputs.timing = defaults.liberty->timing;
+  std::istringstream no_input;  // standard input holds the batch itself
+  Expected<MeetRequest> meet = ReadMeetRequest(inputs, no_input);
+  if (!meet) {
+    std::string place = meet.error().place;
+    std::replace(place.begin(), place.end(), '-', '_');
+    return ErrorJson(meet.error().message, place, id);
+  }
+  const MeetOutcome outcome = Meet(*meet);
+  if (!outcome.chosen) return ErrorJson(FailureLine(outcome, meet->spec), kMeetKey, id);
+  Json answer = Json::object();
+  if (id) answer["id"] = *id;
+  const Json outcome_json = OutcomeJson(outcome);
+  for (const auto& [key, value] : outcome_json.items()) answer[key] = value;
+  return JsonLine(answer);
+}
+
 /// The answer to a line that is a JSON object. What reading its coefficient file assumed is
 /// said in "notes", of its result or of a later error.
 std::string AnswerObject(const Json& json, const std::optional<Json>& id,
@@ -207,6 +283,7 @@ std::string AnswerObject(const Json& json, const std::optional<Json>& id,
       request.stopbands, request.passbands, request.texts[static_cast<size_t>(Field::kFs)]);
   if (!read_bands) return ErrorJson(read_bands.error().message, read_bands.error().place, id);
   const ResponseBands& bands = read_bands.value();
+  if (request.meet) return AnswerMeet(request, bands, id, defaults);
   std::istringstream no_input;  // standard input holds the batch itself
   Expected<ResolvedCoefs> coefs = ResolveWithReference(request.coefs, no_input, !bands.empty());
   if (!coefs) {

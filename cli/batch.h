@@ -40,7 +40,15 @@ BatchDefaults WindowDefaults();
 /// "quantize", "scale", "form" ("direct" or "transposed"), "block", "block_depth", "block_time",
 /// "pipeline", "clock", "output_bits", "rounding", "structure" and "id", with strings or
 /// numbers as values (missing keys take the defaults), gives the result object or
-/// {"error":…,"field":…}; "id" is echoed first in either. A line that is no such object gives an
+/// {"error":…,"field":…}; "id" is echoed first in either. A line with "meet": true searches
+/// instead (as --meet does) for the cheapest design whose response meets its "stopband" and
+/// "passband" with "min_attenuation" and "max_ripple" (a level in dB or an array of them, one
+/// per band in the order given), optionally "minimise" ("area" or "power") and "clock" (with
+/// the command line's --liberty); its "coefs" or "coefs_file" are read as reals, and it answers
+/// with the search's object (as --meet --json prints it, after "id") or an error object, at
+/// "meet" when nothing meets. It may not name what the search chooses ("form", the block
+/// options, "pipeline", "structure", "quantize", "scale"), and a line without it may not name a
+/// requirement. A line that is no such object gives an
 /// error object too, and so does a line that nests deeper than kMaxBatchDepth or runs out of
 /// memory. A named file is read as ReadBatchCoefsFile reads it. No state carries from one line to
 /// the next.

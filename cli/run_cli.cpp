@@ -308,9 +308,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   const std::optional<LibraryFigures>& figures = *liberty;
   const LibraryFigures* library = figures ? &*figures : nullptr;
   if (options.meet) {
+    // The search tries every form unless --form names some.
+    const std::vector<FilterForm> tried =
+        app.count("--form") > 0 ? *forms : std::vector<FilterForm>{};
     return MeetOnce(
-        options, {options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file, q.value()},
-        library, in, out, err);
+        options, tried,
+        {options.texts[static_cast<size_t>(Field::kCoefs)], options.coefs_file, q.value()}, library,
+        in, out, err);
   }
   const CellTiming* timing = library != nullptr && library->timing ? &*library->timing : nullptr;
   const Expected<Pipelining> pipelining = ReadPipelining(options.pipeline, timing);

@@ -1,6 +1,11 @@
 #include "study/meet_request.h"
 
+#include <sstream>
+
 #include "model/quoted_text.h"
+#include "study/estimate_texts.h"
+#include "study/pipeline_request.h"
+#include "study/response_reference.h"
 #include "syntax/parse_real.h"
 
 namespace ventaric {
@@ -31,6 +36,14 @@ Expected<std::vector<BandRequirement>> Requirements(const std::vector<FrequencyB
   return requirements;
 }
 
+/// The words of `line` between spaces.
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream words(line);
+  std::vector<std::string> list;
+  for (std::string word; words >> word;) list.push_back(word);
+  return list;
+}
+
 }  // namespace
 
 Expected<MeetSpec> ReadMeetSpec(const ResponseBands& bands, const MeetTexts& texts) {
@@ -56,6 +69,46 @@ Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text) {
   if (!text || *text == "area") return MeetObjective::kArea;
   if (*text == "power") return MeetObjective::kPower;
   return FaultAt("minimise", Quote(*text) + " is not area or power");
+}
+
+Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in) {
+  Expected<MeetSpec> spec = ReadMeetSpec(inputs.bands, inputs.requirements);
+  if (!spec) return std::move(spec).error();
+  const Expected<MeetObjective> objective = ReadObjective(inputs.requirements.minimise);
+  if (!objective) return objective.error();
+  Expected<CoefItems> items = LoadCoefItems(inputs.source, in);
+  if (!items) return std::move(items).error();
+  Expected<InputValues> values = ReadValues(inputs.texts, {1});
+  if (!values) return std::move(values).error();
+  MeetRequest request;
+  request.taps = ReferenceTaps(items.value());
+  request.values = std::move(values).value();
+  request.spec = std::move(spec).value();
+  request.minimise = *objective;
+  request.timing = inputs.timing;
+  if (inputs.clock) {
+    const Expected<double> clock = ReadClockHz(*inputs.clock);
+    if (!clock) return clock.error();
+    if (!request.timing) return FaultAt("clock", "needs --liberty: a library's delays");
+    request.clock_hz = *clock;
+  }
+  return request;
+}
+
+Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& lines,
+                                    std::optional<CellTiming> timing) {
+  Expected<ResponseBands> bands = ReadBands(Words(lines.stopbands), Words(lines.passbands),
+                                            texts[static_cast<size_t>(Field::kFs)]);
+  if (!bands) return std::move(bands).error();
+  MeetInputs inputs;
+  inputs.texts = texts;
+  inputs.source.text = texts[static_cast<size_t>(Field::kCoefs)];
+  inputs.bands = std::move(bands).value();
+  inputs.requirements = {Words(lines.min_attenuation), Words(lines.max_ripple), lines.minimise};
+  inputs.timing = std::move(timing);
+  if (!Words(lines.clock).empty()) inputs.clock = lines.clock;
+  std::istringstream no_input;  // the coefficient text is read, never a file
+  return ReadMeetRequest(inputs, no_input);
 }
 
 }  // namespace ventaric

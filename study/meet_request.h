@@ -1,9 +1,12 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "coefs/coef_source.h"
+#include "model/cell_timing.h"
 #include "model/expected.h"
 #include "study/meet_search.h"
 #include "study/response_bands.h"
@@ -24,5 +27,38 @@ Expected<MeetSpec> ReadMeetSpec(const ResponseBands& bands, const MeetTexts& tex
 
 /// Reads "area" or "power"; nullopt reads as area. A fault is placed at "minimise".
 Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text);
+
+/// Everything a front end gives a search: the boxes' texts, where the real taps come from, the
+/// bands read against the sample rate, the requirements and optionally a clock.
+struct MeetInputs {
+  FieldTexts texts;  ///< every field but the coefficients, which `source` gives
+  CoefSource source;
+  ResponseBands bands;
+  MeetTexts requirements;
+  std::optional<std::string> clock;  ///< MHz; needs `timing`
+  std::optional<CellTiming> timing;  ///< the library's delays, when a library was chosen
+};
+
+/// The request of `inputs`: the source's values read as reals in tap order (integers too: the
+/// search scales them itself), the other fields, the requirements, the objective and the clock.
+/// A fault is placed as ReadMeetSpec, ReadObjective, the coefficients and the fields place it,
+/// or at "clock" (not a rate, or given without a library's delays).
+Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in);
+
+/// A specification as a dialog's lines give it: bands "F1:F2" in MHz and levels in dB, each
+/// separated by spaces, one level per band in the order given.
+struct MeetLines {
+  std::string stopbands;
+  std::string min_attenuation;
+  std::string passbands;
+  std::string max_ripple;
+  std::string minimise;  ///< "area" or "power"
+  std::string clock;     ///< MHz; empty: no clock
+};
+
+/// The request of a window's field texts (the coefficient text read as reals) and a dialog's
+/// lines, faults placed as ReadBands and ReadMeetRequest place them.
+Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& lines,
+                                    std::optional<CellTiming> timing);
 
 }  // namespace ventaric

@@ -124,6 +124,10 @@ std::vector<Job> JobsOf(const MeetRequest& request, const std::vector<const Scal
   std::vector<Job> jobs;
   for (const ScaledTaps* t : taps) {
     for (const FormEntry& entry : FormTable()) {
+      if (!request.forms.empty() && std::find(request.forms.begin(), request.forms.end(),
+                                              entry.form) == request.forms.end()) {
+        continue;
+      }
       if (!entry.has_block) {
         jobs.push_back({t, entry.form, std::nullopt});
         continue;

@@ -30,6 +30,7 @@ struct MeetRequest {
   MeetObjective minimise = MeetObjective::kArea;
   std::optional<double> clock_hz;    ///< with `timing`: each form pipelined to meet it
   std::optional<CellTiming> timing;  ///< the library's delays: fmax of every candidate
+  std::vector<FilterForm> forms;     ///< the forms tried; empty: every form
   std::vector<BlockMethod> blocks = {BlockMethod::kCse, BlockMethod::kDepth, BlockMethod::kAdders,
                                      BlockMethod::kCells};
   int extra_bits = 2;  ///< word lengths estimated above the smallest that meets
