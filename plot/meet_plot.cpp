@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "estimate/form_table.h"
 #include "plot/picture_file.h"
@@ -23,7 +24,9 @@ constexpr Rgb kGrid = {0.88, 0.88, 0.88};
 constexpr Rgb kFront = {0.8, 0.2, 0.1};
 constexpr Rgb kChosen = {0.1, 0.1, 0.1};
 // One colour per form, in the form table's order.
-constexpr Rgb kFormColours[] = {{0.12, 0.47, 0.71}, {0.17, 0.63, 0.17}, {0.58, 0.4, 0.74}};
+constexpr Rgb kFormColours[] = {
+    {0.12, 0.47, 0.71}, {0.17, 0.63, 0.17}, {0.58, 0.4, 0.74}, {0.9, 0.6, 0.1}};
+constexpr size_t kColours = std::size(kFormColours);
 
 struct Axes {
   AxisTicks x;
@@ -90,7 +93,7 @@ void DrawFront(Picture& picture, const Axes& axes, const MeetOutcome& outcome, b
 void DrawCandidates(Picture& picture, const Axes& axes, const MeetOutcome& outcome, bool fmax) {
   for (const MeetCandidate& c : outcome.candidates) {
     const size_t form = static_cast<size_t>(c.form);
-    picture.Dot(axes.At(XOf(c, fmax), c.result.area_sqmm), 4, kFormColours[form % 3]);
+    picture.Dot(axes.At(XOf(c, fmax), c.result.area_sqmm), 4, kFormColours[form % kColours]);
   }
   if (outcome.chosen) {
     const MeetCandidate& c = outcome.candidates[*outcome.chosen];
@@ -103,7 +106,7 @@ void DrawLegend(Picture& picture) {
   double y = kTop + 16;
   for (const FormEntry& entry : FormTable()) {
     const size_t form = static_cast<size_t>(entry.form);
-    picture.Dot({kWidth - kRight - 150, y}, 4, kFormColours[form % 3]);
+    picture.Dot({kWidth - kRight - 150, y}, 4, kFormColours[form % kColours]);
     picture.Text(entry.name, {kWidth - kRight - 140, y}, 0, 0.5, kFont, kInk);
     y += 18;
   }
