@@ -135,10 +135,13 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
   if (std::any_of(results.begin(), results.end(),
                   [](const EstimateResult& r) { return r.trace.graph.pipeline_levels > 0; })) {
     row("pipeline", [](const EstimateResult& r) {
-      return std::to_string(r.trace.graph.pipeline_levels) + " levels";
+      const int32_t levels = r.trace.graph.pipeline_levels;
+      return std::to_string(levels) + (levels == 1 ? " level" : " levels");
     });
-    row("latency",
-        [](const EstimateResult& r) { return std::to_string(r.trace.graph.latency) + " cycles"; });
+    row("latency", [](const EstimateResult& r) {
+      const int32_t latency = r.trace.graph.latency;
+      return std::to_string(latency) + (latency == 1 ? " cycle" : " cycles");
+    });
   }
   table += "\n";
   for (const EstimateResult& r : results) {
