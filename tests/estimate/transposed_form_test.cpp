@@ -313,7 +313,8 @@ TEST(TransposedForm, DecimatesWithASubFilterPerPhase) {
       ASSERT_GE(phase, 0) << "a product that reads no phase register";
       std::set<int64_t> odd;
       for (size_t t = static_cast<size_t>(phase); t < coefs.size(); t += static_cast<size_t>(d)) {
-        if (OddMagnitude(coefs[t]) > 1) odd.insert(static_cast<int64_t>(OddMagnitude(coefs[t])));
+        if (coefs[t] != 0 && OddMagnitude(coefs[t]) > 1)
+          odd.insert(static_cast<int64_t>(OddMagnitude(coefs[t])));
       }
       for (const int64_t m : formed)
         EXPECT_TRUE(odd.count(m) != 0) << "phase " << phase << " forms " << m;
