@@ -128,6 +128,8 @@ std::vector<Job> JobsOf(const MeetRequest& request, const std::vector<const Scal
                                               entry.form) == request.forms.end()) {
         continue;
       }
+      // A variant named on its own is another circuit only with decimation.
+      if (!entry.in_all && request.forms.empty() && request.values.filter.decim == 1) continue;
       if (!entry.has_block) {
         jobs.push_back({t, entry.form, std::nullopt});
         continue;

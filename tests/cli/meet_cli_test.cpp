@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,9 +32,19 @@ TEST(MeetOption, TriesOnlyTheFormsThatFormNames) {
     ASSERT_FALSE(outcome["candidates"].empty());
     for (const nlohmann::json& c : outcome["candidates"]) EXPECT_EQ(c["form"], form);
   }
+  // Without --form every form is tried; the transposed form's full-rate variant only with
+  // decimation, where it is another circuit.
   const auto every = RunWith(Lowpass({"--min-attenuation=40", "--max-ripple=0.5", "--json"}));
   ASSERT_EQ(every.status, 0) << every.err;
-  EXPECT_NE(every.out.find(R"("form":"transposed-full-rate")"), std::string::npos);
+  EXPECT_NE(every.out.find(R"("form":"folded")"), std::string::npos);
+  EXPECT_EQ(every.out.find(R"("form":"transposed-full-rate")"), std::string::npos);
+  std::vector<std::string> decimating =
+      Lowpass({"--min-attenuation=40", "--max-ripple=0.5", "--json"});
+  std::replace(decimating.begin(), decimating.end(), std::string("--decim=1"),
+               std::string("--decim=2"));
+  const auto decimated = RunWith(decimating);
+  ASSERT_EQ(decimated.status, 0) << decimated.err;
+  EXPECT_NE(decimated.out.find(R"("form":"transposed-full-rate")"), std::string::npos);
 }
 
 TEST(MeetOption, FailsWithStatusTwoAndOneLine) {
