@@ -123,8 +123,8 @@ uint64_t Patterns(std::span<const int64_t> taps) {
 }
 
 // Runs the estimate, or checks that it was abandoned for a reason that the filter and its form
-// allow: too large exactly beyond the budgets, and too wide or too heavily weighted only in a
-// form counted as the circuit builds it.
+// allow: too large exactly beyond the budgets, too wide or too heavily weighted only in a form
+// counted as the circuit builds it, and not symmetric only in the folded form.
 std::optional<ventaric::EstimateTrace> Estimate(const FuzzInput& input, bool within_budget) {
   const bool exact = input.form->rules == ventaric::SumRules::kExact;
   try {
@@ -137,6 +137,8 @@ std::optional<ventaric::EstimateTrace> Estimate(const FuzzInput& input, bool wit
     VENTARIC_FUZZ_CHECK(within_budget && exact);
   } catch (const ventaric::WeightsTooLarge&) {
     VENTARIC_FUZZ_CHECK(within_budget && exact);
+  } catch (const ventaric::NotSymmetric&) {
+    VENTARIC_FUZZ_CHECK(within_budget && input.form->form == ventaric::FilterForm::kFolded);
   }
   return std::nullopt;
 }
