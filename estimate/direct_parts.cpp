@@ -30,14 +30,14 @@ std::vector<int32_t> DelayLine(int32_t input, int32_t tap_cnt, AdderGraph& graph
 }
 
 std::vector<int32_t> PolyphaseDelayLine(int32_t input, int32_t tap_cnt, int64_t decim,
-                                        AdderGraph& graph) {
+                                        bool count_unread, AdderGraph& graph) {
   std::vector<int32_t> recent{input};  // the newest samples, newest first
   const auto kept = static_cast<int32_t>(std::min<int64_t>(decim, tap_cnt));
   for (int32_t j = 1; j < kept; ++j) {
     recent.push_back(
         graph.Add(Register(NodeRole::kDecimator, j, recent.back(), NodeRate::kSample, j)));
   }
-  if (decim > kept) {
+  if (decim > kept && count_unread) {
     const auto unread = static_cast<uint64_t>(decim - kept);
     graph.Add(Register(NodeRole::kDecimator, kept, recent.back(), NodeRate::kSample, -1, unread));
   }
@@ -80,7 +80,7 @@ AdderGraph DirectFrame(FilterForm form, std::vector<int64_t> coefs, const InputW
   return graph;
 }
 
-std::vector<int32_t> AddTapWords(int32_t tap_cnt, AdderGraph& graph) {
+std::vector<int32_t> AddTapWords(int32_t tap_cnt, bool count_unread, AdderGraph& graph) {
   GraphNode input;
   input.sample = 0;
   input.tap = 0;  // without decimation the first tap reads the input itself
@@ -89,7 +89,7 @@ std::vector<int32_t> AddTapWords(int32_t tap_cnt, AdderGraph& graph) {
   const int32_t x = graph.Add(std::move(input));
   if (tap_cnt == 0) return {};
   return graph.decim == 1 ? DelayLine(x, tap_cnt, graph)
-                          : PolyphaseDelayLine(x, tap_cnt, graph.decim, graph);
+                          : PolyphaseDelayLine(x, tap_cnt, graph.decim, count_unread, graph);
 }
 
 void AddPlanSums(const AdderPlan& plan, std::vector<int32_t> tap_nodes, AdderGraph& graph) {

@@ -18,8 +18,9 @@ AdderGraph DirectFrame(FilterForm form, std::vector<int64_t> coefs, const InputW
 /// word. Without decimation tap 0 is the input and taps - 1 words delay it. With decimation d
 /// every tap has a word loaded once per output (polyphase), and d - 1 decimator words hold the
 /// input samples between two outputs; only the first min(d, taps) - 1 of them are read, the
-/// rest count as the shift register they are.
-std::vector<int32_t> AddTapWords(int32_t tap_cnt, AdderGraph& graph);
+/// rest count as the shift register they are when `count_unread` (the documented rule; a form
+/// counted as built has no such words).
+std::vector<int32_t> AddTapWords(int32_t tap_cnt, bool count_unread, AdderGraph& graph);
 
 /// Adds a plan's subexpression adders and its output adder, working once per output; the plan's
 /// tap t reads the word of node `tap_nodes[t]`.

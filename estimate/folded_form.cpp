@@ -46,7 +46,7 @@ AdderGraph FoldedFormGraph(const AdderPlan& plan, const InputWord& word, int64_t
   const std::vector<int64_t> half(coefs.begin(),
                                   coefs.begin() + static_cast<ptrdiff_t>((coefs.size() + 1) / 2));
   AdderGraph graph = DirectFrame(FilterForm::kFolded, std::move(coefs), word, decim);
-  const std::vector<int32_t> taps = AddTapWords(plan.tap_cnt(), graph);
+  const std::vector<int32_t> taps = AddTapWords(plan.tap_cnt(), false, graph);
   AddPlanSums(BuildAdderPlan(half), AddPreAdders(taps, check.symmetry, graph), graph);
   return graph;
 }

@@ -153,8 +153,8 @@ std::vector<HdlCase> FoldedCases() {
 
 // The folded form counts the circuit itself: its estimate is what is built.
 TEST(NetlistSimulation, FoldedFormComputesTheFilterWithTheEstimatedCells) {
-  // The registered output, and the unread decimator words, which are not built.
-  EXPECT_EQ(ExpectBatchPasses(FoldedCases(), 6), 2);
+  // Only the registered output, which the estimate does not count.
+  EXPECT_EQ(ExpectBatchPasses(FoldedCases(), 6), 1);
 }
 
 TEST(NetlistSimulation, FoldedFormOfLibraryCellsComputesTheFilter) {
@@ -166,8 +166,8 @@ TEST(NetlistSimulation, FoldedFormOfLibraryCellsComputesTheFilter) {
 }
 
 // Decimators of 2, 3, 4 and 8 on odd and even tap counts, with reset: the polyphase transposed
-// form and its full-rate variant build what they count; the direct and folded forms compute the
-// filter too.
+// form, its full-rate variant and the folded form build what they count; the direct form
+// computes the filter too.
 TEST(NetlistSimulation, DecimatorsOfEveryFormComputeTheFilter) {
   const auto literature = testing::LiteratureFilters();
   std::vector<HdlCase> filters;
@@ -191,8 +191,8 @@ TEST(NetlistSimulation, DecimatorsOfEveryFormComputeTheFilter) {
     }
     SCOPED_TRACE(FormName(form));
     const int differ = ExpectBatchPasses(cases, 8);
-    if (form == FilterForm::kTransposed || form == FilterForm::kTransposedFullRate) {
-      EXPECT_EQ(differ, 0);
+    if (form != FilterForm::kDirect) {
+      EXPECT_EQ(differ, 0);  // counted as built
     }
   }
 }
