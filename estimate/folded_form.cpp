@@ -46,6 +46,8 @@ AdderGraph FoldedFormGraph(const AdderPlan& plan, const InputWord& word, int64_t
   const std::vector<int64_t> half(coefs.begin(),
                                   coefs.begin() + static_cast<ptrdiff_t>((coefs.size() + 1) / 2));
   AdderGraph graph = DirectFrame(FilterForm::kFolded, std::move(coefs), word, decim);
+  // Counted as built: a filter without taps reads no input, so it inverts no sign bit.
+  graph.input_inverter = word.signed_input && plan.tap_cnt() > 0;
   const std::vector<int32_t> taps = AddTapWords(plan.tap_cnt(), false, graph);
   AddPlanSums(BuildAdderPlan(half), AddPreAdders(taps, check.symmetry, graph), graph);
   return graph;
