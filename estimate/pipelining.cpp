@@ -63,7 +63,7 @@ int32_t FewestRegistersMeeting(const AdderGraph& graph, const InputWord& word, S
     if (candidate.path.PeriodS() > period_s) continue;
     if (!best || std::tie(candidate.flip_flops, candidate.latency) <
                      std::tie(best->flip_flops, best->latency)) {
-      best = std::move(candidate);
+      best = candidate;
     }
   }
   if (!best) throw ClockOutOfReach(OutOfReach(graph, clock_hz, *fastest));

@@ -1,5 +1,6 @@
 #include "estimate/transposed_form.h"
 
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -143,8 +144,8 @@ AdderGraph FullRateGraph(const AdderPlan& plan, const InputWord& word, int64_t d
   const int32_t x = AddInput(graph);
   graph.block_method = BlockMethodName(chosen.method);
   graph.block_proof = chosen.proof;
-  std::vector<int32_t> taps;
-  for (int32_t t = 0; t < plan.tap_cnt(); ++t) taps.push_back(t);
+  std::vector<int32_t> taps(static_cast<size_t>(plan.tap_cnt()));
+  std::iota(taps.begin(), taps.end(), 0);
   int32_t labels = plan.tap_cnt();
   std::vector<GraphTerm> terms =
       SubFilter(graph, x, std::move(chosen.layout), std::move(taps), NodeRate::kSample, labels)

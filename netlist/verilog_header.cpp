@@ -38,7 +38,7 @@ std::string ParameterLine(const EstimateTrace& trace) {
 
 // What y holds of the sum.
 std::string OutputText(const OutputCut& cut) {
-  const std::string sum = "sum of c x + additive term + DC term";
+  std::string sum = "sum of c x + additive term + DC term";
   if (cut.drop == 0) return sum + " in full precision";
   const std::string dropped = " with its " + std::to_string(cut.drop) + " low bits dropped, ";
   switch (cut.rounding) {

@@ -157,7 +157,7 @@ class ControlWriter {
       d = Mux(name + "_rst", d, value, "rst", inverted, out);
     }
     if (!inverted) return d;
-    const std::string y = name + "_inv_y";
+    std::string y = name + "_inv_y";
     out += "  wire " + y + ";\n";
     AppendInstance(inv_, name + "_inv", std::span(&d, 1), std::span(&y, 1), out);
     return y;
@@ -166,7 +166,7 @@ class ControlWriter {
  private:
   std::string Mux(const std::string& name, const std::string& a, const std::string& b,
                   const std::string& s, bool& inverted, VerilogOut& out) const {
-    const std::string y = name + "_y";
+    std::string y = name + "_y";
     const std::array<std::string, 3> inputs{a, b, s};
     out += "  wire " + y + ";\n";
     AppendInstance(mux_.cell, name, inputs, std::span(&y, 1), out);

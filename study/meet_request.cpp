@@ -105,7 +105,7 @@ Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& li
   inputs.source.text = texts[static_cast<size_t>(Field::kCoefs)];
   inputs.bands = std::move(bands).value();
   inputs.requirements = {Words(lines.min_attenuation), Words(lines.max_ripple), lines.minimise};
-  inputs.timing = std::move(timing);
+  inputs.timing = timing;
   if (!Words(lines.clock).empty()) inputs.clock = lines.clock;
   std::istringstream no_input;  // the coefficient text is read, never a file
   return ReadMeetRequest(inputs, no_input);

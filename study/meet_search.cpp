@@ -48,7 +48,8 @@ class TaskRunner {
 /// The full-scale quantization of every word length up to request.max_bits.
 std::vector<ScaledTaps> FullScales(const MeetRequest& request, const FilterResponse& reference,
                                    TaskRunner& runner) {
-  const size_t count = static_cast<size_t>(request.max_bits - kMinSearchBits + 1);
+  const auto count =
+      static_cast<size_t>(request.max_bits) - static_cast<size_t>(kMinSearchBits) + 1;
   std::vector<ScaledTaps> full(count);
   runner.Add(count);
   runner.Run(count, [&](size_t k) {

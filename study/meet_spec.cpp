@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace ventaric {
 namespace {
 
 std::vector<FrequencyBand> BandsOf(const std::vector<BandRequirement>& requirements) {
   std::vector<FrequencyBand> bands;
+  bands.reserve(requirements.size());
   for (const BandRequirement& r : requirements) bands.push_back(r.band);
   return bands;
 }
 
 RequirementMargin MarginOf(bool stopband, size_t index, double required, const BandFigure& f) {
   const double margin = stopband ? f.db - required : required - f.db;
-  return {stopband, index, f.db, required, f.reference_db, std::isnan(margin) ? -INFINITY : margin};
+  return {stopband,       index,
+          f.db,           required,
+          f.reference_db, std::isnan(margin) ? -std::numeric_limits<double>::infinity() : margin};
 }
 
 std::string Db(double db) {
