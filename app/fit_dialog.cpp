@@ -32,10 +32,10 @@ QString DesignLine(const MeetCandidate& c) {
   return line + QStringLiteral(", latency %1").arg(c.result.trace.graph.latency);
 }
 
-QString FailureText(const MeetOutcome& outcome, const MeetSpec& spec) {
-  if (!outcome.failure) return QStringLiteral("No design meets the specification.");
+QString FailureText(const MeetOutcome& outcome, const ResponseGoals& goals) {
+  if (!outcome.failure) return QStringLiteral("No design meets the requirements.");
   return QStringLiteral("Nothing meets: at %1 bits, ").arg(outcome.failure_bits) +
-         QString::fromStdString(MarginText(*outcome.failure, spec)) + QStringLiteral(".");
+         QString::fromStdString(MarginText(*outcome.failure, goals)) + QStringLiteral(".");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ FitDialog::FitDialog(std::function<FieldTexts()> texts, std::function<void(const
       fit_(new QPushButton(QStringLiteral("Fit"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setObjectName(QStringLiteral("FitDialog"));
-  setWindowTitle(QStringLiteral("Fit to specification"));
+  setWindowTitle(QStringLiteral("Fit to requirements"));
   minimise_->setObjectName(QStringLiteral("FitMinimise"));
   minimise_->addItems({QStringLiteral("area"), QStringLiteral("power")});
   progress_->setObjectName(QStringLiteral("FitProgress"));
@@ -151,7 +151,7 @@ void FitDialog::Finish() {
     return;
   }
   if (!outcome.chosen) {
-    progress_->setText(FailureText(outcome, request_->spec));
+    progress_->setText(FailureText(outcome, request_->goals));
     return;
   }
   const MeetCandidate& chosen = outcome.candidates[*outcome.chosen];

@@ -24,7 +24,7 @@ struct FitResult {
   Pipelining pipelining;
 };
 
-/// "Fit to specification…": bands with their requirements, what to minimise and optionally a
+/// "Fit to requirements…": bands with their requirements, what to minimise and optionally a
 /// clock with a library's delays. Fit searches (Meet) beside the window with a busy cursor and a
 /// progress line; Cancel stops a running search, or closes the dialog. A chosen design is handed
 /// to `apply`; the search takes the window's texts from `texts` as it starts.

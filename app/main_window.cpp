@@ -346,10 +346,10 @@ void TMain::AddPipelineMenu() {
   AddFitAction();
 }
 
-// Last in the context menu, the fit searches for the cheapest design that meets a
-// specification, from the real taps of the coefficient box (integers read as reals).
+// Last in the context menu, the fit searches for the cheapest design that meets the
+// requirements, from the real taps of the coefficient box (integers read as reals).
 void TMain::AddFitAction() {
-  auto* action = new QAction(QStringLiteral("Fit to specification..."), this);
+  auto* action = new QAction(QStringLiteral("Fit to requirements..."), this);
   action->setObjectName(QStringLiteral("FitAction"));
   connect(action, &QAction::triggered, this, &TMain::OpenFitDialog);
   addAction(action);

@@ -72,7 +72,7 @@ class TMain : public QWidget {
   /// The context menu's choice of the pipelining.
   void AddPipelineMenu();
   void AddOutputMenu();
-  /// The context menu's "Fit to specification…".
+  /// The context menu's "Fit to requirements…".
   void AddFitAction();
   void OpenFitDialog();
   /// Fills the coefficient box, the form list and the menus with a fit's design, and estimates.

@@ -25,9 +25,9 @@ MeetRequest Request(const char* path, double stop, double attenuation_db) {
   MeetRequest request;
   request.taps = Fixture(path);
   request.values = ReadValues(DefaultTexts(), {1}).value();
-  request.spec.fs_mhz = 10;
-  request.spec.stopbands = {{{stop * 10, 5, {stop, 0.5}}, attenuation_db}};
-  request.spec.passbands = {{{0, 1, {0, 0.1}}, 0.1}};
+  request.goals.fs_mhz = 10;
+  request.goals.stopbands = {{{stop * 10, 5, {stop, 0.5}}, attenuation_db}};
+  request.goals.passbands = {{{0, 1, {0, 0.1}}, 0.1}};
   return request;
 }
 

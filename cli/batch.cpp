@@ -88,7 +88,7 @@ std::optional<std::string>* BlockText(const std::string& key, BlockTexts& texts)
 
 // The text a pipelining key gives, or nullptr for another key.
 std::optional<std::string>* PipelineText(const std::string& key, PipelineTexts& texts) {
-  if (key == "pipeline") return &texts.spec;
+  if (key == "pipeline") return &texts.depth;
   if (key == "clock") return &texts.clock;
   return nullptr;
 }
@@ -263,7 +263,7 @@ std::string AnswerMeet(const LineRequest& request, const ResponseBands& bands,
     return ErrorJson(meet.error().message, place, id);
   }
   const MeetOutcome outcome = Meet(*meet);
-  if (!outcome.chosen) return ErrorJson(FailureLine(outcome, meet->spec), kMeetKey, id);
+  if (!outcome.chosen) return ErrorJson(FailureLine(outcome, meet->goals), kMeetKey, id);
   Json answer = Json::object();
   if (id) answer["id"] = *id;
   const Json outcome_json = OutcomeJson(outcome);

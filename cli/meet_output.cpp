@@ -69,13 +69,14 @@ nlohmann::ordered_json OutcomeJson(const MeetOutcome& outcome) {
           {"candidates", candidates}};
 }
 
-std::string FailureLine(const MeetOutcome& outcome, const MeetSpec& spec) {
-  if (!outcome.failure) return "no design meets the specification";
-  std::string line = "nothing meets the specification: at " + std::to_string(outcome.failure_bits) +
-                     " bits, " + MarginText(*outcome.failure, spec);
+std::string FailureLine(const MeetOutcome& outcome, const ResponseGoals& goals) {
+  if (!outcome.failure) return "no design meets the requirements";
+  std::string line = "nothing meets the requirements: at " + std::to_string(outcome.failure_bits) +
+                     " bits, " + MarginText(*outcome.failure, goals);
   const RequirementMargin& real =
-      outcome.reference[outcome.failure->stopband ? outcome.failure->index
-                                                  : spec.stopbands.size() + outcome.failure->index];
+      outcome
+          .reference[outcome.failure->stopband ? outcome.failure->index
+                                               : goals.stopbands.size() + outcome.failure->index];
   return line + "; the real-valued filter reaches " + Fixed(real.reached_db, 2) + " dB";
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "study/meet_search.h"
-#include "study/meet_spec.h"
+#include "study/response_goals.h"
 
 namespace ventaric {
 
@@ -14,6 +14,6 @@ nlohmann::ordered_json OutcomeJson(const MeetOutcome& outcome);
 
 /// Why nothing was chosen: the requirement that fails by most at the largest word length tried,
 /// with what the real-valued filter reaches.
-std::string FailureLine(const MeetOutcome& outcome, const MeetSpec& spec);
+std::string FailureLine(const MeetOutcome& outcome, const ResponseGoals& goals);
 
 }  // namespace ventaric

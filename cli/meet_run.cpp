@@ -88,7 +88,7 @@ void PrintTable(const MeetOutcome& outcome, std::ostream& out) {
   out << "* the Pareto set on area, power and fmax; > the chosen design\n";
 }
 
-void PrintChosen(const MeetOutcome& outcome, const MeetSpec& spec, std::ostream& out) {
+void PrintChosen(const MeetOutcome& outcome, const ResponseGoals& goals, std::ostream& out) {
   const MeetCandidate& c = outcome.candidates[*outcome.chosen];
   out << "\nsmallest word length that meets: " << *outcome.smallest_bits << " bits\n";
   out << "chosen: " << c.bits << " bits, scale " << Fixed(c.scale, 6)
@@ -98,7 +98,7 @@ void PrintChosen(const MeetOutcome& outcome, const MeetSpec& spec, std::ostream&
       << " sqmm, power " << Figure(c.result.power_uw) << " uW"
       << (c.fmax_hz ? ", fmax " + FmaxText(c) + " MHz" : "") << '\n';
   out << "coefficients: " << CoefsText(c.result.trace.params.coefs) << '\n';
-  for (const RequirementMargin& m : c.margins) out << "  " << MarginText(m, spec) << '\n';
+  for (const RequirementMargin& m : c.margins) out << "  " << MarginText(m, goals) << '\n';
 }
 
 std::optional<std::string> WriteVerilog(const CliOptions& options, const MeetCandidate& c,
@@ -143,7 +143,7 @@ int MeetOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
   bool shown = false;
   const MeetOutcome outcome = Meet(*request, ProgressOn(err, shown));
   if (shown) err << '\n';
-  if (!outcome.chosen) return Fail(err, "--meet: " + FailureLine(outcome, request->spec));
+  if (!outcome.chosen) return Fail(err, "--meet: " + FailureLine(outcome, request->goals));
   const MeetCandidate& chosen = outcome.candidates[*outcome.chosen];
   if (options.verilog_file) {
     if (std::optional<std::string> fault = WriteVerilog(options, chosen, liberty))
@@ -158,7 +158,7 @@ int MeetOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
     out << OutcomeJson(outcome).dump() << '\n';
   } else {
     PrintTable(outcome, out);
-    PrintChosen(outcome, request->spec, out);
+    PrintChosen(outcome, request->goals, out);
   }
   out.flush();
   return out ? 0 : Fail(err, "cannot write to standard output");

@@ -177,7 +177,7 @@ void AddBlockOptions(CLI::App& app, CliOptions& options) {
 
 /// Gives the options that pipeline a form.
 void AddPipelineOptions(CLI::App& app, CliOptions& options) {
-  AddText(app, "--pipeline", options.pipeline.spec,
+  AddText(app, "--pipeline", options.pipeline.depth,
           "pipeline the form: N puts a register stage after every N adder levels (and after "
           "the transposed form's multiplier block); auto puts the fewest registers that meet "
           "--clock with the --liberty library's delays")
@@ -186,7 +186,7 @@ void AddPipelineOptions(CLI::App& app, CliOptions& options) {
       ->type_name("MHZ");
 }
 
-/// Gives the options of the search for the cheapest design that meets a specification.
+/// Gives the options of the search for the cheapest design that meets its requirements.
 void AddMeetOptions(CLI::App& app, CliOptions& options) {
   app.add_flag("--meet", options.meet,
                "search word lengths, scales near full scale, forms, block methods and (with "

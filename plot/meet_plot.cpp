@@ -134,7 +134,7 @@ std::optional<Picture> MeetPicture(const MeetOutcome& outcome, const std::string
   picture.Fill({0, 0, kWidth, kHeight}, {1, 1, 1});
   const Axes axes{TicksOf(x_lo, x_hi), TicksOf(y_lo, y_hi)};
   DrawAxes(picture, axes, fmax);
-  picture.Text("Designs that meet the specification: " + filter, {kLeft, 28}, 0, 0.5, kTitleFont,
+  picture.Text("Designs that meet the requirements: " + filter, {kLeft, 28}, 0, 0.5, kTitleFont,
                kInk);
   DrawFront(picture, axes, outcome, fmax);
   DrawCandidates(picture, axes, outcome, fmax);
@@ -145,7 +145,7 @@ std::optional<Picture> MeetPicture(const MeetOutcome& outcome, const std::string
 std::optional<std::string> PlotMeet(const MeetOutcome& outcome, const std::string& path,
                                     const std::string& filter) {
   const std::optional<Picture> picture = MeetPicture(outcome, filter);
-  if (!picture) return "no design meets the specification";
+  if (!picture) return "no design meets the requirements";
   return WritePicture(*picture, path);
 }
 

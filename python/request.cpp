@@ -62,7 +62,7 @@ BlockChoice TakeBlock(Keywords& keywords, const std::vector<FilterForm>& forms) 
 // a library).
 Pipelining TakePipelining(Keywords& keywords, const LibraryFigures* liberty) {
   PipelineTexts texts;
-  texts.spec = TakeText(keywords, "pipeline");
+  texts.depth = TakeText(keywords, "pipeline");
   texts.clock = TakeText(keywords, "clock");
   const Expected<Pipelining> pipelining =
       ReadPipelining(texts, liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr);

@@ -46,23 +46,23 @@ std::vector<std::string> Words(const std::string& line) {
 
 }  // namespace
 
-Expected<MeetSpec> ReadMeetSpec(const ResponseBands& bands, const MeetTexts& texts) {
+Expected<ResponseGoals> ReadResponseGoals(const ResponseBands& bands, const MeetTexts& texts) {
   if (bands.empty()) {
     return FaultAt("meet",
                    "needs a requirement: --stopband F1:F2 --min-attenuation DB or "
                    "--passband F1:F2 --max-ripple DB");
   }
-  MeetSpec spec;
-  spec.fs_mhz = bands.fs_mhz;
+  ResponseGoals goals;
+  goals.fs_mhz = bands.fs_mhz;
   Expected<std::vector<BandRequirement>> stop =
       Requirements(bands.stopbands, texts.min_attenuation, "min-attenuation", "stopband");
   if (!stop) return std::move(stop).error();
   Expected<std::vector<BandRequirement>> pass =
       Requirements(bands.passbands, texts.max_ripple, "max-ripple", "passband");
   if (!pass) return std::move(pass).error();
-  spec.stopbands = std::move(stop).value();
-  spec.passbands = std::move(pass).value();
-  return spec;
+  goals.stopbands = std::move(stop).value();
+  goals.passbands = std::move(pass).value();
+  return goals;
 }
 
 Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text) {
@@ -72,8 +72,8 @@ Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text) {
 }
 
 Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in) {
-  Expected<MeetSpec> spec = ReadMeetSpec(inputs.bands, inputs.requirements);
-  if (!spec) return std::move(spec).error();
+  Expected<ResponseGoals> goals = ReadResponseGoals(inputs.bands, inputs.requirements);
+  if (!goals) return std::move(goals).error();
   const Expected<MeetObjective> objective = ReadObjective(inputs.requirements.minimise);
   if (!objective) return objective.error();
   Expected<CoefItems> items = LoadCoefItems(inputs.source, in);
@@ -83,7 +83,7 @@ Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in
   MeetRequest request;
   request.taps = ReferenceTaps(items.value());
   request.values = std::move(values).value();
-  request.spec = std::move(spec).value();
+  request.goals = std::move(goals).value();
   request.minimise = *objective;
   request.timing = inputs.timing;
   if (inputs.clock) {

@@ -13,7 +13,7 @@
 
 namespace ventaric {
 
-/// The requirement texts of a specification as a request gives them.
+/// The requirement texts as a request gives them.
 struct MeetTexts {
   std::vector<std::string> min_attenuation;  ///< dB, one per stopband in the order given
   std::vector<std::string> max_ripple;       ///< dB, one per passband in the order given
@@ -23,7 +23,7 @@ struct MeetTexts {
 /// The bands with their requirements: one attenuation per stopband, one ripple per passband, each
 /// a real in dB (attenuation above 0, ripple above 0), and at least one band. A fault is placed at
 /// "min-attenuation", "max-ripple" or "meet".
-Expected<MeetSpec> ReadMeetSpec(const ResponseBands& bands, const MeetTexts& texts);
+Expected<ResponseGoals> ReadResponseGoals(const ResponseBands& bands, const MeetTexts& texts);
 
 /// Reads "area" or "power"; nullopt reads as area. A fault is placed at "minimise".
 Expected<MeetObjective> ReadObjective(const std::optional<std::string>& text);
@@ -41,11 +41,11 @@ struct MeetInputs {
 
 /// The request of `inputs`: the source's values read as reals in tap order (integers too: the
 /// search scales them itself), the other fields, the requirements, the objective and the clock.
-/// A fault is placed as ReadMeetSpec, ReadObjective, the coefficients and the fields place it,
+/// A fault is placed as ReadResponseGoals, ReadObjective, the coefficients and the fields place it,
 /// or at "clock" (not a rate, or given without a library's delays).
 Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in);
 
-/// A specification as a dialog's lines give it: bands "F1:F2" in MHz and levels in dB, each
+/// The requirements as a dialog's lines give it: bands "F1:F2" in MHz and levels in dB, each
 /// separated by spaces, one level per band in the order given.
 struct MeetLines {
   std::string stopbands;

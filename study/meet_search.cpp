@@ -55,7 +55,7 @@ std::vector<ScaledTaps> FullScales(const MeetRequest& request, const FilterRespo
   runner.Run(count, [&](size_t k) {
     const int bits = kMinSearchBits + static_cast<int>(k);
     full[k] =
-        MeasureScaled(request.taps, reference, request.spec, bits, FullScale(request.taps, bits));
+        MeasureScaled(request.taps, reference, request.goals, bits, FullScale(request.taps, bits));
   });
   return full;
 }
@@ -73,7 +73,7 @@ void SearchScales(const MeetRequest& request, const FilterResponse& reference,
   std::vector<std::vector<ScaledTaps>> found(bits.size());
   runner.Add(bits.size());
   runner.Run(bits.size(), [&](size_t k) {
-    found[k] = ScaleCandidates(request.taps, reference, request.spec, bits[k], request.scales);
+    found[k] = ScaleCandidates(request.taps, reference, request.goals, bits[k], request.scales);
   });
   for (size_t k = 0; k < bits.size(); ++k) {
     if (!found[k].empty()) scaled[bits[k]] = std::move(found[k]);
@@ -189,12 +189,12 @@ auto ChoiceKey(const MeetCandidate& c, MeetObjective objective) {
   return std::make_tuple(first, second, -c.fmax_hz.value_or(0.0), c.digits, c.bits);
 }
 
-/// Whether the integers the estimate worked with meet the specification, measured anew.
+/// Whether the integers the estimate worked with meet the requirements, measured anew.
 bool Rechecked(const MeetRequest& request, const FilterResponse& reference,
                const MeetCandidate& c) {
   const FilterResponse response(AsReals(c.result.trace.params.coefs));
   return MeetsAll(
-      MarginsOf(request.spec, FiguresOf(response, &reference, c.scale, request.spec.Bands())));
+      MarginsOf(request.goals, FiguresOf(response, &reference, c.scale, request.goals.Bands())));
 }
 
 std::optional<size_t> Choose(const MeetRequest& request, const FilterResponse& reference,
@@ -239,7 +239,7 @@ MeetOutcome Meet(const MeetRequest& request, const MeetControl& control) {
   MeetOutcome outcome;
   const FilterResponse reference(request.taps);
   outcome.reference =
-      MarginsOf(request.spec, FiguresOf(reference, &reference, 1.0, request.spec.Bands()));
+      MarginsOf(request.goals, FiguresOf(reference, &reference, 1.0, request.goals.Bands()));
   TaskRunner runner(request, control);
   const std::vector<ScaledTaps> full = FullScales(request, reference, runner);
   const auto first =

@@ -10,7 +10,7 @@
 #include "block/block_choice.h"
 #include "model/cell_timing.h"
 #include "study/estimate_texts.h"
-#include "study/meet_spec.h"
+#include "study/response_goals.h"
 #include "study/scale_search.h"
 #include "syntax/input_values.h"
 
@@ -19,14 +19,14 @@ namespace ventaric {
 /// The smallest word length the search tries.
 inline constexpr int kMinSearchBits = 2;
 
-/// What the search minimises among the designs that meet the specification.
+/// What the search minimises among the designs that meet the requirements.
 enum class MeetObjective { kArea, kPower };
 
-/// A specification and what the search may try to meet it.
+/// The requirements and what the search may try to meet them.
 struct MeetRequest {
   std::vector<double> taps;  ///< the real-valued filter, in tap order
   InputValues values;        ///< every other field (range, decimation, cells); coefs are replaced
-  MeetSpec spec;
+  ResponseGoals goals;
   MeetObjective minimise = MeetObjective::kArea;
   std::optional<double> clock_hz;    ///< with `timing`: each form pipelined to meet it
   std::optional<CellTiming> timing;  ///< the library's delays: fmax of every candidate
@@ -46,7 +46,7 @@ struct MeetControl {
   const std::atomic<bool>* cancel = nullptr;
 };
 
-/// One design that meets the specification: a quantization, a form, a block method (for a form
+/// One design that meets the requirements: a quantization, a form, a block method (for a form
 /// with a multiplier block) and the pipelining, with its estimate.
 struct MeetCandidate {
   int bits = 0;

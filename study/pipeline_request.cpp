@@ -43,13 +43,13 @@ Expected<double> ReadClockHz(const std::string& text) {
 }
 
 Expected<Pipelining> ReadPipelining(const PipelineTexts& texts, const CellTiming* timing) {
-  if (texts.spec && *texts.spec == "auto") return ReadAuto(texts, timing);
+  if (texts.depth && *texts.depth == "auto") return ReadAuto(texts, timing);
   if (texts.clock) return FaultAt("clock", "only --pipeline auto takes a clock to meet");
   Pipelining pipelining;
-  if (!texts.spec) return pipelining;
-  const std::optional<ParsedInt> levels = ParseInt(*texts.spec, true);
+  if (!texts.depth) return pipelining;
+  const std::optional<ParsedInt> levels = ParseInt(*texts.depth, true);
   if (!levels || levels->value > kMaxPipelineLevels) {
-    return FaultAt("pipeline", Quote(*texts.spec) +
+    return FaultAt("pipeline", Quote(*texts.depth) +
                                    " is not a number of adder levels per stage from 1 to " +
                                    std::to_string(kMaxPipelineLevels) + ", nor auto");
   }

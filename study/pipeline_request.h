@@ -12,7 +12,7 @@ namespace ventaric {
 
 /// The pipelining options as a request gives them, each absent when not given.
 struct PipelineTexts {
-  std::optional<std::string> spec;   ///< adder levels per stage, or "auto"
+  std::optional<std::string> depth;  ///< adder levels per stage, or "auto"
   std::optional<std::string> clock;  ///< the clock to meet, in MHz, with "auto"
 };
 
@@ -23,7 +23,7 @@ inline constexpr int64_t kMaxPipelineLevels = 64;
 Expected<double> ReadClockHz(const std::string& text);
 
 /// Reads the texts into a pipelining (none by default). "auto" meets the clock with `timing`,
-/// the library's delays. A fault is placed at the option without its dashes: a spec that is
+/// the library's delays. A fault is placed at the option without its dashes: a depth that is
 /// neither a whole number from 1 to 64 nor "auto" ("pipeline"), "auto" without a clock or
 /// without a library, a clock that is not a rate in MHz above 0 or that is given without
 /// "auto" ("clock").

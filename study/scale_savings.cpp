@@ -39,7 +39,7 @@ std::vector<BandRequirement> Requiring(const std::vector<FrequencyBand>& bands,
 
 }  // namespace
 
-MeetSpec OwnResponseSpec(const FilterResponse& response) {
+ResponseGoals OwnResponseGoals(const FilterResponse& response) {
   const std::vector<double>& magnitude = response.magnitude();
   const double peak = response.Peak();
   const size_t least = std::max<size_t>(response.intervals() / 64, 1);
@@ -56,11 +56,11 @@ ScaleSaving SavingOf(std::span<const double> taps, int bits, const ScaleRange& r
   const double full = FullScale(taps, bits);
   const std::vector<int64_t> full_taps = RoundTaps(taps, full);
   const FilterResponse full_response(AsReals(full_taps));
-  const MeetSpec spec = OwnResponseSpec(full_response);
+  const ResponseGoals goals = OwnResponseGoals(full_response);
   const FilterResponse reference(std::vector<double>(taps.begin(), taps.end()));
-  const std::vector<ScaledTaps> scaled = ScaleCandidates(taps, reference, spec, bits, range);
-  ScaleSaving saving{NonzeroDigits(full_taps), NonzeroDigits(full_taps), 1.0, spec.stopbands.size(),
-                     spec.passbands.size()};
+  const std::vector<ScaledTaps> scaled = ScaleCandidates(taps, reference, goals, bits, range);
+  ScaleSaving saving{NonzeroDigits(full_taps), NonzeroDigits(full_taps), 1.0,
+                     goals.stopbands.size(), goals.passbands.size()};
   if (const ScaledTaps* best = FewestDigits(scaled); best != nullptr) {
     saving.best_digits = best->digits;
     saving.best_scale_ratio = best->scale / full;

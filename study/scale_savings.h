@@ -4,7 +4,7 @@
 #include <span>
 
 #include "response/filter_response.h"
-#include "study/meet_spec.h"
+#include "study/response_goals.h"
 #include "study/scale_search.h"
 
 namespace ventaric {
@@ -13,11 +13,11 @@ namespace ventaric {
 inline constexpr double kOwnStopbandDb = -20.0;
 inline constexpr double kOwnPassbandDb = -1.0;
 
-/// The specification a filter's own response sets: every run of grid points below
+/// The requirements a filter's own response sets: every run of grid points below
 /// kOwnStopbandDb is a stopband needing the attenuation it reaches there, every run above
 /// kOwnPassbandDb a passband allowing the ripple it has there. Frequencies are in cycles per
 /// sample (fs_mhz 1); runs shorter than 1/64 of the grid are left out.
-MeetSpec OwnResponseSpec(const FilterResponse& response);
+ResponseGoals OwnResponseGoals(const FilterResponse& response);
 
 /// The digits of real taps at one word length: at full scale, and at the scale with fewest
 /// digits within `range` that keeps the full-scale response (no worse in any band).

@@ -30,18 +30,18 @@ int64_t NonzeroDigits(std::span<const int64_t> taps) {
 }
 
 ScaledTaps MeasureScaled(std::span<const double> taps, const FilterResponse& reference,
-                         const MeetSpec& spec, int bits, double scale) {
+                         const ResponseGoals& goals, int bits, double scale) {
   ScaledTaps scaled{bits, scale, RoundTaps(taps, scale), 0, {}, false};
   scaled.digits = NonzeroDigits(scaled.taps);
   const FilterResponse response(AsReals(scaled.taps));
-  const ResponseFigures figures = FiguresOf(response, &reference, scale, spec.Bands());
-  scaled.margins = MarginsOf(spec, figures);
+  const ResponseFigures figures = FiguresOf(response, &reference, scale, goals.Bands());
+  scaled.margins = MarginsOf(goals, figures);
   scaled.meets = MeetsAll(scaled.margins);
   return scaled;
 }
 
 std::vector<ScaledTaps> ScaleCandidates(std::span<const double> taps,
-                                        const FilterResponse& reference, const MeetSpec& spec,
+                                        const FilterResponse& reference, const ResponseGoals& goals,
                                         int bits, const ScaleRange& range) {
   const double full = FullScale(taps, bits);
   std::vector<ScaledTaps> scaled;
@@ -50,7 +50,7 @@ std::vector<ScaledTaps> ScaleCandidates(std::span<const double> taps,
     const double scale = full * (1.0 - range.span * k / std::max(range.steps, 1));
     std::vector<int64_t> rounded = RoundTaps(taps, scale);
     if (k > 0 && rounded == last) continue;
-    scaled.push_back(MeasureScaled(taps, reference, spec, bits, scale));
+    scaled.push_back(MeasureScaled(taps, reference, goals, bits, scale));
     last = std::move(rounded);
   }
   return scaled;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "response/filter_response.h"
-#include "study/meet_spec.h"
+#include "study/response_goals.h"
 
 namespace ventaric {
 
@@ -19,7 +19,7 @@ std::vector<int64_t> RoundTaps(std::span<const double> taps, double scale);
 /// The nonzero signed digits of the taps' canonical recoding, over all taps.
 int64_t NonzeroDigits(std::span<const int64_t> taps);
 
-/// Real taps quantized at one scale, with the margins of a specification.
+/// Real taps quantized at one scale, with the margins of the requirements.
 struct ScaledTaps {
   int bits = 0;
   double scale = 0.0;
@@ -35,16 +35,16 @@ struct ScaleRange {
   int steps = 64;      ///< scales tried besides full scale, evenly spaced
 };
 
-/// The taps quantized at `scale` to a word length of `bits`, measured against `spec` beside the
+/// The taps quantized at `scale` to a word length of `bits`, measured against `goals` beside the
 /// real-valued `reference` (the response of the unscaled taps).
 ScaledTaps MeasureScaled(std::span<const double> taps, const FilterResponse& reference,
-                         const MeetSpec& spec, int bits, double scale);
+                         const ResponseGoals& goals, int bits, double scale);
 
 /// The distinct integer lists that scales from full scale down to (1 - span) of it give at
 /// `bits`, full scale first, each measured as MeasureScaled does; scales that round to a list
 /// already seen are left out.
 std::vector<ScaledTaps> ScaleCandidates(std::span<const double> taps,
-                                        const FilterResponse& reference, const MeetSpec& spec,
+                                        const FilterResponse& reference, const ResponseGoals& goals,
                                         int bits, const ScaleRange& range);
 
 /// Among `scaled` those that meet, the one with fewest digits (the larger scale on a tie), or

@@ -75,7 +75,7 @@ TEST(BatchMeet, RefusesWhatTheSearchChoosesAndRequirementsThatDoNotRead) {
       {MeetLine(R"(,"min_attenuation":40,"max_ripple":1,"clock":"100")"),
        "needs --liberty: a library's delays", "clock"},
       {MeetLine(R"(,"min_attenuation":70,"max_ripple":1)"),
-       "nothing meets the specification: at 32 bits, stopband 1 (1.5:5 MHz) attenuation 57.20 dB, "
+       "nothing meets the requirements: at 32 bits, stopband 1 (1.5:5 MHz) attenuation 57.20 dB, "
        "needs at least 70.00 dB (12.80 dB short); the real-valued filter reaches 57.20 dB",
        "meet"},
   };

@@ -54,7 +54,7 @@ TEST(MeetOption, FailsWithStatusTwoAndOneLine) {
   };
   const Case cases[] = {
       {{"--min-attenuation=70", "--max-ripple=0.5"},
-       "ventaric-cli: --meet: nothing meets the specification: at 32 bits, stopband 1 (1.5:5 MHz) "
+       "ventaric-cli: --meet: nothing meets the requirements: at 32 bits, stopband 1 (1.5:5 MHz) "
        "attenuation 57.20 dB, needs at least 70.00 dB (12.80 dB short); the real-valued filter "
        "reaches 57.20 dB\n"},
       {{"--min-attenuation=40", "--max-ripple=0.5", "--pipeline=auto", "--clock=100"},

@@ -1,4 +1,4 @@
-// Searches the 63-tap lowpass for the cheapest design that meets a specification and simulates
+// Searches the 63-tap lowpass for the cheapest design that meets its requirements and simulates
 // the chosen design's netlist with iverilog against the filter its integers make.
 #include <gtest/gtest.h>
 
@@ -36,9 +36,9 @@ MeetRequest LowpassRequest() {
   MeetRequest request;
   request.taps = Lowpass63();
   request.values = ReadValues(texts, {1}).value();
-  request.spec.fs_mhz = 10;
-  request.spec.stopbands = {{{1.5, 5, {0.15, 0.5}}, 40}};
-  request.spec.passbands = {{{0, 1, {0, 0.1}}, 0.5}};
+  request.goals.fs_mhz = 10;
+  request.goals.stopbands = {{{1.5, 5, {0.15, 0.5}}, 40}};
+  request.goals.passbands = {{{0, 1, {0, 0.1}}, 0.5}};
   return request;
 }
 

@@ -28,9 +28,9 @@ MeetRequest LowpassRequest(double attenuation_db, double ripple_db, int64_t deci
   request.taps = Lowpass63();
   request.values = ReadValues(DefaultTexts(), {1}).value();
   request.values.filter.decim = decim;
-  request.spec.fs_mhz = 10;
-  request.spec.stopbands = {{{1.5, 5, {0.15, 0.5}}, attenuation_db}};
-  request.spec.passbands = {{{0, 1, {0, 0.1}}, ripple_db}};
+  request.goals.fs_mhz = 10;
+  request.goals.stopbands = {{{1.5, 5, {0.15, 0.5}}, attenuation_db}};
+  request.goals.passbands = {{{0, 1, {0, 0.1}}, ripple_db}};
   return request;
 }
 
@@ -47,14 +47,14 @@ TEST(Meet, TheSmallestWordLengthIsSmallestAndItsDesignMeetsFromItsIntegers) {
     const int smallest = *outcome.smallest_bits;
     const FilterResponse reference(request.taps);
     const std::vector<ScaledTaps> below =
-        ScaleCandidates(request.taps, reference, request.spec, smallest - 1, request.scales);
+        ScaleCandidates(request.taps, reference, request.goals, smallest - 1, request.scales);
     for (const ScaledTaps& s : below) EXPECT_FALSE(s.meets) << "scale " << s.scale;
     const MeetCandidate& chosen = outcome.candidates[*outcome.chosen];
     EXPECT_GE(chosen.bits, smallest);
     EXPECT_LE(chosen.bits, smallest + request.extra_bits);
     const FilterResponse response(AsReals(chosen.result.trace.params.coefs));
     const ResponseFigures figures =
-        FiguresOf(response, &reference, chosen.scale, request.spec.Bands());
+        FiguresOf(response, &reference, chosen.scale, request.goals.Bands());
     EXPECT_GE(figures.stopbands[0].db, c.attenuation_db);
     EXPECT_LE(figures.passbands[0].db, c.ripple_db);
     EXPECT_TRUE(chosen.pareto);

@@ -26,23 +26,23 @@ std::vector<double> Lowpass63() {
   return taps;
 }
 
-TEST(ScaleSavings, TheOwnSpecificationFindsTheLowpassBandsAndItsFiguresAtFullScale) {
+TEST(ScaleSavings, TheOwnRequirementsFindsTheLowpassBandsAndItsFiguresAtFullScale) {
   const std::vector<double> taps = Lowpass63();
   const FilterResponse full(AsReals(RoundTaps(taps, FullScale(taps, 12))));
-  const MeetSpec spec = OwnResponseSpec(full);
-  ASSERT_EQ(spec.passbands.size(), 1u);
-  ASSERT_EQ(spec.stopbands.size(), 1u);
-  EXPECT_EQ(spec.passbands[0].band.band.low, 0.0);
-  EXPECT_GT(spec.passbands[0].band.band.high, 0.1);
-  EXPECT_LT(spec.passbands[0].band.band.high, 0.15);
-  EXPECT_GT(spec.stopbands[0].band.band.low, 0.1);
-  EXPECT_LT(spec.stopbands[0].band.band.low, 0.15);
-  EXPECT_EQ(spec.stopbands[0].band.band.high, 0.5);
+  const ResponseGoals goals = OwnResponseGoals(full);
+  ASSERT_EQ(goals.passbands.size(), 1u);
+  ASSERT_EQ(goals.stopbands.size(), 1u);
+  EXPECT_EQ(goals.passbands[0].band.band.low, 0.0);
+  EXPECT_GT(goals.passbands[0].band.band.high, 0.1);
+  EXPECT_LT(goals.passbands[0].band.band.high, 0.15);
+  EXPECT_GT(goals.stopbands[0].band.band.low, 0.1);
+  EXPECT_LT(goals.stopbands[0].band.band.low, 0.15);
+  EXPECT_EQ(goals.stopbands[0].band.band.high, 0.5);
   // The header of lowpass63.txt: 54.88 dB at 12 bits from 0.15 fs; from the -20 dB point the
   // stopband starts earlier, so it reaches less.
-  EXPECT_GT(spec.stopbands[0].db, 20.0);
-  EXPECT_LT(spec.stopbands[0].db, 54.9);
-  EXPECT_TRUE(MeetsAll(MarginsOf(spec, FiguresOf(full, nullptr, 1.0, spec.Bands()))));
+  EXPECT_GT(goals.stopbands[0].db, 20.0);
+  EXPECT_LT(goals.stopbands[0].db, 54.9);
+  EXPECT_TRUE(MeetsAll(MarginsOf(goals, FiguresOf(full, nullptr, 1.0, goals.Bands()))));
 }
 
 TEST(ScaleSavings, TheBestScaleKeepsTheResponseWithNoMoreDigits) {
@@ -56,9 +56,9 @@ TEST(ScaleSavings, TheBestScaleKeepsTheResponseWithNoMoreDigits) {
     const double full = FullScale(taps, bits);
     const std::vector<int64_t> best = RoundTaps(taps, full * saving.best_scale_ratio);
     EXPECT_EQ(NonzeroDigits(best), saving.best_digits);
-    const MeetSpec spec = OwnResponseSpec(FilterResponse(AsReals(RoundTaps(taps, full))));
+    const ResponseGoals goals = OwnResponseGoals(FilterResponse(AsReals(RoundTaps(taps, full))));
     const FilterResponse response(AsReals(best));
-    EXPECT_TRUE(MeetsAll(MarginsOf(spec, FiguresOf(response, nullptr, 1.0, spec.Bands()))));
+    EXPECT_TRUE(MeetsAll(MarginsOf(goals, FiguresOf(response, nullptr, 1.0, goals.Bands()))));
   }
 }
 

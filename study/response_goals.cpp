@@ -1,4 +1,4 @@
-#include "study/meet_spec.h"
+#include "study/response_goals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +36,18 @@ std::string MhzText(double mhz) {
 
 }  // namespace
 
-ResponseBands MeetSpec::Bands() const {
+ResponseBands ResponseGoals::Bands() const {
   return ResponseBands{BandsOf(stopbands), BandsOf(passbands), fs_mhz};
 }
 
-std::vector<RequirementMargin> MarginsOf(const MeetSpec& spec, const ResponseFigures& figures) {
+std::vector<RequirementMargin> MarginsOf(const ResponseGoals& goals,
+                                         const ResponseFigures& figures) {
   std::vector<RequirementMargin> margins;
-  for (size_t k = 0; k < spec.stopbands.size(); ++k) {
-    margins.push_back(MarginOf(true, k, spec.stopbands[k].db, figures.stopbands[k]));
+  for (size_t k = 0; k < goals.stopbands.size(); ++k) {
+    margins.push_back(MarginOf(true, k, goals.stopbands[k].db, figures.stopbands[k]));
   }
-  for (size_t k = 0; k < spec.passbands.size(); ++k) {
-    margins.push_back(MarginOf(false, k, spec.passbands[k].db, figures.passbands[k]));
+  for (size_t k = 0; k < goals.passbands.size(); ++k) {
+    margins.push_back(MarginOf(false, k, goals.passbands[k].db, figures.passbands[k]));
   }
   return margins;
 }
@@ -64,9 +65,9 @@ std::optional<RequirementMargin> WorstMargin(const std::vector<RequirementMargin
                            });
 }
 
-std::string MarginText(const RequirementMargin& margin, const MeetSpec& spec) {
+std::string MarginText(const RequirementMargin& margin, const ResponseGoals& goals) {
   const BandRequirement& r =
-      margin.stopband ? spec.stopbands[margin.index] : spec.passbands[margin.index];
+      margin.stopband ? goals.stopbands[margin.index] : goals.passbands[margin.index];
   std::string text =
       std::string(margin.stopband ? "stopband " : "passband ") + std::to_string(margin.index + 1) +
       " (" + MhzText(r.band.low_mhz) + ":" + MhzText(r.band.high_mhz) + " MHz) " +

@@ -16,8 +16,8 @@ struct BandRequirement {
   double db;
 };
 
-/// The bands of a specification, each kind in the order given.
-struct MeetSpec {
+/// The bands and what each must reach, each kind in the order given.
+struct ResponseGoals {
   std::vector<BandRequirement> stopbands;  ///< attenuation at least db
   std::vector<BandRequirement> passbands;  ///< ripple at most db
   double fs_mhz = 0.0;                     ///< the sample rate the bands were read against
@@ -37,9 +37,10 @@ struct RequirementMargin {
   double margin_db;
 };
 
-/// The margins of every requirement of `spec` in `figures` (made with spec.Bands()), stopbands
+/// The margins of every requirement of `goals` in `figures` (made with goals.Bands()), stopbands
 /// first; NaN figures fail.
-std::vector<RequirementMargin> MarginsOf(const MeetSpec& spec, const ResponseFigures& figures);
+std::vector<RequirementMargin> MarginsOf(const ResponseGoals& goals,
+                                         const ResponseFigures& figures);
 
 /// Whether every margin passes.
 bool MeetsAll(const std::vector<RequirementMargin>& margins);
@@ -48,6 +49,6 @@ bool MeetsAll(const std::vector<RequirementMargin>& margins);
 std::optional<RequirementMargin> WorstMargin(const std::vector<RequirementMargin>& margins);
 
 /// "stopband 1 (0.15:0.5 MHz) attenuation 52.31 dB, needs at least 60 dB (7.69 dB short)".
-std::string MarginText(const RequirementMargin& margin, const MeetSpec& spec);
+std::string MarginText(const RequirementMargin& margin, const ResponseGoals& goals);
 
 }  // namespace ventaric
