@@ -22,6 +22,7 @@
 #include "app/monitor_fit.h"
 #include "block/block_methods.h"
 #include "liberty/liberty_file.h"
+#include "model/coef_list_text.h"
 #include "report/built_report.h"
 #include "report/structure_bound.h"
 #include "report/structure_report.h"
@@ -44,13 +45,6 @@ QFont WindowFont() {
 
 QString FromAscii(std::string_view text) {
   return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The integers as the coefficient box takes them: "3,0,-25".
-QString ListText(const std::vector<int64_t>& coefs) {
-  QStringList texts;
-  for (const int64_t c : coefs) texts.append(QString::number(c));
-  return texts.join(QLatin1Char(','));
 }
 
 QList<QRect> MonitorBounds() {
@@ -368,7 +362,7 @@ void TMain::OpenFitDialog() {
 void TMain::ApplyFit(const FitResult& fit) {
   const MeetCandidate& c = fit.design;
   controls_.inputs[static_cast<size_t>(Field::kCoefs)]->setText(
-      ListText(c.result.trace.params.coefs));
+      QString::fromStdString(CoefListText(c.result.trace.params.coefs)));
   controls_.StylCombo->setCurrentIndex(c.form == FilterForm::kTransposed ? 1 : 0);
   auto* folded = findChild<QAction*>(QStringLiteral("FoldedAction"));
   const QSignalBlocker quiet(folded);

@@ -7,6 +7,7 @@
 #include "cli/response_output.h"
 #include "cost/number_text.h"
 #include "estimate/form_table.h"
+#include "model/coef_list_text.h"
 #include "model/padding.h"
 #include "report/estimate_sizes.h"
 #include "report/json_line.h"
@@ -27,15 +28,6 @@ const EstimateResult& FirstEstimated(const std::vector<EstimateResult>& results)
 }
 
 }  // namespace
-
-std::string ListText(const std::vector<int64_t>& coefs) {
-  std::string list;
-  for (const int64_t c : coefs) {
-    if (!list.empty()) list += ',';
-    list += std::to_string(c);
-  }
-  return list;
-}
 
 std::string ErrorJson(std::string_view message, std::optional<std::string_view> field,
                       const std::optional<nlohmann::ordered_json>& id,
@@ -90,7 +82,7 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   }
   if (notes.scale) {
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
-    table += PadRight("coefs", kLabelWidth) + ListText(result.trace.params.coefs) + "\n";
+    table += PadRight("coefs", kLabelWidth) + CoefListText(result.trace.params.coefs) + "\n";
   }
   if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
   if (notes.liberty != nullptr) {
@@ -149,8 +141,8 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
   }
   if (notes.scale) {
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
-    table += PadRight("coefs", kLabelWidth) + ListText(FirstEstimated(results).trace.params.coefs) +
-             "\n";
+    table += PadRight("coefs", kLabelWidth) +
+             CoefListText(FirstEstimated(results).trace.params.coefs) + "\n";
   }
   if (notes.response != nullptr) table += ResponseLines(*notes.response, kLabelWidth);
   if (notes.liberty != nullptr) {

@@ -28,7 +28,4 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes =
 /// each estimated form).
 std::string FormsTable(const std::vector<EstimateResult>& results, const ResultNotes& notes = {});
 
-/// The coefficients as a list text: "3,0,-25".
-std::string ListText(const std::vector<int64_t>& coefs);
-
 }  // namespace ventaric

@@ -71,7 +71,7 @@ std::string CheckAdder(const AdderGraph& graph, size_t i) {
 uint64_t DelayOf(const AdderGraph& graph, const GraphNode& node) {
   const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
   if (node.sample >= 0) return static_cast<uint64_t>(node.sample - source.sample);
-  return node.rate == NodeRate::kSample ? 1 : static_cast<uint64_t>(graph.decim);
+  return static_cast<uint64_t>(RegisterDelay(graph, node));
 }
 
 // Every node's multipliers as a polynomial in the delay, evaluated at `point`.

@@ -7,20 +7,15 @@
 
 #include "cost/input_word.h"
 #include "estimate/form_table.h"
+#include "model/coef_list_text.h"
 #include "netlist/built_cells.h"
 
 namespace ventaric {
 
 namespace {
 
-std::string ListText(const std::vector<int64_t>& coefs) {
-  std::string text;
-  for (const int64_t c : coefs) text += (text.empty() ? "" : ",") + std::to_string(c);
-  return text;
-}
-
 std::string CoefficientLine(const std::vector<int64_t>& coefs) {
-  const std::string list = ListText(coefs);
+  const std::string list = CoefListText(coefs);
   if (coefs.size() <= kListedCoefficients) return "// Coefficients: " + list + "\n";
   return "// Coefficients: " + std::to_string(coefs.size()) +
          " values, FNV-1a 64 of their list \"c0,c1,...\": " + Fnv1a64(list) + "\n";

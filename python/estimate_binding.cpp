@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/coef_list_text.h"
 #include "python/bindings.h"
 #include "python/request.h"
 #include "python/result_object.h"
@@ -76,7 +77,7 @@ py::object Estimate(const py::object& coefs, const py::kwargs& kwargs) {
   const ResponseBands bands = ReadBandKeywords(keywords, request.texts);
   keywords.Finish();
   std::vector<int64_t> taps = IntegerList(coefs, "coefs");
-  request.texts[static_cast<size_t>(Field::kCoefs)] = TapsText(taps);
+  request.texts[static_cast<size_t>(Field::kCoefs)] = CoefListText(taps);
   const InputValues values = ReadTapValues(request.texts, std::move(taps));
   Computed computed;
   {

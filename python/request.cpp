@@ -174,13 +174,4 @@ InputValues ReadTapValues(const FieldTexts& texts, std::vector<int64_t> taps) {
   return std::move(values).value();
 }
 
-std::string TapsText(const std::vector<int64_t>& taps) {
-  std::string text;
-  for (const int64_t tap : taps) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(tap);
-  }
-  return text;
-}
-
 }  // namespace ventaric::python

@@ -38,7 +38,4 @@ ResponseBands ReadBandKeywords(Keywords& keywords, const FieldTexts& texts);
 /// with the command line's line.
 InputValues ReadTapValues(const FieldTexts& texts, std::vector<int64_t> taps);
 
-/// "3,0,-25": the coefficient field's text of `taps`.
-std::string TapsText(const std::vector<int64_t>& taps);
-
 }  // namespace ventaric::python

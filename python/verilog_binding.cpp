@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "files/output_file.h"
+#include "model/coef_list_text.h"
 #include "model/quoted_text.h"
 #include "model/verilog_name.h"
 #include "netlist/build_netlist.h"
@@ -93,7 +94,7 @@ py::object Verilog(const py::object& coefs, const py::kwargs& kwargs) {
     }
   }
   std::vector<int64_t> taps = IntegerList(coefs, "coefs");
-  request.texts[static_cast<size_t>(Field::kCoefs)] = TapsText(taps);
+  request.texts[static_cast<size_t>(Field::kCoefs)] = CoefListText(taps);
   const InputValues values = ReadTapValues(request.texts, std::move(taps));
   Written written;
   {

@@ -14,30 +14,25 @@ namespace {
 using testing::CliRun;
 using testing::RunWith;
 
-const std::vector<std::string> kFilter = {"--coefs=-32,0,223,0,-897,0,4034,6656*", "--min=-32768",
-                                          "--max=32767", "--gain=0", "--decim=1"};
-
-std::vector<std::string> With(std::vector<std::string> args) {
-  args.insert(args.begin(), kFilter.begin(), kFilter.end());
-  return args;
-}
+using testing::HalfBandWith;
+using testing::kHalfBand;
 
 // Both forms side by side are the two single estimates: the same JSON objects, one per line,
 // and a table whose columns are headed by the forms.
 TEST(FormOptionTest, BothFormsAreTheTwoSingleEstimatesSideBySide) {
-  const CliRun direct = RunWith(With({"--json"}));
-  const CliRun transposed = RunWith(With({"--json", "--form=transposed"}));
-  const CliRun both = RunWith(With({"--json", "--form=both"}));
+  const CliRun direct = RunWith(HalfBandWith({"--json"}));
+  const CliRun transposed = RunWith(HalfBandWith({"--json", "--form=transposed"}));
+  const CliRun both = RunWith(HalfBandWith({"--json", "--form=both"}));
   ASSERT_EQ(both.status, 0) << both.err;
   EXPECT_TRUE(transposed.out.starts_with(
       R"({"form":"transposed","block":"depth","cells":[179,87,243,383],)"))
       << transposed.out;
   EXPECT_EQ(both.out, direct.out + transposed.out);
-  const CliRun table = RunWith(With({"--form=both"}));
+  const CliRun table = RunWith(HalfBandWith({"--form=both"}));
   EXPECT_TRUE(table.out.starts_with(std::string(20, ' ') + "direct  transposed\n")) << table.out;
   EXPECT_NE(table.out.find("\nFF                     224         383\n"), std::string::npos)
       << table.out;
-  const CliRun single = RunWith(With({"--form=transposed"}));
+  const CliRun single = RunWith(HalfBandWith({"--form=transposed"}));
   EXPECT_TRUE(single.out.ends_with("\nform      transposed\nblock     depth\n")) << single.out;
 }
 
@@ -86,7 +81,7 @@ TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
        "ventaric-cli: --batch: --form both cannot be combined with it\n"},
   };
   for (const auto& row : rows) {
-    const CliRun run = RunWith(With(row.args));
+    const CliRun run = RunWith(HalfBandWith(row.args));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, row.err);
@@ -96,7 +91,7 @@ TEST(FormOptionTest, RefusesAnUnknownFormAndFilesOfBothForms) {
 // A batch line names one form: the command line's, or its own "form".
 TEST(FormOptionTest, ABatchLineNamesItsForm) {
   const CliRun run =
-      RunWith(With({"--batch", "--form=transposed"}),
+      RunWith(HalfBandWith({"--batch", "--form=transposed"}),
               "{\"id\":1}\n{\"id\":2,\"form\":\"direct\"}\n{\"id\":3,\"form\":\"both\"}\n"
               "{\"id\":4,\"form\":7}\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -113,7 +108,7 @@ TEST(FormOptionTest, ABatchLineNamesItsForm) {
 TEST(FormOptionTest, RefusesATransposedFormBeyondItsBoundsWithOneLine) {
   const std::string too_heavy =
       "Decimation too large for the transposed form: a weighted count exceeds 2147483647";
-  const std::string coefs = kFilter.front();
+  const std::string coefs = kHalfBand.front();
   const struct {
     std::vector<std::string> args;
     std::string err;
@@ -141,7 +136,7 @@ TEST(FormOptionTest, ABatchLineBeyondTheTransposedBoundsKeepsItsId) {
   for (int k = 1; k < 32768; ++k) ones += ",1";
   ones += "]";
   const CliRun run = RunWith(
-      With({"--batch", "--form=transposed"}),
+      HalfBandWith({"--batch", "--form=transposed"}),
       R"({"id":"wide","coefs":)" + ones + "}\n" + R"({"id":[2],"decim":1000000000})" + "\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string wide = run.out.substr(0, run.out.find('\n') + 1);

@@ -13,26 +13,20 @@ namespace {
 using testing::CliRun;
 using testing::RunWith;
 
-const std::vector<std::string> kFilter = {"--coefs=-32,0,223,0,-897,0,4034,6656*", "--min=-32768",
-                                          "--max=32767", "--gain=0", "--decim=1"};
-
-std::vector<std::string> With(std::vector<std::string> args) {
-  args.insert(args.begin(), kFilter.begin(), kFilter.end());
-  return args;
-}
+using testing::HalfBandWith;
 
 // A pipelined estimate has more flip-flops than the plain one and says its depth and latency,
 // in the table of one form, beside the other forms, and in JSON.
 TEST(PipelineOptionTest, APipelinedEstimateSaysItsDepthAndLatency) {
-  const CliRun plain = RunWith(With({"--form=transposed", "--json"}));
-  const CliRun piped = RunWith(With({"--form=transposed", "--pipeline=2", "--json"}));
+  const CliRun plain = RunWith(HalfBandWith({"--form=transposed", "--json"}));
+  const CliRun piped = RunWith(HalfBandWith({"--form=transposed", "--pipeline=2", "--json"}));
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_NE(piped.out.find(R"("pipeline":2,"latency":1,)"), std::string::npos) << piped.out;
   EXPECT_EQ(plain.out.find(R"("pipeline")"), std::string::npos) << plain.out;
-  const CliRun table = RunWith(With({"--form=transposed", "--pipeline=2"}));
+  const CliRun table = RunWith(HalfBandWith({"--form=transposed", "--pipeline=2"}));
   EXPECT_TRUE(table.out.ends_with("\npipeline  every 2 adder levels, latency 1 cycle\n"))
       << table.out;
-  const CliRun all = RunWith(With({"--form=all", "--pipeline=1"}));
+  const CliRun all = RunWith(HalfBandWith({"--form=all", "--pipeline=1"}));
   ASSERT_EQ(all.status, 0) << all.err;
   const size_t row = all.out.find("\npipeline ");
   ASSERT_NE(row, std::string::npos) << all.out;
@@ -45,10 +39,11 @@ TEST(PipelineOptionTest, APipelinedEstimateSaysItsDepthAndLatency) {
 // saying how near it comes.
 TEST(PipelineOptionTest, AutoMeetsAClockOrSaysHowNearItComes) {
   const CliRun met =
-      RunWith(With({"--liberty=osu018", "--pipeline=auto", "--clock=150", "--json"}));
+      RunWith(HalfBandWith({"--liberty=osu018", "--pipeline=auto", "--clock=150", "--json"}));
   ASSERT_EQ(met.status, 0) << met.err;
   EXPECT_NE(met.out.find(R"("pipeline":)"), std::string::npos) << met.out;
-  const CliRun beyond = RunWith(With({"--liberty=osu018", "--pipeline=auto", "--clock=900"}));
+  const CliRun beyond =
+      RunWith(HalfBandWith({"--liberty=osu018", "--pipeline=auto", "--clock=900"}));
   EXPECT_EQ(beyond.status, 2);
   EXPECT_EQ(beyond.out, "");
   EXPECT_TRUE(beyond.err.starts_with(
@@ -61,8 +56,8 @@ TEST(PipelineOptionTest, AutoMeetsAClockOrSaysHowNearItComes) {
 
 // A batch line pipelines as the options do, and a fault is placed at its key.
 TEST(PipelineOptionTest, ABatchLinePipelinesAndPlacesItsFault) {
-  const CliRun option = RunWith(With({"--form=transposed", "--pipeline=2", "--json"}));
-  const CliRun batch = RunWith(With({"--batch"}),
+  const CliRun option = RunWith(HalfBandWith({"--form=transposed", "--pipeline=2", "--json"}));
+  const CliRun batch = RunWith(HalfBandWith({"--batch"}),
                                "{\"form\":\"transposed\",\"pipeline\":2}\n"
                                "{\"pipeline\":\"auto\",\"clock\":100}\n");
   ASSERT_EQ(batch.status, 0) << batch.err;
@@ -92,7 +87,7 @@ TEST(PipelineOptionTest, RefusesWhatCannotBePipelined) {
        "--clock: \"-5\" is not a clock rate in MHz above 0 and at most 1000000"},
   };
   for (const Row& row : rows) {
-    const CliRun run = RunWith(With(row.args));
+    const CliRun run = RunWith(HalfBandWith(row.args));
     EXPECT_EQ(run.status, 2) << row.err;
     EXPECT_EQ(run.out, "") << row.err;
     EXPECT_EQ(run.err, "ventaric-cli: " + row.err + "\n");

@@ -2,7 +2,6 @@
 // the chosen design's netlist with iverilog against the filter its integers make.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,19 +11,12 @@
 #include "study/estimate_texts.h"
 #include "study/meet_search.h"
 #include "syntax/read_inputs.h"
+#include "tests/fixtures/lowpass63.h"
 
 namespace ventaric {
 namespace {
 
-/// The taps of tests/data/lowpass63.txt, a SciPy equiripple lowpass.
-std::vector<double> Lowpass63() {
-  std::ifstream file(VENTARIC_LOWPASS63);
-  std::vector<double> taps;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line[0] != '#') taps.push_back(std::stod(line));
-  }
-  return taps;
-}
+using testing::Lowpass63;
 
 /// At least 40 dB from 1.5 MHz and at most 0.5 dB ripple to 1 MHz at 10 MHz, on a signed 8-bit
 /// input, one output per sample.

@@ -3,26 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "response/band_figures.h"
+#include "tests/fixtures/lowpass63.h"
 
 namespace ventaric {
 namespace {
 
-/// The taps of the fixture: a 63-tap equiripple lowpass designed with SciPy, passband 0 to
-/// 0.1 fs, stopband 0.15 fs to fs/2 (tests/data/lowpass63.py made it).
-std::vector<double> Lowpass63() {
-  std::ifstream file(VENTARIC_LOWPASS63);
-  std::vector<double> taps;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line[0] != '#') taps.push_back(std::stod(line));
-  }
-  return taps;
-}
+using testing::Lowpass63;
 
 constexpr Band kPassband = {0, 0.1};
 constexpr Band kStopband = {0.15, 0.5};

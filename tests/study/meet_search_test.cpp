@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "study/estimate_texts.h"
 #include "syntax/read_inputs.h"
+#include "tests/fixtures/lowpass63.h"
 
 namespace ventaric {
 namespace {
 
-/// The taps of a 63-tap equiripple lowpass designed with SciPy (tests/data/lowpass63.py),
-/// passband 0 to 0.1 fs, stopband 0.15 fs to fs/2, reaching 57.2 dB.
-std::vector<double> Lowpass63() {
-  std::ifstream file(VENTARIC_LOWPASS63);
-  std::vector<double> taps;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line[0] != '#') taps.push_back(std::stod(line));
-  }
-  return taps;
-}
+using testing::Lowpass63;
 
 /// The fixture at the default sample rate of 10 MHz: passband 0 to 1 MHz, stopband from 1.5.
 MeetRequest LowpassRequest(double attenuation_db, double ripple_db, int64_t decim = 1) {
