@@ -219,6 +219,10 @@ void AddOutputOptions(CLI::App& app, CliOptions& options) {
           "with --output-bits: truncate (the default), round (to the nearest, a half up) or "
           "convergent (to the nearest, a half to even)")
       ->type_name("MODE");
+  AddText(app, "--interp", options.output.interp,
+          "interpolate by L (1 to 1024): L polyphase sub-filters on the input, their outputs "
+          "taken in turn at L times the input rate; not with a decimation above 1")
+      ->type_name("L");
 }
 
 }  // namespace

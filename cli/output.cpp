@@ -47,6 +47,13 @@ std::string PipelineText(const AdderGraph& graph) {
          std::to_string(graph.latency) + (graph.latency == 1 ? " cycle" : " cycles");
 }
 
+// "by 3: 3 phases, commutator 3 words of 21 bits, output at 3 times the input rate".
+std::string InterpolationText(const EstimateTrace& trace) {
+  const std::string l = std::to_string(trace.graph.interp);
+  return "by " + l + ": " + l + " phases, commutator " + l + " words of " +
+         Bits(trace.counts.commutator_width) + ", output at " + l + " times the input rate";
+}
+
 std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) {
   const Tallies& t = result.tallies;
   size_t width = 4;
@@ -79,6 +86,9 @@ std::string ResultTable(const EstimateResult& result, const ResultNotes& notes) 
   }
   if (const AdderGraph& graph = result.trace.graph; graph.pipeline_levels > 0) {
     table += PadRight("pipeline", kLabelWidth) + PipelineText(graph) + "\n";
+  }
+  if (result.trace.graph.interp > 1) {
+    table += PadRight("interp", kLabelWidth) + InterpolationText(result.trace) + "\n";
   }
   if (notes.scale) {
     table += PadRight("scale", kLabelWidth) + ScoreText(*notes.scale) + "\n";
@@ -134,6 +144,11 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
       const int32_t latency = r.trace.graph.latency;
       return std::to_string(latency) + (latency == 1 ? " cycle" : " cycles");
     });
+  }
+  if (FirstEstimated(results).trace.graph.interp > 1) {
+    row("interp", [](const EstimateResult& r) { return std::to_string(r.trace.graph.interp); });
+    row("commutator",
+        [](const EstimateResult& r) { return Bits(r.trace.counts.commutator_width); });
   }
   table += "\n";
   for (const EstimateResult& r : results) {

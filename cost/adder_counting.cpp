@@ -1,29 +1,44 @@
 #include "cost/adder_counting.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <vector>
 
 #include "cost/cell_counting.h"
 #include "cost/column_reducer.h"
+#include "cost/phase_output.h"
 #include "cost/register_tallies.h"
+#include "model/phase_coefs.h"
 
 namespace ventaric {
 namespace {
 
-// Whether the output's multiplier of every input sample equals that tap's coefficient (modulo
-// 2^64).
-[[maybe_unused]] bool OutputRebuildsCoefficients(const AdderGraph& graph,
-                                                 const AdderCounts& counts) {
+// Whether an output's multiplier of every input sample equals that tap's coefficient (modulo
+// 2^64): the filter's, or its phase's in an interpolator.
+bool RebuildsCoefficients(const AdderGraph& graph, const AdderCounts& counts,
+                          const GraphNode& output) {
   TapMultipliers mults(graph.sample_cnt);
-  for (const auto& [sample, mult] : counts.OutputMults()) mults.Add(sample, mult);
+  for (const auto& [sample, mult] : counts.MultsOf(counts.Of(output))) mults.Add(sample, mult);
+  const std::vector<int64_t> coefs =
+      graph.interp == 1 ? graph.coefs
+                        : PhaseCoefs(graph.coefs, static_cast<size_t>(output.label),
+                                     static_cast<size_t>(graph.interp));
   // The output takes sample t's coefficient `latency` samples later.
   for (int32_t t = 0; t < graph.sample_cnt; ++t) {
     const int32_t tap = t - graph.latency;
-    const int64_t coef = tap < 0 ? 0 : graph.coefs[static_cast<size_t>(tap)];
+    const int64_t coef =
+        tap < 0 || static_cast<size_t>(tap) >= coefs.size() ? 0 : coefs[static_cast<size_t>(tap)];
     if (mults[t] != static_cast<uint64_t>(coef)) return false;
   }
   return true;
+}
+
+[[maybe_unused]] bool OutputsRebuildCoefficients(const AdderGraph& graph,
+                                                 const AdderCounts& counts) {
+  return std::ranges::all_of(graph.nodes, [&](const GraphNode& node) {
+    return node.kind != NodeKind::kOutput || RebuildsCoefficients(graph, counts, node);
+  });
 }
 
 // A register's word: its source's (the sum at position `sum`), every input sample `delay`
@@ -134,8 +149,8 @@ AdderCounts Count(const AdderGraph& graph, const InputWord& word, const Counting
     if (node.kind == NodeKind::kAdder) {
       reducer.ReduceSum(node.terms, sources, counts.sums, target);
     } else if (node.kind == NodeKind::kOutput) {
-      counts.out_offset =
-          reducer.ReduceOutput(node.terms, sources, counts.sums, word.out_offset, target);
+      const uint64_t offset = OutputWordOf(graph, node, word).out_offset;
+      counts.out_offset = reducer.ReduceOutput(node.terms, sources, counts.sums, offset, target);
       // A flip-flop behind the output takes every bit.
       if (timing != nullptr) {
         for (const int32_t bit : target.col_word_bit) loads->Read(bit, timing->ff_load_f);
@@ -153,7 +168,14 @@ AdderCounts Count(const AdderGraph& graph, const InputWord& word, const Counting
       AddFlipFlops(tallies, target.WordBits() * node.words, RunsPerOutput(graph, node));
     }
   }
-  assert(OutputRebuildsCoefficients(graph, counts));
+  // An interpolator's output commutator: a word per phase, loaded with every phase's output
+  // once per input sample and shifted on at every output sample.
+  if (graph.interp > 1) {
+    const auto phases = static_cast<uint64_t>(graph.interp);
+    counts.commutator_width = CommutatorWidth(graph, word);
+    AddFlipFlops(tallies, phases * counts.commutator_width, phases);
+  }
+  assert(OutputsRebuildCoefficients(graph, counts));
   counts.wrapped = sink.wrapped();
   counts.tallies_wrapped = tallies.wrapped();
   return counts;

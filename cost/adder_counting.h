@@ -20,16 +20,20 @@ struct AdderCounts {
   bool wrapped = false;          ///< a sum needed 64 bits or more: its width follows wrapped bounds
   /// A tally, counted exactly, left the signed 32-bit range: it holds its count modulo 2^32.
   bool tallies_wrapped = false;
+  /// The bits of every word of an interpolator's output commutator; 0 without one.
+  uint8_t commutator_width = 0;
 
   const AdderCount& Of(const GraphNode& node) const { return sums[static_cast<size_t>(node.sum)]; }
   /// The output adder's count: the output is the graph's last node, so its last sum.
   const AdderCount& output() const { return sums.back(); }
-  /// The multipliers of the output sum, every shared piece expanded.
-  SparseMults OutputMults() const {
-    return ExpandMults(output().mults, [this](int32_t sum) -> const SampleMults& {
-      return sums[static_cast<size_t>(sum)].mults;
+  /// The multipliers of a sum, every shared piece expanded.
+  SparseMults MultsOf(const AdderCount& sum) const {
+    return ExpandMults(sum.mults, [this](int32_t at) -> const SampleMults& {
+      return sums[static_cast<size_t>(at)].mults;
     });
   }
+  /// The multipliers of the output sum, every shared piece expanded.
+  SparseMults OutputMults() const { return MultsOf(output()); }
 };
 
 /// How a graph is counted: by which rules its sums are kept, with or without how deep every

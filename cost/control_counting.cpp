@@ -21,6 +21,15 @@ ControlCounts SumControlCells(const AdderGraph& graph, const AdderCounts& counts
     muxes += bits * static_cast<uint64_t>(per_flop[kMux]);
     inverters += bits * static_cast<uint64_t>(per_flop[kControlInv]);
   }
+  // The output commutator of an interpolator: every flip-flop loads through the enable, at every
+  // output sample.
+  if (graph.interp > 1) {
+    const ControlCounts per_flop = FlopControlCells(true, style);
+    const auto phases = static_cast<uint64_t>(graph.interp);
+    const uint64_t bits = phases * counts.commutator_width * (weighted ? phases : 1);
+    muxes += bits * static_cast<uint64_t>(per_flop[kMux]);
+    inverters += bits * static_cast<uint64_t>(per_flop[kControlInv]);
+  }
   return {static_cast<int32_t>(static_cast<uint32_t>(muxes)),
           static_cast<int32_t>(static_cast<uint32_t>(inverters))};
 }

@@ -25,8 +25,10 @@ std::string Fixed(double value, int decimals) {
 }  // namespace
 
 std::vector<const AdderCount*> PathEnds(const AdderGraph& graph, const AdderCounts& counts) {
-  std::vector<const AdderCount*> ends{&counts.Of(graph.output())};
+  std::vector<const AdderCount*> ends;
   for (const GraphNode& node : graph.nodes) {
+    // Every output: an interpolator's phases each end at a word of its commutator.
+    if (node.kind == NodeKind::kOutput) ends.push_back(&counts.Of(node));
     if (node.kind != NodeKind::kRegister) continue;
     const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
     if (graph.IsAdder(source)) ends.push_back(&counts.Of(source));

@@ -65,6 +65,26 @@ std::vector<GraphTerm> GraphTerms(const std::vector<PlanTerm>& terms,
   return mapped;
 }
 
+// The role and label of the output adder a plan's sums end in.
+struct OutputName {
+  NodeRole role;
+  int32_t label;
+};
+
+// The plan's subexpression adders, labelled from `labels` on, and its output adder.
+void AddSums(const AdderPlan& plan, std::vector<int32_t> tap_nodes, OutputName output,
+             int32_t& labels, AdderGraph& graph) {
+  std::vector<int32_t>& expression_nodes = tap_nodes;
+  for (const PlanSubexpression& s : plan.subexpressions) {
+    GraphNode adder = OnceAnOutput(AdderNode(NodeKind::kAdder, NodeRole::kSubexpression, labels++,
+                                             GraphTerms(s.terms, expression_nodes)));
+    adder.weight = s.value;
+    expression_nodes.push_back(graph.Add(std::move(adder)));
+  }
+  graph.Add(OnceAnOutput(AdderNode(NodeKind::kOutput, output.role, output.label,
+                                   GraphTerms(plan.output_terms, expression_nodes))));
+}
+
 }  // namespace
 
 AdderGraph DirectFrame(FilterForm form, std::vector<int64_t> coefs, const InputWord& word,
@@ -93,16 +113,13 @@ std::vector<int32_t> AddTapWords(int32_t tap_cnt, bool count_unread, AdderGraph&
 }
 
 void AddPlanSums(const AdderPlan& plan, std::vector<int32_t> tap_nodes, AdderGraph& graph) {
-  std::vector<int32_t>& expression_nodes = tap_nodes;
-  for (const PlanSubexpression& s : plan.subexpressions) {
-    const auto index = static_cast<int32_t>(expression_nodes.size());
-    GraphNode adder = OnceAnOutput(AdderNode(NodeKind::kAdder, NodeRole::kSubexpression, index,
-                                             GraphTerms(s.terms, expression_nodes)));
-    adder.weight = s.value;
-    expression_nodes.push_back(graph.Add(std::move(adder)));
-  }
-  graph.Add(OnceAnOutput(AdderNode(NodeKind::kOutput, NodeRole::kOutput, 0,
-                                   GraphTerms(plan.output_terms, expression_nodes))));
+  int32_t labels = plan.tap_cnt();
+  AddSums(plan, std::move(tap_nodes), {NodeRole::kOutput, 0}, labels, graph);
+}
+
+void AddPhaseSums(const AdderPlan& plan, std::vector<int32_t> tap_nodes, int32_t phase,
+                  int32_t& labels, AdderGraph& graph) {
+  AddSums(plan, std::move(tap_nodes), {NodeRole::kPhaseOutput, phase}, labels, graph);
 }
 
 }  // namespace ventaric

@@ -26,4 +26,10 @@ std::vector<int32_t> AddTapWords(int32_t tap_cnt, bool count_unread, AdderGraph&
 /// tap t reads the word of node `tap_nodes[t]`.
 void AddPlanSums(const AdderPlan& plan, std::vector<int32_t> tap_nodes, AdderGraph& graph);
 
+/// Adds the sums of phase `phase` of an interpolator as AddPlanSums does, its output adder the
+/// phase's (role kPhaseOutput); its subexpressions are labelled from `labels` on, which it
+/// advances, so that the names of all phases differ.
+void AddPhaseSums(const AdderPlan& plan, std::vector<int32_t> tap_nodes, int32_t phase,
+                  int32_t& labels, AdderGraph& graph);
+
 }  // namespace ventaric

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cost/output_cut.h"
+#include "cost/phase_output.h"
 #include "engine/adder_plan_builder.h"
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
@@ -37,7 +38,7 @@ uint64_t Sum(const std::vector<int64_t>& taps) {
 // The output cut the parameters ask for, of the full-precision output of `taps`.
 OutputCut CutOf(const FilterParams& params, std::span<const int64_t> taps, const InputWord& word) {
   if (params.output_bits == 0) return {};
-  const std::optional<OutputRange> full = FullOutputRange(taps, word);
+  const std::optional<OutputRange> full = PhasesOutputRange(taps, word, params.interp);
   if (!full) throw OutputBitsOutOfRange("Output too wide to cut: a bound leaves 64 bits");
   return CutOutput(params.output_bits, params.rounding, *full);
 }
@@ -58,6 +59,7 @@ void CountGraph(EstimateTrace& trace) {
 PlannedFilter PlanFilter(FilterParams params) {
   PlannedFilter planned;
   planned.params = std::move(params);
+  if (planned.params.decim > 1 && planned.params.interp > 1) throw RatesConflict();
   const std::span<const int64_t> trimmed = TrimmedTaps(planned.params.coefs);
   CheckTapBudget(trimmed.size());
   const std::vector<int64_t> taps(trimmed.begin(), trimmed.end());
@@ -76,7 +78,13 @@ EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form, const Blo
   trace.coef_sum = planned.coef_sum;
   trace.word = planned.word;
   trace.plan = planned.plan;
-  trace.graph = FormOf(form).produce(trace.plan, trace.word, trace.params.decim, block);
+  const FormEntry& entry = FormOf(form);
+  const int64_t interp = trace.params.interp;
+  if (interp > 1 && (pipelining.levels != 0 || pipelining.clock_hz)) {
+    throw InterpolatorNotPipelined();
+  }
+  trace.graph = interp > 1 ? entry.interpolate(trace.plan, trace.word, interp, block)
+                           : entry.produce(trace.plan, trace.word, trace.params.decim, block);
   trace.graph.form = form;
   trace.graph = PipelinedGraph(std::move(trace.graph), trace.word, FormOf(form).rules, pipelining);
   assert(VerifyAdderGraph(trace.graph).empty());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "estimate/direct_form.h"
+#include "estimate/direct_interpolator.h"
 #include "estimate/folded_form.h"
 #include "estimate/transposed_form.h"
 
@@ -16,23 +17,30 @@ constexpr std::array kForms = {
               [](const AdderPlan& plan, const InputWord& word, int64_t decim, const BlockChoice&) {
                 return DirectFormGraph(plan, word, decim);
               },
+              [](const AdderPlan& plan, const InputWord& word, int64_t interp, const BlockChoice&) {
+                return DirectInterpolatorGraph(plan, word, interp);
+              },
               false, SumRules::kDocumented},
     FormEntry{FilterForm::kTransposed, "transposed", "Transposed form",
               "Transposed form: one multiplier block on x, a chain of adders and partial-sum "
               "registers.",
-              &TransposedFormGraph, true, SumRules::kExact},
+              &TransposedFormGraph, &TransposedInterpolatorGraph, true, SumRules::kExact},
     FormEntry{FilterForm::kFolded, "folded", "Folded form",
               "Folded form: a delay line of x, a pre-adder per pair of mirrored taps, the "
               "products of the pre-added samples.",
               [](const AdderPlan& plan, const InputWord& word, int64_t decim, const BlockChoice&) {
                 return FoldedFormGraph(plan, word, decim);
               },
+              [](const AdderPlan& plan, const InputWord& word, int64_t interp, const BlockChoice&) {
+                return FoldedInterpolatorGraph(plan, word, interp);
+              },
               false, SumRules::kExact},
     FormEntry{FilterForm::kTransposedFullRate, "transposed-full-rate",
               "Transposed form at the input rate",
               "Transposed form at the input rate: one multiplier block on x, a chain of adders and "
               "partial-sum registers, every cell working every sample.",
-              &TransposedFullRateGraph, true, SumRules::kExact, false},
+              &TransposedFullRateGraph, &TransposedInterpolatorGraph, true, SumRules::kExact,
+              false},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ struct FormEntry {
   const char* title;        ///< the structure report's first line, or empty
   const char* description;  ///< the netlist header's line on the architecture, or empty
   GraphProducer produce;
+  /// Builds its polyphase interpolator: the factor is the producer's third argument.
+  GraphProducer interpolate;
   bool has_block;  ///< it has a multiplier block, which a block method chooses
   /// How its sums are counted: by the documented rules, or exactly as the circuit builds them
   /// (then a sum that needs more than 62 bits is refused).

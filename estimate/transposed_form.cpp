@@ -11,13 +11,15 @@
 #include "cost/adder_counting.h"
 #include "engine/adder_plan_builder.h"
 #include "estimate/choose_block.h"
+#include "model/phase_coefs.h"
 
 namespace ventaric {
 
 namespace {
 
 // One transposed filter on one input word, added to a graph that may hold several (the
-// sub-filters of a polyphase one): its multiplier block, then its chain.
+// sub-filters of a polyphase one): its multiplier block, then its chain, or several chains on
+// the one block (the phases of an interpolator).
 class SubFilter {
  public:
   /// `taps`: the filter's tap of every sub-tap; `labels`: the next free subexpression label.
@@ -34,10 +36,10 @@ class SubFilter {
   /// sub-tap's sum (its product and the register of the next partial sum).
   std::vector<GraphTerm> Build() && {
     AddMultiplierBlock();
-    return AddChain();
+    return AddChain(layout_.uses, taps_);
   }
 
- private:
+  /// Adds the multiplier block alone.
   void AddMultiplierBlock() {
     const std::vector<BlockAdder>& adders = layout_.block.adders;
     for (size_t i = 0; i < adders.size(); ++i) {
@@ -54,47 +56,49 @@ class SubFilter {
     }
   }
 
+  /// Adds a chain on the block's products: z_k = product k + z_(k+1) one sample later, from the
+  /// last sub-tap down to the second; `uses[k]` is sub-tap k's product, `taps[k]` its tap.
+  /// Gives the terms of the first sub-tap's sum.
+  std::vector<GraphTerm> AddChain(const std::vector<TapUse>& uses,
+                                  const std::vector<int32_t>& taps) {
+    const auto sub_taps = static_cast<int32_t>(uses.size());
+    std::vector<GraphTerm> later;  // the register of z_(k+1), when there is one
+    for (int32_t k = sub_taps - 1; k >= 1; --k) {
+      const int32_t tap = taps[static_cast<size_t>(k)];
+      std::vector<GraphTerm> terms = SumTerms(uses[static_cast<size_t>(k)], later);
+      GraphTerm z = terms.front();
+      if (terms.size() > 1) {
+        GraphNode adder = AdderNode(NodeKind::kAdder, NodeRole::kStructural, tap, std::move(terms));
+        adder.rate = rate_;
+        z = {graph_.Add(std::move(adder)), 0, false};
+      }
+      later = {Delayed(z, tap)};
+    }
+    return sub_taps > 0 ? SumTerms(uses.front(), later) : std::vector<GraphTerm>{};
+  }
+
+ private:
   int32_t NodeOf(int32_t source) const {
     return source == kBlockInput ? input_ : node_of_[static_cast<size_t>(source)];
   }
 
-  // z_k = c_k x + z_(k+1) one sample later, from the last sub-tap down to the second.
-  std::vector<GraphTerm> AddChain() {
-    const auto taps = static_cast<int32_t>(layout_.uses.size());
-    std::vector<GraphTerm> later;  // the register of z_(k+1), when there is one
-    for (int32_t k = taps - 1; k >= 1; --k) {
-      std::vector<GraphTerm> terms = SumTerms(k, later);
-      GraphTerm z = terms.front();
-      if (terms.size() > 1) {
-        GraphNode adder =
-            AdderNode(NodeKind::kAdder, NodeRole::kStructural, Tap(k), std::move(terms));
-        adder.rate = rate_;
-        z = {graph_.Add(std::move(adder)), 0, false};
-      }
-      later = {Delayed(z, k)};
-    }
-    return taps > 0 ? SumTerms(0, later) : std::vector<GraphTerm>{};
-  }
-
-  int32_t Tap(int32_t k) const { return taps_[static_cast<size_t>(k)]; }
-
-  std::vector<GraphTerm> SumTerms(int32_t k, const std::vector<GraphTerm>& later) const {
+  std::vector<GraphTerm> SumTerms(const TapUse& product,
+                                  const std::vector<GraphTerm>& later) const {
     std::vector<GraphTerm> terms;
-    const TapUse& product = layout_.uses[static_cast<size_t>(k)];
     if (product.adder != TapUse::kNoProduct)
       terms.push_back({NodeOf(product.adder), product.shift, product.negative});
     terms.insert(terms.end(), later.begin(), later.end());
     return terms;
   }
 
-  // The register "r<k>" of z_k: it holds the word that z reads, one load later; a word of one
-  // input sample stays one, a load older.
-  GraphTerm Delayed(const GraphTerm& z, int32_t k) {
+  // The register "r<tap>" of a partial sum z: it holds the word that z reads, one load later; a
+  // word of one input sample stays one, a load older.
+  GraphTerm Delayed(const GraphTerm& z, int32_t tap) {
     const GraphNode& source = graph_.nodes[static_cast<size_t>(z.source)];
     GraphNode reg;
     reg.kind = NodeKind::kRegister;
     reg.role = NodeRole::kPartialSum;
-    reg.label = Tap(k);
+    reg.label = tap;
     reg.source = z.source;
     reg.words = 1;
     reg.rate = rate_;
@@ -196,14 +200,6 @@ void AddProof(const std::optional<BlockProof>& phase, std::optional<BlockProof>&
   total->lower_bound += phase->lower_bound;
 }
 
-// The phase p of the taps: c[p], c[p + d], c[p + 2d] ..., without its trailing zeros.
-std::vector<int64_t> PhaseCoefs(const std::vector<int64_t>& coefs, size_t p, size_t decim) {
-  std::vector<int64_t> phase;
-  for (size_t t = p; t < coefs.size(); t += decim) phase.push_back(coefs[t]);
-  while (!phase.empty() && phase.back() == 0) phase.pop_back();
-  return phase;
-}
-
 // The polyphase decimator: the input's newest d samples in registers at the input rate, each
 // phase's sample loaded once per output into a register of its own, a transposed sub-filter on
 // every phase working once per output, their sums added by the output.
@@ -271,6 +267,37 @@ AdderGraph TransposedFormGraph(const AdderPlan& plan, const InputWord& word, int
                                const BlockChoice& block) {
   if (decim > 1 && plan.tap_cnt() > 0) return PolyphaseGraph(plan, word, decim, block);
   return FullRateGraph(plan, word, decim, BlockOf(plan, word, block));
+}
+
+AdderGraph TransposedInterpolatorGraph(const AdderPlan& plan, const InputWord& word, int64_t interp,
+                                       const BlockChoice& block) {
+  AdderGraph graph = TransposedFrame(plan, word, 1);
+  graph.interp = static_cast<int32_t>(interp);
+  graph.phases = graph.interp;
+  const auto l = static_cast<size_t>(interp);
+  graph.sample_cnt = PhaseLength(graph.coefs.size(), l);
+  const int32_t x = AddInput(graph);
+  ChosenBlock chosen = BlockOf(plan, word, block);
+  graph.block_method = BlockMethodName(chosen.method);
+  graph.block_proof = chosen.proof;
+  const std::vector<TapUse> uses = chosen.layout.uses;
+  std::vector<int32_t> all_taps(graph.coefs.size());
+  std::iota(all_taps.begin(), all_taps.end(), 0);
+  int32_t labels = plan.tap_cnt();
+  SubFilter filter(graph, x, std::move(chosen.layout), all_taps, NodeRate::kSample, labels);
+  filter.AddMultiplierBlock();
+  for (size_t q = 0; q < l; ++q) {
+    const size_t sub_taps = PhaseCoefs(graph.coefs, q, l).size();
+    std::vector<TapUse> phase_uses;
+    std::vector<int32_t> taps;
+    for (size_t k = 0; k < sub_taps; ++k) {
+      phase_uses.push_back(uses[q + k * l]);
+      taps.push_back(static_cast<int32_t>(q + k * l));
+    }
+    graph.Add(AdderNode(NodeKind::kOutput, NodeRole::kPhaseOutput, static_cast<int32_t>(q),
+                        filter.AddChain(phase_uses, taps)));
+  }
+  return graph;
 }
 
 AdderGraph TransposedFullRateGraph(const AdderPlan& plan, const InputWord& word, int64_t decim,

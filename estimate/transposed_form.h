@@ -21,6 +21,13 @@ namespace ventaric {
 AdderGraph TransposedFormGraph(const AdderPlan& plan, const InputWord& word, int64_t decim,
                                const BlockChoice& block);
 
+/// The transposed form of a polyphase interpolator by `interp`: one multiplier block on the
+/// input forms every coefficient's product, and each phase q has a chain of its own on the
+/// products of its taps c[q], c[q + interp] ..., ending in the phase's output adder "y<q>";
+/// every node works once per input sample.
+AdderGraph TransposedInterpolatorGraph(const AdderPlan& plan, const InputWord& word, int64_t interp,
+                                       const BlockChoice& block);
+
 /// The transposed form on the input itself at every decimation: one block and one chain that
 /// work every sample (every cell d times per output sample), every d-th output kept. Fewer
 /// cells than the polyphase decimator, which shares no block between its phases, and more power.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/phase_coefs.h"
+
 namespace ventaric {
 
 namespace {
@@ -24,19 +26,37 @@ uint64_t Power(uint64_t base, uint64_t exponent) {
   return result;
 }
 
+// An interpolator's outputs are its phases', in order; any other graph has one output.
+std::string CheckOutputOrder(const AdderGraph& graph) {
+  int32_t outputs = 0;
+  for (size_t i = 0; i < graph.nodes.size(); ++i) {
+    const GraphNode& node = graph.nodes[i];
+    if (node.kind != NodeKind::kOutput) continue;
+    const bool phase = graph.interp > 1;
+    if (phase != (node.role == NodeRole::kPhaseOutput) || (phase && node.label != outputs)) {
+      return At(i, phase ? "an output that is not the next phase's" : "a phase output");
+    }
+    ++outputs;
+  }
+  if (outputs != graph.interp) return "the graph has " + std::to_string(outputs) + " outputs";
+  return "";
+}
+
 std::string CheckShape(const AdderGraph& graph) {
   if (graph.nodes.empty() || graph.nodes.front().kind != NodeKind::kInput) {
     return "the graph does not begin with its input";
   }
   if (graph.nodes.back().kind != NodeKind::kOutput) return "the graph does not end with its output";
   if (graph.latency < 0) return "the graph has a negative latency";
-  if (static_cast<size_t>(graph.sample_cnt) !=
-      graph.coefs.size() + static_cast<size_t>(graph.latency)) {
+  if (graph.interp < 1) return "the graph interpolates by less than 1";
+  const auto taps =
+      static_cast<size_t>(PhaseLength(graph.coefs.size(), static_cast<size_t>(graph.interp)));
+  if (static_cast<size_t>(graph.sample_cnt) != taps + static_cast<size_t>(graph.latency)) {
     return "the graph has " + std::to_string(graph.sample_cnt) + " samples and " +
-           std::to_string(graph.coefs.size()) + " coefficients" +
+           std::to_string(taps) + (graph.interp > 1 ? " taps per phase" : " coefficients") +
            (graph.latency > 0 ? " at a latency of " + std::to_string(graph.latency) : "");
   }
-  return "";
+  return CheckOutputOrder(graph);
 }
 
 std::string CheckRegister(const AdderGraph& graph, size_t i) {
@@ -54,7 +74,7 @@ std::string CheckRegister(const AdderGraph& graph, size_t i) {
 
 std::string CheckAdder(const AdderGraph& graph, size_t i) {
   const GraphNode& node = graph.nodes[i];
-  if (node.kind == NodeKind::kOutput && i + 1 != graph.nodes.size()) {
+  if (node.kind == NodeKind::kOutput && graph.interp == 1 && i + 1 != graph.nodes.size()) {
     return At(i, "an output before the last node");
   }
   for (const GraphTerm& term : node.terms) {
@@ -94,16 +114,31 @@ std::vector<uint64_t> Evaluate(const AdderGraph& graph, uint64_t point) {
   return value;
 }
 
+// The coefficients of an output as a polynomial in the delay, at `point`: the filter's, or its
+// phase's in an interpolator.
+uint64_t ExpectedAt(const AdderGraph& graph, const GraphNode& output, uint64_t point) {
+  const std::vector<int64_t> coefs =
+      graph.interp == 1 ? graph.coefs
+                        : PhaseCoefs(graph.coefs, static_cast<size_t>(output.label),
+                                     static_cast<size_t>(graph.interp));
+  uint64_t expected = 0;
+  uint64_t power = Power(point, static_cast<uint64_t>(graph.latency));
+  for (const int64_t c : coefs) {
+    expected += static_cast<uint64_t>(c) * power;
+    power *= point;
+  }
+  return expected;
+}
+
 std::string CheckOutput(const AdderGraph& graph) {
   for (const uint64_t point : kPoints) {
-    uint64_t expected = 0;
-    uint64_t power = Power(point, static_cast<uint64_t>(graph.latency));
-    for (const int64_t c : graph.coefs) {
-      expected += static_cast<uint64_t>(c) * power;
-      power *= point;
-    }
-    if (Evaluate(graph, point).back() != expected) {
-      return "the output's multipliers are not the coefficients";
+    const std::vector<uint64_t> value = Evaluate(graph, point);
+    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+      const GraphNode& node = graph.nodes[i];
+      if (node.kind == NodeKind::kOutput && value[i] != ExpectedAt(graph, node, point)) {
+        return graph.interp == 1 ? "the output's multipliers are not the coefficients"
+                                 : At(i, "the phase's multipliers are not its coefficients");
+      }
     }
   }
   return "";

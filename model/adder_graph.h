@@ -32,6 +32,7 @@ enum class NodeRole : uint8_t {
   kProduct,        ///< multiplier-block adder that forms one coefficient's product
   kStructural,     ///< adder of the transposed chain
   kOutput,         ///< the adder of the filter output
+  kPhaseOutput,    ///< the output adder of one phase of an interpolator
 };
 
 /// Whether an adder of this role belongs to a multiplier block (the adders that form products
@@ -102,6 +103,10 @@ struct AdderGraph {
   /// Sub-filters, each on its own phase of the input at the output rate (a polyphase
   /// decimator); 1 for a filter on the input itself.
   int32_t phases = 1;
+  /// Output samples per input sample. Above 1 the graph is a polyphase interpolator: one output
+  /// node per phase (kOutput, role kPhaseOutput, label the phase), in phase order and the last
+  /// one last, each working once per input sample; the output commutator takes them in turn.
+  int32_t interp = 1;
   /// A pipeline stage ends after every this many adder levels; 0 when not pipelined.
   int32_t pipeline_levels = 0;
   /// The kinds of register the architecture has, in the order reports list them (a kind may
@@ -114,6 +119,7 @@ struct AdderGraph {
   std::optional<BlockProof> block_proof;  ///< what an exact search proved, when one ran
 
   int32_t tap_cnt() const { return static_cast<int32_t>(coefs.size()); }
+  /// The output node; the last phase's of an interpolator.
   const GraphNode& output() const { return nodes.back(); }
   int32_t output_index() const { return static_cast<int32_t>(nodes.size()) - 1; }
   bool IsAdder(const GraphNode& node) const {
@@ -141,13 +147,17 @@ inline int32_t RegisterDelay(const AdderGraph& graph, const GraphNode& node) {
 }
 
 /// Whether a register loads through an enable: it works once per output sample, and outputs
-/// are fewer than input samples.
+/// are fewer than input samples; or it works once per input sample of an interpolator, whose
+/// clock is the output's.
 inline bool LoadsWithEnable(const AdderGraph& graph, const GraphNode& node) {
-  return node.kind == NodeKind::kRegister && node.rate == NodeRate::kOutput && graph.decim > 1;
+  if (node.kind != NodeKind::kRegister) return false;
+  if (graph.interp > 1) return node.rate == NodeRate::kSample;
+  return node.rate == NodeRate::kOutput && graph.decim > 1;
 }
 
 /// How many times a node works per output sample: decim times at the input's rate, else once.
-/// The input inverter works at the input node's rate.
+/// The input inverter works at the input node's rate. An interpolator's nodes all work once per
+/// input sample, which its counts weigh by.
 inline uint64_t RunsPerOutput(const AdderGraph& graph, const GraphNode& node) {
   return node.rate == NodeRate::kSample ? static_cast<uint64_t>(graph.decim) : 1;
 }
@@ -166,7 +176,7 @@ inline GraphNode AdderNode(NodeKind kind, NodeRole role, int32_t label,
 /// A node's name in reports, graphs and netlists: "x" the input, "tap<t>" and "dec<j>" the
 /// direct form's registers, "f<t>" the pre-adder of taps t and T-1-t, "r<k>" a partial-sum
 /// register, "q<k>" a pipeline register, "s<i>" a subexpression, "p<t>" a tap's product, "z<k>" a
-/// structural adder, "out" the output.
+/// structural adder, "out" the output, "y<q>" the output of phase q.
 inline std::string NodeName(const GraphNode& node) {
   switch (node.role) {
     case NodeRole::kInput:
@@ -189,6 +199,8 @@ inline std::string NodeName(const GraphNode& node) {
       return "z" + std::to_string(node.label);
     case NodeRole::kOutput:
       return "out";
+    case NodeRole::kPhaseOutput:
+      return "y" + std::to_string(node.label);
   }
   return "";
 }

@@ -56,6 +56,19 @@ class NotSymmetric : public AbandonedEstimate {
 
 /// The output bits asked for cannot be kept: more than the full-precision output has, or too
 /// few for the rounding.
+/// Decimation and interpolation both above 1: a filter changes its rate one way.
+class RatesConflict : public AbandonedEstimate {
+ public:
+  RatesConflict()
+      : AbandonedEstimate("Decimation and interpolation together: one of them must be 1") {}
+};
+
+/// Pipelining asked of an interpolator, which is built without pipeline registers.
+class InterpolatorNotPipelined : public AbandonedEstimate {
+ public:
+  InterpolatorNotPipelined() : AbandonedEstimate("An interpolator is not pipelined") {}
+};
+
 class OutputBitsOutOfRange : public AbandonedEstimate {
  public:
   using AbandonedEstimate::AbandonedEstimate;

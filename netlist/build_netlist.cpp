@@ -1,10 +1,12 @@
 #include "netlist/build_netlist.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cost/column_reducer.h"
+#include "cost/phase_output.h"
 #include "netlist/build_bound.h"
 #include "netlist/cell_building.h"
 #include "netlist/cleared_state.h"
@@ -73,6 +75,25 @@ void BuildOutputPort(const BuiltAdder& total, uint8_t drop, Netlist& netlist) {
   netlist.output.erase(netlist.output.begin(), netlist.output.begin() + drop);
 }
 
+// Bit b of an output's value, two's complement: its word's bit; above the word, the top bit of a
+// word that changes sign, or the bit of the constant.
+NetId OutputBit(const BuiltAdder& total, size_t b) {
+  const size_t width = total.bits.size();
+  if (b < width) {
+    const NetId net = total.bits[b].net;
+    return net == kNoNet ? kZeroNet : net;
+  }
+  if (total.changes_sign) return width == 0 ? kZeroNet : OutputBit(total, width - 1);
+  return (total.upper >> std::min<size_t>(b, 63) & 1U) != 0 ? kOneNet : kZeroNet;
+}
+
+// The `width` bits of a phase's output that an interpolator keeps, the `drop` lowest left out.
+std::vector<NetId> PhaseBits(const BuiltAdder& total, uint8_t drop, uint8_t width) {
+  std::vector<NetId> bits;
+  for (size_t b = drop; b < size_t{drop} + width; ++b) bits.push_back(OutputBit(total, b));
+  return bits;
+}
+
 // Builds the graph's nodes in order: the input, the registers, the adders. A register that
 // holds neither an input sample nor a sum (the decimator words beyond those the taps read) is
 // counted by the estimate but not built.
@@ -100,6 +121,11 @@ class GraphBuilder {
         BuildAdder(node);
       }
     }
+    if (graph_.interp > 1) {
+      const std::optional<OutputRange> range =
+          PhasesOutputRange(graph_.coefs, trace_.word, graph_.interp);
+      BuildCommutator(phases_, !range || range->min < 0, netlist_);
+    }
   }
 
  private:
@@ -118,8 +144,15 @@ class GraphBuilder {
   void BuildAdder(const GraphNode& node) {
     BuiltAdder& target = Sum(node);
     if (node.kind == NodeKind::kOutput) {
-      reducer_.ReduceOutput(node.terms, sources_, sums_, trace_.word.out_offset, target);
-      BuildOutputPort(target, trace_.word.out_cut.drop, netlist_);
+      const uint64_t offset = OutputWordOf(graph_, node, trace_.word).out_offset;
+      reducer_.ReduceOutput(node.terms, sources_, sums_, offset, target);
+      if (graph_.interp == 1) {
+        BuildOutputPort(target, trace_.word.out_cut.drop, netlist_);
+        return;
+      }
+      NameOutputWord(NodeName(node), target, netlist_);
+      phases_.push_back(
+          PhaseBits(target, trace_.word.out_cut.drop, trace_.counts.commutator_width));
       return;
     }
     reducer_.ReduceSum(node.terms, sources_, sums_, target);
@@ -134,6 +167,7 @@ class GraphBuilder {
   std::vector<std::vector<NetId>> sample_bits_;
   std::vector<TermSource> sources_;
   std::vector<BuiltAdder> sums_;
+  std::vector<std::vector<NetId>> phases_;  ///< an interpolator's kept bits of every phase
   CellBuilding sink_;
   ColumnReducer<CellBuilding> reducer_;
 };
@@ -152,6 +186,7 @@ Netlist BuildNetlist(const EstimateTrace& trace, const NetlistOptions& options) 
   netlist.decim = every_sample ? 1 : trace.graph.decim;
   netlist.keep_every = every_sample ? trace.graph.decim : 1;
   netlist.latency = trace.graph.latency;
+  netlist.interp = trace.graph.interp;
   netlist.output_cut = trace.word.out_cut;
   GraphBuilder(trace, netlist).Build();
   if (options.register_output) RegisterOutput(netlist);

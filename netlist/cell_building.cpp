@@ -19,7 +19,7 @@ void CellBuilding::Begin(BuiltAdder& target) {
   target_ = &target;
   netlist_.adders.push_back({NodeName(adder),
                              node,
-                             adder.kind == NodeKind::kOutput,
+                             adder.role == NodeRole::kOutput,
                              0,
                              {},
                              static_cast<int32_t>(netlist_.cells.size()),

@@ -56,14 +56,17 @@ struct Word {
   std::vector<NetId> drivers;  ///< empty for a register word
 };
 
-/// One flip-flop: bit `bit` of register word `word` takes `d`, at the output rate when
-/// `output_rate`, else at every clock; a reset sets it to `reset_one`.
+/// One flip-flop: bit `bit` of register word `word` takes `d`, through the enable when
+/// `output_rate` (at the output rate, or at the input rate of an interpolator), else at every
+/// clock; a reset sets it to `reset_one`. Between two loads it takes `hold`: its own output
+/// (kNoNet), or the bit of the next word of an output commutator.
 struct Flop {
   int32_t word = 0;
   uint8_t bit = 0;
   NetId d = 0;
   bool output_rate = false;
   bool reset_one = false;
+  NetId hold = kNoNet;
 };
 
 /// Built cells of one adder: the cells counted under its name in the structure report.
@@ -87,6 +90,9 @@ struct Netlist {
   int64_t keep_every = 1;
   /// Cycles from an input sample to the output it first enters (before an output register).
   int32_t latency = 0;
+  /// Above 1 an interpolator: the clock is the output's, the registers of input samples load
+  /// when x_valid is high (once every interp cycles), and y comes from the output commutator.
+  int32_t interp = 1;
   /// The output's low bits dropped below y and how y is rounded.
   OutputCut output_cut;
   std::vector<Net> nets;  ///< nets[0] and nets[1] are the constants 0 and 1
@@ -98,6 +104,12 @@ struct Netlist {
   bool output_signed = false;
   bool output_registered = false;  ///< the output bits that change come from a register word
 };
+
+/// The input that loads the registers working once per output sample (or, in an
+/// interpolator, once per input sample): "ce", or "x_valid" for an interpolator.
+inline std::string_view EnablePort(const Netlist& netlist) {
+  return netlist.interp > 1 ? "x_valid" : "ce";
+}
 
 /// The name of the register word behind the output port, when there is one.
 inline constexpr std::string_view kOutputRegisterWord = "y_reg";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "netlist/netlist_error.h"
 
@@ -42,6 +43,19 @@ std::vector<NetId> RegisterWord(const std::string& name, const std::vector<NetId
     q.push_back(AddNet(netlist, NetKind::kWordBit, word, bit));
   }
   return q;
+}
+
+void BuildCommutator(const std::vector<std::vector<NetId>>& phases, bool output_signed,
+                     Netlist& netlist) {
+  Bits next;
+  for (size_t q = phases.size(); q-- > 0;) {
+    const size_t first = netlist.flops.size();
+    Bits word = RegisterWord("o" + std::to_string(q), phases[q], true, netlist);
+    for (size_t b = 0; b < next.size(); ++b) netlist.flops[first + b].hold = next[b];
+    next = std::move(word);
+  }
+  netlist.output = next;
+  netlist.output_signed = output_signed;
 }
 
 void RegisterOutput(Netlist& netlist) {

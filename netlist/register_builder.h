@@ -22,6 +22,12 @@ std::vector<NetId> BuildInput(const InputWord& word, int64_t in_min, int64_t in_
 std::vector<NetId> RegisterWord(const std::string& name, const std::vector<NetId>& d,
                                 bool output_rate, Netlist& netlist);
 
+/// The output commutator of an interpolator: a word "o<q>" for every phase q, that loads the
+/// phase's bits `phases[q]` when x_valid is high and else takes the next word's (the last word
+/// keeps its own); y is the word of phase 0, signed when `output_signed`.
+void BuildCommutator(const std::vector<std::vector<NetId>>& phases, bool output_signed,
+                     Netlist& netlist);
+
 /// Puts a register word "y_reg", clocked every cycle, behind the output bits that change; bits
 /// tied to constants stay tied.
 void RegisterOutput(Netlist& netlist);

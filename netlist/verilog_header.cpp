@@ -27,7 +27,9 @@ std::string ParameterLine(const EstimateTrace& trace) {
   line.precision(17);
   line << "// Input range " << std::min(p.in_min, p.in_max) << ".." << std::max(p.in_min, p.in_max)
        << ", additive term " << p.add_term << ", DC gain " << p.dc_gain << ", DC term "
-       << RoundDcTerm(trace.coef_sum, p.dc_gain) << ", decimation " << p.decim << ".\n";
+       << RoundDcTerm(trace.coef_sum, p.dc_gain) << ", decimation " << p.decim;
+  if (p.interp > 1) line << ", interpolation " << p.interp;
+  line << ".\n";
   return line.str();
 }
 
@@ -55,7 +57,14 @@ std::string PortLines(const Netlist& netlist, const VerilogStyle& style) {
                      ", y = " + OutputText(netlist.output_cut) + ".\n";
   // A pipelined netlist has registers on every path from x to y.
   const std::string follows = netlist.latency > 0 ? "" : "; y follows x combinationally";
-  if (netlist.decim > 1) {
+  if (netlist.interp > 1) {
+    const std::string l = std::to_string(netlist.interp);
+    text += "// clk: output sample clock, " + l +
+            " times the input rate. x_valid: high once every " + l +
+            " cycles, when x holds a new sample; every phase's output is loaded then into the "
+            "output commutator, and y shows phase 0 of that sample from the next cycle on, phase "
+            "q in the q-th cycle after it.\n";
+  } else if (netlist.decim > 1) {
     text += "// clk: input sample clock. ce: high once every " + std::to_string(netlist.decim) +
             " cycles, in the cycle whose sample is the newest of an output sample; the taps load "
             "then, and y shows that output from the next cycle on.\n";

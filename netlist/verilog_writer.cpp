@@ -86,7 +86,9 @@ class VerilogNames {
 void AppendPorts(const Netlist& netlist, const VerilogStyle& style, VerilogOut& out) {
   out += "module " + style.module + " (\n  input clk,\n";
   if (style.reset) out += "  input rst,\n";
-  if (netlist.decim > 1) out += "  input ce,\n";
+  if (netlist.decim > 1 || netlist.interp > 1) {
+    out += "  input " + std::string(EnablePort(netlist)) + ",\n";
+  }
   out += "  input " + std::string(netlist.input_signed ? "signed " : "") +
          Range(netlist.input_width) + " x,\n";
   out += "  output " + std::string(netlist.output_signed ? "signed " : "") +
@@ -145,13 +147,14 @@ MuxCell MuxOf(const VerilogStyle& style) {
 /// it reads, is the reset value.
 class ControlWriter {
  public:
-  ControlWriter(const VerilogStyle& style, const CellMapping& cells)
-      : style_(style), inv_(cells[kInv]), mux_(MuxOf(style)) {}
+  ControlWriter(const VerilogStyle& style, const CellMapping& cells, std::string_view enable)
+      : style_(style), inv_(cells[kInv]), mux_(MuxOf(style)), enable_(enable) {}
 
-  std::string DriveD(const Flop& flop, const std::string& name, const std::string& q, std::string d,
-                     VerilogOut& out) const {
+  /// `hold`: what the flip-flop takes when it does not load, its own output `q` or another net.
+  std::string DriveD(const Flop& flop, const std::string& name, const std::string& hold,
+                     std::string d, VerilogOut& out) const {
     bool inverted = false;
-    if (flop.output_rate) d = Mux(name + "_en", q, d, "ce", inverted, out);
+    if (flop.output_rate) d = Mux(name + "_en", hold, d, enable_, inverted, out);
     if (style_.reset) {
       const std::string value = flop.reset_one != inverted ? "1'b1" : "1'b0";
       d = Mux(name + "_rst", d, value, "rst", inverted, out);
@@ -177,21 +180,23 @@ class ControlWriter {
   const VerilogStyle& style_;
   const MappedCell& inv_;
   MuxCell mux_;
+  std::string enable_;
 };
 
 // The flip-flops of the delay line and decimator, or those of the output register, which read
 // adder outputs and so follow the adders' declarations; each after its control cells.
 void AppendFlops(const Netlist& netlist, const VerilogStyle& style, const CellMapping& cells,
                  const VerilogNames& names, bool output_register, VerilogOut& out) {
-  const ControlWriter control(style, cells);
+  const ControlWriter control(style, cells, EnablePort(netlist));
   for (const Flop& flop : netlist.flops) {
     const std::string& word = netlist.words[static_cast<size_t>(flop.word)].name;
     if ((word == kOutputRegisterWord) != output_register) continue;
     const std::string bit = std::to_string(flop.bit);
     const std::string name = word + "_b" + bit;
     const std::string q = word + "[" + bit + "]";
-    const std::array<std::string, 2> inputs{"clk",
-                                            control.DriveD(flop, name, q, names.Net(flop.d), out)};
+    const std::string hold = flop.hold == kNoNet ? q : names.Net(flop.hold);
+    const std::array<std::string, 2> inputs{
+        "clk", control.DriveD(flop, name, hold, names.Net(flop.d), out)};
     AppendInstance(cells[kFf], name, inputs, std::span(&q, 1), out);
   }
 }

@@ -26,6 +26,10 @@ std::string ResultJson(const EstimateResult& result, const ResultNotes& notes) {
     json["pipeline"] = result.trace.graph.pipeline_levels;
     json["latency"] = result.trace.graph.latency;
   }
+  if (result.trace.graph.interp > 1) {
+    json["interp"] = result.trace.graph.interp;
+    json["commutator_width"] = result.trace.counts.commutator_width;
+  }
   json["cells"] = result.tallies.area_cnt;
   json["weighted"] = result.tallies.power_cnt;
   json["area"] = result.area;

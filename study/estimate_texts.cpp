@@ -65,6 +65,10 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     return Error{"output-bits", std::nullopt, e.what()};
   } catch (const ClockOutOfReach& e) {
     return Error{"clock", std::nullopt, e.what()};
+  } catch (const RatesConflict& e) {
+    return Error{"interp", std::nullopt, e.what()};
+  } catch (const InterpolatorNotPipelined& e) {
+    return Error{"pipeline", std::nullopt, e.what()};
   }
   const auto refused = [](const EstimateResult& r) { return !r.estimated(); };
   if (!results.empty() && std::all_of(results.begin(), results.end(), refused)) {

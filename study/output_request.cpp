@@ -39,6 +39,14 @@ const char* RoundingName(Rounding rounding) {
 
 Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts) {
   OutputChoice choice;
+  if (texts.interp) {
+    const std::optional<ParsedInt> interp = ParseInt(*texts.interp, true);
+    if (!interp || interp->value > kMaxInterp) {
+      return FaultAt("interp", Quote(*texts.interp) + " is not an interpolation factor from 1 to " +
+                                   std::to_string(kMaxInterp));
+    }
+    choice.interp = interp->value;
+  }
   if (texts.rounding) {
     const std::optional<Rounding> rounding = ReadRounding(*texts.rounding);
     if (!rounding) {

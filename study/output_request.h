@@ -10,30 +10,38 @@
 
 namespace ventaric {
 
-/// The output word options as a request gives them, each absent when not given.
+/// The output options as a request gives them, each absent when not given.
 struct OutputTexts {
   std::optional<std::string> bits;      ///< output bits kept
   std::optional<std::string> rounding;  ///< truncate, round or convergent
+  std::optional<std::string> interp;    ///< output samples per input sample
 };
 
-/// What the output word options ask for: every bit (0) or the top `bits`, rounded.
+/// What the output options ask for: every bit (0) or the top `bits`, rounded; and the output's
+/// rate, `interp` samples per input sample.
 struct OutputChoice {
   uint8_t bits = 0;
   Rounding rounding = Rounding::kTruncate;
+  int64_t interp = 1;
 
   /// Writes the choice into the parameters an estimate reads.
   void ApplyTo(FilterParams& params) const {
     params.output_bits = bits;
     params.rounding = rounding;
+    params.interp = interp;
   }
 };
+
+/// The largest interpolation factor: every phase has an output adder and a commutator word.
+inline constexpr int64_t kMaxInterp = 1024;
 
 /// The rounding's name as the options take it: truncate, round, convergent.
 const char* RoundingName(Rounding rounding);
 
 /// Reads the texts into a choice (every bit, by default). A fault is placed at the option
 /// without its dashes: bits that are not a whole number from 1 to 62 ("output-bits"), a rounding
-/// that is not truncate, round or convergent, or is given without output bits ("rounding").
+/// that is not truncate, round or convergent, or is given without output bits ("rounding"), an
+/// interpolation factor that is not a whole number from 1 to kMaxInterp ("interp").
 Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts);
 
 }  // namespace ventaric

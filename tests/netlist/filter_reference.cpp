@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ventaric {
 
@@ -50,9 +51,9 @@ uint64_t OutputAt(const std::vector<int64_t>& taps, const std::vector<int64_t>& 
   return y;
 }
 
-// The bits of the full output word: the fewest that hold every output, two's complement when
-// one is negative.
-int FullWidth(const FilterParams& params, const std::vector<int64_t>& taps, int64_t constant) {
+// The least and the greatest output of taps on samples in the parameters' range.
+std::pair<int64_t, int64_t> OutputBounds(const FilterParams& params,
+                                         const std::vector<int64_t>& taps, int64_t constant) {
   const int64_t lo = std::min(params.in_min, params.in_max);
   const int64_t hi = std::max(params.in_min, params.in_max);
   int64_t min = constant;
@@ -61,6 +62,29 @@ int FullWidth(const FilterParams& params, const std::vector<int64_t>& taps, int6
     min += c * (c >= 0 ? lo : hi);
     max += c * (c >= 0 ? hi : lo);
   }
+  return {min, max};
+}
+
+// The bounds of an interpolator's outputs: of every phase's taps c[q], c[q + L] ... together.
+std::pair<int64_t, int64_t> InterpolatorBounds(const FilterParams& params,
+                                               const std::vector<int64_t>& taps, int64_t constant) {
+  const auto l = static_cast<size_t>(params.interp);
+  std::pair<int64_t, int64_t> bounds{constant, constant};
+  for (size_t q = 0; q < l; ++q) {
+    std::vector<int64_t> phase;
+    for (size_t t = q; t < taps.size(); t += l) phase.push_back(taps[t]);
+    const auto [min, max] = OutputBounds(params, phase, constant);
+    bounds = {q == 0 ? min : std::min(bounds.first, min),
+              q == 0 ? max : std::max(bounds.second, max)};
+  }
+  return bounds;
+}
+
+// The bits of the full output word: the fewest that hold every output, two's complement when
+// one is negative.
+int FullWidth(const FilterParams& params, const std::vector<int64_t>& taps, int64_t constant) {
+  const auto [min, max] = params.interp > 1 ? InterpolatorBounds(params, taps, constant)
+                                            : OutputBounds(params, taps, constant);
   int w = 1;
   if (min < 0) {
     while (min < -(int64_t{1} << (w - 1)) || max >= (int64_t{1} << (w - 1))) ++w;
@@ -121,7 +145,48 @@ Stimulus AfterReset(const FilterParams& params, Stimulus s, int64_t cleared) {
   return s;
 }
 
+Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
+                              std::optional<int64_t> cleared) {
+  const std::vector<int64_t> taps = TrimZeros(params.coefs);
+  const auto l = static_cast<size_t>(params.interp);
+  const size_t phase_taps = (taps.size() + l - 1) / l;
+  const int64_t lo = std::min(params.in_min, params.in_max);
+  const int64_t hi = std::max(params.in_min, params.in_max);
+  const std::vector<int64_t> samples = Segments(lo, hi, phase_taps + 4, rng);
+  std::uniform_int_distribution<int64_t> any(lo, hi);
+  const uint64_t constant =
+      static_cast<uint64_t>(params.add_term) + static_cast<uint64_t>(DcTerm(params));
+  // The samples the filter works on: a reset in cycle 0 takes the place of sample 0 and of all
+  // before it; without one the filter is checked once its registers hold known samples.
+  const size_t history = cleared ? taps.size() : 0;
+  std::vector<int64_t> known(history, cleared.value_or(0));
+  known.insert(known.end(), samples.begin(), samples.end());
+  if (cleared) known[history] = *cleared;
+  // Sample m upsampled: u[n] is sample n / L where L divides n, else 0.
+  std::vector<int64_t> up(known.size() * l, 0);
+  for (size_t m = 0; m < known.size(); ++m) up[m * l] = known[m];
+  Stimulus s;
+  const size_t cycles = samples.size() * l;
+  // x is read only when x_valid is high, in the cycles j with j mod L = 0; other cycles carry
+  // any sample, which the filter must ignore.
+  for (size_t j = 0; j < cycles; ++j) s.x.push_back(j % l == 0 ? samples[j / l] : any(rng));
+  // Output n of the upsampled filter shows in cycle n + 1.
+  s.first_checked = cleared ? 1 : (phase_taps > 0 ? (phase_taps - 1) * l + 1 : 1);
+  s.expected.push_back(0);
+  for (size_t n = 0; n + 1 < cycles; ++n) {
+    const size_t at = n + history * l;
+    uint64_t y = constant;
+    // Before the first sample, only zeros of the upsampling reach a checked output.
+    for (size_t t = 0; t < taps.size() && t <= at; ++t) {
+      y += static_cast<uint64_t>(taps[t]) * static_cast<uint64_t>(up[at - t]);
+    }
+    s.expected.push_back(KeptOutput(params, taps, y));
+  }
+  return s;
+}
+
 Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng) {
+  if (params.interp > 1) return InterpolatorStimulus(params, rng, std::nullopt);
   const std::vector<int64_t> taps = TrimZeros(params.coefs);
   const auto d = static_cast<size_t>(params.decim);
   const int64_t lo = std::min(params.in_min, params.in_max);

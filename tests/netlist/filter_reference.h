@@ -33,6 +33,14 @@ int64_t DcTerm(const FilterParams& params);
 /// with j mod d = d - 1 load a new output, which shows from the next cycle on.
 Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng);
 
+/// The stimulus of an interpolator by L = params.interp (MakeStimulus gives it too): x_valid is
+/// high in the cycles j with j mod L = 0, where x holds sample j / L; the output n of the
+/// filter on the input upsampled by L with zeros shows in cycle n + 1. With `cleared`, a reset
+/// in cycle 0 stands for sample 0 and every sample before it, all `cleared`, and the outputs are
+/// checked from cycle 1 on.
+Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
+                              std::optional<int64_t> cleared);
+
 /// The sample a reset leaves in every register, when the input range starts at it: the lowest
 /// sample of a range 0 to 2^w - 1 or -2^(w-1) to 2^(w-1) - 1 (the sample whose word is 0);
 /// nullopt for another range.

@@ -113,9 +113,12 @@ std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t 
       << Decl(n.output_signed, n.output.size()) << " y_" << m << ";\n  wire signed [63:0] y64_" << m
       << " = y_" << m << ";\n";
     if (n.decim > 1) v << "  reg ce_" << m << " = 0;\n";
+    if (n.interp > 1) v << "  reg x_valid_" << m << " = 0;\n";
     if (c.reset) v << "  reg rst_" << m << " = 1;\n";
     v << "  " << m << " u_" << m << " (.clk(clk), " << (c.reset ? ".rst(rst_" + m + "), " : "")
-      << (n.decim > 1 ? ".ce(ce_" + m + "), " : "") << ".x(x_" << m << "), .y(y_" << m << "));\n";
+      << (n.decim > 1 ? ".ce(ce_" + m + "), " : "")
+      << (n.interp > 1 ? ".x_valid(x_valid_" + m + "), " : "") << ".x(x_" << m << "), .y(y_" << m
+      << "));\n";
   }
   v << "  initial begin\n    $readmemh(\"x.hex\", xm);\n    $readmemh(\"y.hex\", ym);\n"
     << "    for (j = 0; j < " << cycles << "; j = j + 1) begin\n";
@@ -123,6 +126,9 @@ std::string Testbench(const std::vector<BuiltCase>& built, size_t total, size_t 
     const size_t n = c.stimulus.x.size();
     v << "      if (j < " << n << ") x_" << c.module << " = xm[" << c.x_base << " + j];\n";
     if (c.reset) v << "      if (j == 1) rst_" << c.module << " = 0;\n";
+    if (c.netlist.interp > 1) {
+      v << "      x_valid_" << c.module << " = j % " << c.netlist.interp << " == 0;\n";
+    }
     if (c.netlist.decim > 1) {
       v << "      ce_" << c.module << " = j % " << c.netlist.decim << " == " << c.netlist.decim - 1
         << ";\n";
@@ -258,8 +264,13 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
     // A reset in the first cycle leaves every register as a history of the cleared sample
     // would: the outputs are checked from the next cycle on, where that history is known.
     const std::optional<int64_t> cleared = ClearedSample(reference);
-    if (c.reset && reference.decim == 1 && cleared) {
+    if (c.reset && reference.interp > 1 && cleared) {
+      c.stimulus = InterpolatorStimulus(reference, rng, cleared);
+    } else if (c.reset && reference.decim == 1 && cleared) {
       c.stimulus = AfterReset(reference, std::move(c.stimulus), *cleared);
+    } else if (c.reset && reference.interp > 1) {
+      // The reset takes the place of sample 0, which the first outputs checked still read.
+      c.stimulus.first_checked += static_cast<size_t>(reference.interp);
     } else if (c.reset && FormOf(trace.form()).has_block) {
       ++c.stimulus.first_checked;
     }

@@ -197,6 +197,46 @@ TEST(NetlistSimulation, DecimatorsOfEveryFormComputeTheFilter) {
   }
 }
 
+// Interpolators by 2, 3 and 4 on odd and even tap counts, symmetric and antisymmetric, with
+// reset and with rounded outputs: every form's output, taken in turn from the commutator at the
+// output clock, is the filter on the input upsampled with zeros; the transposed and folded forms
+// build what they count.
+TEST(NetlistSimulation, InterpolatorsOfEveryFormComputeTheUpsampledFilter) {
+  const auto literature = testing::LiteratureFilters();
+  std::vector<HdlCase> filters;
+  for (const int64_t l : {2, 3, 4}) {
+    const std::string by = ", interpolation " + std::to_string(l);
+    filters.push_back({"odd" + by, Params(kDefault, -128, 127)});
+    filters.push_back({"even" + by, Params({7, -3, 12, 12, -3, 7}, 0, 255, 3)});
+    filters.push_back({"antisymmetric, reset" + by, Params({5, -9, 0, 9, -5}, -8, 7), {}, true});
+    filters.push_back({"literature" + by, Params(literature[20], -2048, 2047), {}, l == 3});
+    filters.push_back({"rounded" + by, Params(literature[3], 0, 4095, 5)});
+    filters.back().params.output_bits = 10;
+    filters.back().params.rounding = l == 2 ? Rounding::kRound : Rounding::kConvergent;
+    filters.push_back({"unclearable range, reset" + by, Params({3, 1, 4, 1, 3}, -5, 9), {}, true});
+    for (size_t i = filters.size() - 6; i < filters.size(); ++i) filters[i].params.interp = l;
+  }
+  filters.push_back({"more phases than taps", Params({3, -2, 5}, -8, 7)});
+  filters.back().params.interp = 4;
+  for (const FilterForm form :
+       {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}) {
+    std::vector<HdlCase> cases;
+    for (HdlCase c : filters) {
+      if (form == FilterForm::kFolded &&
+          CheckSymmetry(TrimZeros(c.params.coefs)).symmetry == Symmetry::kNone) {
+        continue;
+      }
+      c.form = form;
+      cases.push_back(std::move(c));
+    }
+    SCOPED_TRACE(FormName(form));
+    const int differ = ExpectBatchPasses(cases, 12);
+    if (form != FilterForm::kDirect) {
+      EXPECT_EQ(differ, 0);  // counted as built
+    }
+  }
+}
+
 // A graph written by hand, with no plan behind it, is built and computes its filter.
 TEST(NetlistSimulation, AHandWrittenGraphComputesTheFilter) {
   HdlCase hand{"hand-written transposed graph", Params({3, 5, 13, 5, 3}, -128, 127)};

@@ -1,0 +1,57 @@
+#include "cost/phase_output.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/phase_coefs.h"
+
+namespace ventaric {
+
+namespace {
+
+uint64_t Sum(std::span<const int64_t> taps) {
+  uint64_t sum = 0;
+  for (const int64_t c : taps) sum += static_cast<uint64_t>(c);
+  return sum;
+}
+
+}  // namespace
+
+InputWord PhaseWord(const InputWord& word, std::span<const int64_t> taps,
+                    std::span<const int64_t> phase) {
+  InputWord phase_word = word;
+  const auto base = static_cast<uint64_t>(word.in_base);
+  phase_word.out_offset = word.out_offset - Sum(taps) * base + Sum(phase) * base;
+  return phase_word;
+}
+
+InputWord OutputWordOf(const AdderGraph& graph, const GraphNode& node, const InputWord& word) {
+  if (graph.interp == 1) return word;
+  const std::vector<int64_t> phase =
+      PhaseCoefs(graph.coefs, static_cast<size_t>(node.label), static_cast<size_t>(graph.interp));
+  return PhaseWord(word, graph.coefs, phase);
+}
+
+std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, const InputWord& word,
+                                             int64_t interp) {
+  if (interp == 1) return FullOutputRange(taps, word);
+  const std::vector<int64_t> all(taps.begin(), taps.end());
+  std::optional<OutputRange> range;
+  for (size_t q = 0; q < static_cast<size_t>(interp); ++q) {
+    const std::vector<int64_t> phase = PhaseCoefs(all, q, static_cast<size_t>(interp));
+    const std::optional<OutputRange> own = FullOutputRange(phase, PhaseWord(word, taps, phase));
+    if (!own) return std::nullopt;
+    if (!range) range = own;
+    range->min = std::min(range->min, own->min);
+    range->max = std::max(range->max, own->max);
+  }
+  return range;
+}
+
+uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word) {
+  const std::optional<OutputRange> range = PhasesOutputRange(graph.coefs, word, graph.interp);
+  const uint8_t bits = range ? range->Bits() : uint8_t{64};
+  return static_cast<uint8_t>(bits - word.out_cut.drop);
+}
+
+}  // namespace ventaric

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "cost/input_word.h"
+#include "cost/output_cut.h"
+#include "model/adder_graph.h"
+
+namespace ventaric {
+
+/// The input word of one phase of an interpolator, `phase` its taps out of all `taps`: every
+/// output gets the same additive term and DC term, but the input base only through the phase's
+/// own taps.
+InputWord PhaseWord(const InputWord& word, std::span<const int64_t> taps,
+                    std::span<const int64_t> phase);
+
+/// The input word of the output node `node` of a graph: the graph's own, or its phase's.
+InputWord OutputWordOf(const AdderGraph& graph, const GraphNode& node, const InputWord& word);
+
+/// The values the full-precision outputs of every phase take, interpolating by `interp` (1: the
+/// filter's own). Nullopt when a bound leaves 64 bits.
+std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, const InputWord& word,
+                                             int64_t interp);
+
+/// The bits of every word of an interpolator's output commutator: those of the port, the
+/// narrowest word that holds every phase's output, less the bits the output cut drops.
+uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word);
+
+}  // namespace ventaric
