@@ -297,6 +297,7 @@ void TMain::AddBlockMenu() {
   AddFoldedAction();
   AddPipelineMenu();
   AddOutputMenu();
+  AddInterpolationMenu();
 }
 
 // Beside the block, the context menu folds the direct form of a symmetric filter; the choice is
@@ -440,6 +441,29 @@ void TMain::AddOutputMenu() {
   addAction(menu->menuAction());
 }
 
+// The context menu interpolates: none, or by 2 to 8, the outputs at that many times the sample
+// rate; with a decimation above 1 the estimate refuses, as for any other choice that cannot be
+// built. Not kept in the settings.
+void TMain::AddInterpolationMenu() {
+  auto* menu = new QMenu(QStringLiteral("Interpolation"), this);
+  menu->setObjectName(QStringLiteral("InterpMenu"));
+  auto* group = new QActionGroup(menu);
+  constexpr std::array<int64_t, 5> kFactors = {1, 2, 3, 4, 8};
+  for (const int64_t interp : kFactors) {
+    auto* action =
+        menu->addAction(interp == 1 ? QStringLiteral("None") : QStringLiteral("By %1").arg(interp));
+    action->setObjectName(QStringLiteral("Interp_%1").arg(interp));
+    action->setCheckable(true);
+    action->setChecked(interp == cycle_.interp());
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, interp] {
+      cycle_.SetInterp(interp);
+      RunCycle(true);
+    });
+  }
+  addAction(menu->menuAction());
+}
+
 void TMain::OpenLibraryDialog() {
   auto* dialog = new QFileDialog(this, QStringLiteral("Cell figures from library"),
                                  QStringLiteral("/usr/share/qflow/tech"),
@@ -490,7 +514,9 @@ void TMain::UpdateResponseView(bool results_visible) {
                        "and the estimate succeeds."));
     return;
   }
-  ShownResponse wanted{cycle_.trace()->params.coefs, cycle_.cost().fs_mhz};
+  // An interpolator's filter works at its output rate.
+  const double rate_mhz = cycle_.cost().fs_mhz * static_cast<double>(cycle_.interp());
+  ShownResponse wanted{cycle_.trace()->params.coefs, rate_mhz};
   if (shown_response_ == wanted) return;
   response_view_->ShowResponse(*cycle_.trace(), wanted.fs_mhz);
   shown_response_ = std::move(wanted);

@@ -72,6 +72,7 @@ class TMain : public QWidget {
   /// The context menu's choice of the pipelining.
   void AddPipelineMenu();
   void AddOutputMenu();
+  void AddInterpolationMenu();
   /// The context menu's "Fit to requirements…".
   void AddFitAction();
   void OpenFitDialog();

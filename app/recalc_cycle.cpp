@@ -117,6 +117,12 @@ void RecalcCycle::SetOutputCut(uint8_t bits, Rounding rounding) {
   choice_changed_ = true;
 }
 
+void RecalcCycle::SetInterp(int64_t interp) {
+  if (interp == values_.filter.interp) return;
+  values_.filter.interp = interp;
+  choice_changed_ = true;
+}
+
 ResultTexts RecalcCycle::Texts() const {
   ResultTexts texts;
   for (size_t k = 0; k < texts.counts.size(); ++k) {

@@ -82,6 +82,10 @@ class RecalcCycle {
   /// again when the choice changed.
   void SetOutputCut(uint8_t bits, Rounding rounding);
   uint8_t output_bits() const { return values_.filter.output_bits; }
+  /// Chooses the interpolation factor, 1 for none; the next cycle estimates again when the
+  /// choice changed.
+  void SetInterp(int64_t interp);
+  int64_t interp() const { return values_.filter.interp; }
   Rounding rounding() const { return values_.filter.rounding; }
   /// Chooses the fewest pipeline registers of every form that meet `clock_hz` with `timing`,
   /// the library's delays, in place of the levels; the next cycle estimates again.

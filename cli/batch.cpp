@@ -219,6 +219,11 @@ std::optional<LineFault> ReadRequest(const Json& json, const BatchDefaults& defa
     if (std::optional<LineFault> fault = ReadKey(key, value, request)) return fault;
   }
   if (std::optional<LineFault> fault = MeetKeyFault(json, request.meet)) return fault;
+  // An interpolator decimates by 1 unless the line or the command line says otherwise.
+  const std::string_view decim = InfoOf(Field::kDecim).key;
+  if (json.contains("interp") && !json.contains(decim) && !defaults.decim_given) {
+    request.texts[static_cast<size_t>(Field::kDecim)] = "1";
+  }
   const auto coefs = json.find("coefs");
   if (coefs != json.end() && json.contains("coefs_file")) {
     return LineFault{"cannot be combined with coefs", "coefs_file"};
@@ -280,8 +285,14 @@ std::string AnswerObject(const Json& json, const std::optional<Json>& id,
   if (std::optional<LineFault> fault = ReadRequest(json, defaults, request)) {
     return ErrorJson(fault->message, fault->key, id);
   }
-  const Expected<ResponseBands> read_bands = ReadBands(
-      request.stopbands, request.passbands, request.texts[static_cast<size_t>(Field::kFs)]);
+  Expected<OutputChoice> output = ReadOutputChoice(request.output);
+  if (!output) {
+    std::replace(output.error().place.begin(), output.error().place.end(), '-', '_');
+    return ErrorJson(output.error().message, output.error().place, id);
+  }
+  const Expected<ResponseBands> read_bands =
+      ReadBands(request.stopbands, request.passbands,
+                request.texts[static_cast<size_t>(Field::kFs)], output->interp);
   if (!read_bands) return ErrorJson(read_bands.error().message, read_bands.error().place, id);
   const ResponseBands& bands = read_bands.value();
   if (request.meet) return AnswerMeet(request, bands, id, defaults);
@@ -300,11 +311,6 @@ std::string AnswerObject(const Json& json, const std::optional<Json>& id,
       request.pipeline, liberty != nullptr && liberty->timing ? &*liberty->timing : nullptr);
   if (!pipelining) {
     return ErrorJson(pipelining.error().message, pipelining.error().place, id, notes);
-  }
-  Expected<OutputChoice> output = ReadOutputChoice(request.output);
-  if (!output) {
-    std::replace(output.error().place.begin(), output.error().place.end(), '-', '_');
-    return ErrorJson(output.error().message, output.error().place, id, notes);
   }
   Expected<InputValues> values = ReadValues(request.texts, std::move(resolved.integers.taps));
   if (!values) return ErrorJson(values.error().message, values.error().place, id, notes);

@@ -30,6 +30,7 @@ struct BatchDefaults {
   PipelineTexts pipeline{};               ///< the pipelining a line takes unless it names its own
   OutputTexts output{};                   ///< the output word a line takes unless it names its own
   bool range_given = false;               ///< whether the command line gave --min or --max
+  bool decim_given = false;               ///< whether the command line gave --decim
   const LibraryFigures* liberty = nullptr;  ///< the cells --liberty chose, in every result
 };
 

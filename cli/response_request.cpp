@@ -5,6 +5,7 @@
 #include "coefs/quantize.h"
 #include "plot/picture_file.h"
 #include "study/noise_floor.h"
+#include "study/output_request.h"
 #include "syntax/field_message.h"
 #include "syntax/parse_real.h"
 
@@ -16,8 +17,11 @@ Expected<ResponseBands> ResponseBandsOf(const CliOptions& options) {
       return Error{"response", std::nullopt, Escape(*options.response) + ": " + *fault};
     }
   }
-  Expected<ResponseBands> bands = ReadBands(options.stopbands, options.passbands,
-                                            options.texts[static_cast<size_t>(Field::kFs)]);
+  // The options were read before: a factor that does not read is refused already.
+  const Expected<OutputChoice> output = ReadOutputChoice(options.output);
+  Expected<ResponseBands> bands =
+      ReadBands(options.stopbands, options.passbands,
+                options.texts[static_cast<size_t>(Field::kFs)], output ? output.value().interp : 1);
   if (!bands) return bands;
   const std::string& fs = options.texts[static_cast<size_t>(Field::kFs)];
   // A sample rate that does not read is the estimate's to refuse.
@@ -49,9 +53,11 @@ EstimateResponse MeasureResponse(const std::vector<int64_t>& coefs,
 }
 
 std::string ResponseTitle(const CliOptions& options, const EstimateTrace& trace) {
+  const std::string interpolating =
+      trace.graph.interp > 1 ? ", interpolating by " + std::to_string(trace.graph.interp) : "";
   return "Magnitude response: " + FilterName(options) + ", " +
          std::to_string(trace.graph.tap_cnt()) + " taps, " +
-         std::to_string(WordLength(trace.params.coefs)) + "-bit coefficients";
+         std::to_string(WordLength(trace.params.coefs)) + "-bit coefficients" + interpolating;
 }
 
 ResponseChart ResponseChartOf(std::string title, const EstimateResponse& response,

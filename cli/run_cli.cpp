@@ -238,8 +238,9 @@ int SweepOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
 
 /// The command line's texts become every line's defaults; a coefficient file is read once.
 int BatchOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
-              const CoefSource& source, bool range_given, const LibraryFigures* liberty,
-              std::istream& in, std::ostream& out, std::ostream& err) {
+              const CoefSource& source, bool range_given, bool decim_given,
+              const LibraryFigures* liberty, std::istream& in, std::ostream& out,
+              std::ostream& err) {
   if (forms.size() > 1) {
     return Fail(err, "--batch: --form " + options.form + " cannot be combined with it");
   }
@@ -251,6 +252,7 @@ int BatchOnce(const CliOptions& options, const std::vector<FilterForm>& forms,
   defaults.liberty = liberty;
   defaults.files.folder = options.batch_files;
   defaults.range_given = range_given;
+  defaults.decim_given = decim_given;
   if (source.file) {
     if (*source.file == "-") return Fail(err, "--coefs-file: standard input holds the batch");
     Expected<CoefItems> items = LoadCoefItems(source, in);
@@ -303,6 +305,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   }
   Expected<Quantization> q = ReadQuantization(options.quantize, options.scale);
   if (!q) return Fail(err, OptionLine(q.error()));
+  // An interpolator decimates by 1 unless --decim says otherwise, which it then refuses.
+  if (options.output.interp && app.count(OptionName(Field::kDecim)) == 0) {
+    options.texts[static_cast<size_t>(Field::kDecim)] = "1";
+  }
   const Expected<std::optional<LibraryFigures>> liberty = ApplyLiberty(app, options);
   if (!liberty) return Fail(err, OptionLine(liberty.error()));
   const std::optional<LibraryFigures>& figures = *liberty;
@@ -328,7 +334,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (!conflict.empty()) return Fail(err, "--batch: " + conflict + " cannot be combined with it");
     const bool range_given =
         app.count(OptionName(Field::kMin)) > 0 || app.count(OptionName(Field::kMax)) > 0;
-    return BatchOnce(options, *forms, source, range_given, library, in, out, err);
+    const bool decim_given = app.count(OptionName(Field::kDecim)) > 0;
+    return BatchOnce(options, *forms, source, range_given, decim_given, library, in, out, err);
   }
   if (options.plot && !options.sweep_bits) return Fail(err, "--plot: needs --sweep-bits or --meet");
   if (options.sweep_bits) {

@@ -61,6 +61,7 @@ Json RegistersJson(const std::vector<NodeRole>& groups, const RegisterReport& r)
     }
     json["pipeline"] = pipeline;
   }
+  if (r.interp > 1) json["commutator"] = {{"words", r.interp}, {"bits", r.commutator_width}};
   json["input_inverter"] = r.input_inverter;
   json["ff"] = r.ff;
   json["ff_weighted"] = r.ff_weighted;

@@ -52,6 +52,8 @@ RegisterReport Registers(const AdderGraph& graph, const AdderCounts& counts) {
   registers.input_inverter = graph.input_inverter;
   registers.ff = counts.tallies.area_cnt[kFf];
   registers.ff_weighted = counts.tallies.power_cnt[kFf];
+  registers.interp = graph.interp;
+  registers.commutator_width = counts.commutator_width;
   for (const GraphNode& node : graph.nodes) {
     if (node.kind != NodeKind::kRegister) continue;
     const auto words = static_cast<int64_t>(node.words);

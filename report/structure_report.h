@@ -64,8 +64,10 @@ struct RegisterReport {
   std::vector<PartialSumReport> partial_sums;  ///< the registers of partial sums
   bool partial_sums_every_sample = false;  ///< they load every input sample, not once per output
   std::vector<PipelineRegisterReport> pipeline;  ///< the registers between pipeline stages
-  int32_t ff = 0;                                ///< flip-flops (cells)
-  int32_t ff_weighted = 0;                       ///< flip-flops weighted by their clocking
+  int32_t interp = 1;            ///< an interpolator's phases: words of its output commutator
+  uint8_t commutator_width = 0;  ///< bits of every commutator word
+  int32_t ff = 0;                ///< flip-flops (cells)
+  int32_t ff_weighted = 0;       ///< flip-flops weighted by their clocking
 };
 
 /// The cells of the circuit that the netlist builds from the estimate, with exact constants.

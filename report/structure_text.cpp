@@ -180,6 +180,10 @@ std::string RegisterGroup(NodeRole group, const RegisterReport& r) {
 std::string RegisterSection(const std::vector<NodeRole>& groups, const RegisterReport& r) {
   std::string text = "Registers\n";
   for (const NodeRole group : groups) text += RegisterGroup(group, r);
+  if (r.interp > 1) {
+    text += "  commutator      " + Words(r.interp, r.commutator_width) + ", clocked " +
+            std::to_string(r.interp) + " times per input sample\n";
+  }
   text += "  input inverter  " + std::string(r.input_inverter ? "1 INV" : "none") + "\n";
   text += "  flip-flops      " + std::to_string(r.ff) + " (weighted " +
           std::to_string(r.ff_weighted) + ")\n";

@@ -63,7 +63,7 @@ std::optional<Error> ReadKind(std::string_view kind, const std::vector<std::stri
 
 Expected<ResponseBands> ReadBands(const std::vector<std::string>& stopbands,
                                   const std::vector<std::string>& passbands,
-                                  std::string_view fs_text) {
+                                  std::string_view fs_text, int64_t interp) {
   const size_t given = stopbands.size() + passbands.size();
   if (given > kMaxBands) {
     // The kind whose bands go past the bound is the one at fault.
@@ -71,7 +71,8 @@ Expected<ResponseBands> ReadBands(const std::vector<std::string>& stopbands,
                  std::to_string(given) + " bands given: at most " + std::to_string(kMaxBands) +
                      " stopbands and passbands together are measured"};
   }
-  const std::optional<double> fs_mhz = Frequency(fs_text);
+  std::optional<double> fs_mhz = Frequency(fs_text);
+  if (fs_mhz) *fs_mhz *= static_cast<double>(interp);
   ResponseBands bands;
   bands.fs_mhz = fs_mhz.value_or(0.0);
   if (auto fault = ReadKind("stopband", stopbands, fs_mhz, bands.stopbands)) return *fault;

@@ -32,9 +32,11 @@ inline constexpr size_t kMaxBands = 64;
 /// being the sample rate's text. A sample rate that does not read is not judged here: the
 /// estimate refuses it before any band is measured. More than kMaxBands bands are refused
 /// before any is read. A band that cannot be measured gives its kind ("stopband" or
-/// "passband") as the error's place and a one-line message that quotes its text.
+/// "passband") as the error's place and a one-line message that quotes its text. An
+/// interpolator's filter works at its output rate, `interp` times the sample rate: its bands lie
+/// below half that rate, and its response is drawn up to it.
 Expected<ResponseBands> ReadBands(const std::vector<std::string>& stopbands,
                                   const std::vector<std::string>& passbands,
-                                  std::string_view fs_text);
+                                  std::string_view fs_text, int64_t interp = 1);
 
 }  // namespace ventaric

@@ -297,5 +297,31 @@ TEST_F(WindowStructureTest, TheOutputMenuCutsTheOutputWord) {
   EXPECT_EQ(Results(), plain);
 }
 
+// The context menu interpolates: "None" checked at first; by 2 at decimation 1 adds the
+// commutator's flip-flops and the view shows the phases; with decimation 2 there is no estimate;
+// "None" goes back.
+TEST_F(WindowStructureTest, TheInterpolationMenuInterpolates) {
+  Open();
+  TypeAndLeave("DecInp", "1");
+  const QStringList plain = Results();
+  auto* menu = window_->findChild<QMenu*>("InterpMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(window_->actions().contains(menu->menuAction()));
+  EXPECT_TRUE(window_->findChild<QAction*>("Interp_1")->isChecked());
+  QTest::keyClick(Box("CoefInp"), Qt::Key_F2);
+  StructureView* view = View(*window_);
+  ASSERT_NE(view, nullptr);
+  window_->findChild<QAction*>("Interp_2")->trigger();
+  const QStringList interpolated = Results();
+  EXPECT_GT(interpolated[3].toInt(), plain[3].toInt()) << interpolated.join(' ').toStdString();
+  EXPECT_TRUE(view->text().contains("  y0  = ")) << view->text().toStdString();
+  EXPECT_TRUE(view->text().contains("  commutator      2 words of ")) << view->text().toStdString();
+  TypeAndLeave("DecInp", "2");
+  EXPECT_TRUE(view->text().startsWith("No estimate")) << view->text().toStdString();
+  TypeAndLeave("DecInp", "1");
+  window_->findChild<QAction*>("Interp_1")->trigger();
+  EXPECT_EQ(Results(), plain);
+}
+
 }  // namespace
 }  // namespace ventaric
