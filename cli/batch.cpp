@@ -260,6 +260,9 @@ std::string AnswerMeet(const LineRequest& request, const ResponseBands& bands,
                        const std::optional<Json>& id, const BatchDefaults& defaults) {
   MeetInputs inputs{request.texts,        request.coefs,          bands,
                     request.requirements, request.pipeline.clock, std::nullopt};
+  if (const Expected<OutputChoice> output = ReadOutputChoice(request.output)) {
+    inputs.interp = output.value().interp;
+  }
   if (defaults.liberty != nullptr) inputs.timing = defaults.liberty->timing;
   std::istringstream no_input;  // standard input holds the batch itself
   Expected<MeetRequest> meet = ReadMeetRequest(inputs, no_input);

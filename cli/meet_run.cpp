@@ -21,6 +21,7 @@
 #include "plot/meet_plot.h"
 #include "plot/picture_file.h"
 #include "study/meet_request.h"
+#include "study/output_request.h"
 #include "study/pipeline_request.h"
 #include "study/response_reference.h"
 
@@ -124,6 +125,9 @@ Expected<MeetRequest> RequestOf(const CliOptions& options, const CoefSource& sou
       options.texts,          source,      std::move(bands).value(), options.meet_texts,
       options.pipeline.clock, std::nullopt};
   if (liberty != nullptr) inputs.timing = liberty->timing;
+  const Expected<OutputChoice> output = ReadOutputChoice(options.output);
+  if (!output) return output.error();
+  inputs.interp = output.value().interp;
   return ReadMeetRequest(inputs, in);
 }
 

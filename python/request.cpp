@@ -110,6 +110,17 @@ std::optional<LibraryFigures> TakeLiberty(Keywords& keywords,
   return std::move(figures).value();
 }
 
+// The output bits, their rounding and the interpolation.
+OutputChoice TakeOutput(Keywords& keywords) {
+  OutputTexts texts;
+  texts.bits = TakeText(keywords, "output_bits");
+  texts.rounding = TakeText(keywords, "rounding");
+  texts.interp = TakeText(keywords, "interp");
+  const Expected<OutputChoice> output = ReadOutputChoice(texts);
+  if (!output) RaiseAt(output.error());
+  return *output;
+}
+
 std::vector<std::string> BandTexts(Keywords& keywords, const char* name) {
   const std::optional<py::object> value = keywords.Take(name);
   if (!value) return {};
@@ -136,7 +147,7 @@ std::vector<std::string> BandTexts(Keywords& keywords, const char* name) {
 }  // namespace
 
 Request ReadRequest(Keywords& keywords) {
-  Request request{DefaultTexts(), {}, {}, std::nullopt, {}};
+  Request request{DefaultTexts(), {}, {}, std::nullopt, {}, {}};
   std::array<bool, kFields.size()> given{};
   for (const FieldInfo& info : kFields) {
     if (info.field == Field::kCoefs) continue;
@@ -150,19 +161,24 @@ Request ReadRequest(Keywords& keywords) {
   request.block = TakeBlock(keywords, request.forms);
   request.liberty = TakeLiberty(keywords, given, request.texts);
   request.pipelining = TakePipelining(keywords, request.library());
+  request.output = TakeOutput(keywords);
+  if (request.output.interp > 1 && !given[static_cast<size_t>(Field::kDecim)]) {
+    request.texts[static_cast<size_t>(Field::kDecim)] = "1";
+  }
   return request;
 }
 
-ResponseBands ReadBandKeywords(Keywords& keywords, const FieldTexts& texts) {
+ResponseBands ReadBandKeywords(Keywords& keywords, const FieldTexts& texts, int64_t interp) {
   const std::vector<std::string> stopbands = BandTexts(keywords, "stopbands");
   const std::vector<std::string> passbands = BandTexts(keywords, "passbands");
   Expected<ResponseBands> bands =
-      ReadBands(stopbands, passbands, texts[static_cast<size_t>(Field::kFs)]);
+      ReadBands(stopbands, passbands, texts[static_cast<size_t>(Field::kFs)], interp);
   if (!bands) RaiseAt(bands.error());
   return std::move(bands).value();
 }
 
-InputValues ReadTapValues(const FieldTexts& texts, std::vector<int64_t> taps) {
+InputValues ReadTapValues(const FieldTexts& texts, std::vector<int64_t> taps,
+                          const OutputChoice& output) {
   // An empty list is refused as the command line refuses an empty coefficient text.
   if (taps.empty()) {
     const Expected<CoefItems> items = ItemsFromText("");
@@ -171,6 +187,7 @@ InputValues ReadTapValues(const FieldTexts& texts, std::vector<int64_t> taps) {
   }
   Expected<InputValues> values = ReadValues(texts, std::move(taps));
   if (!values) throw py::value_error(FieldFaultLine(values.error(), texts));
+  output.ApplyTo(values.value().filter);
   return std::move(values).value();
 }
 

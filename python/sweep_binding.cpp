@@ -53,8 +53,8 @@ Computed Compute(const CoefItems& items, const Request& request, BitsRange range
                  const ResponseBands& bands) {
   Computed computed;
   for (const FilterForm form : request.forms) {
-    const std::vector<SweepRow> rows =
-        Sweep(items, request.texts, range, bands, form, request.block, request.pipelining);
+    const std::vector<SweepRow> rows = Sweep(items, request.texts, range, bands, form,
+                                             request.block, request.pipelining, request.output);
     if (FirstEstimated(rows) == nullptr) {
       const SweepRow& first = rows.front();
       return {{}, "--sweep-bits: at " + std::to_string(first.bits) + " bits: " + first.fault};
@@ -77,7 +77,7 @@ py::list SweepOf(const py::object& reals, const py::kwargs& kwargs) {
   Keywords keywords(kwargs, "sweep");
   const BitsRange range = ReadRange(keywords);
   const Request request = ReadRequest(keywords);
-  const ResponseBands bands = ReadBandKeywords(keywords, request.texts);
+  const ResponseBands bands = ReadBandKeywords(keywords, request.texts, request.output.interp);
   keywords.Finish();
   CoefItems items;
   for (std::string& text : NumberTexts(reals, "reals")) items.items.push_back({std::move(text), 0});

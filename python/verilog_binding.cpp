@@ -95,7 +95,7 @@ py::object Verilog(const py::object& coefs, const py::kwargs& kwargs) {
   }
   std::vector<int64_t> taps = IntegerList(coefs, "coefs");
   request.texts[static_cast<size_t>(Field::kCoefs)] = CoefListText(taps);
-  const InputValues values = ReadTapValues(request.texts, std::move(taps));
+  const InputValues values = ReadTapValues(request.texts, std::move(taps), request.output);
   Written written;
   {
     const py::gil_scoped_release release;

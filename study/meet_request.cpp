@@ -83,6 +83,7 @@ Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in
   MeetRequest request;
   request.taps = ReferenceTaps(items.value());
   request.values = std::move(values).value();
+  request.values.filter.interp = inputs.interp;
   request.goals = std::move(goals).value();
   request.minimise = *objective;
   request.timing = inputs.timing;
@@ -90,6 +91,7 @@ Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in
     const Expected<double> clock = ReadClockHz(*inputs.clock);
     if (!clock) return clock.error();
     if (!request.timing) return FaultAt("clock", "needs --liberty: a library's delays");
+    if (inputs.interp > 1) return FaultAt("clock", "an interpolator is not pipelined to a clock");
     request.clock_hz = *clock;
   }
   return request;

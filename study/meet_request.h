@@ -37,12 +37,14 @@ struct MeetInputs {
   MeetTexts requirements;
   std::optional<std::string> clock;  ///< MHz; needs `timing`
   std::optional<CellTiming> timing;  ///< the library's delays, when a library was chosen
+  int64_t interp = 1;                ///< the interpolation factor every candidate is built with
 };
 
 /// The request of `inputs`: the source's values read as reals in tap order (integers too: the
 /// search scales them itself), the other fields, the requirements, the objective and the clock.
 /// A fault is placed as ReadResponseGoals, ReadObjective, the coefficients and the fields place it,
-/// or at "clock" (not a rate, or given without a library's delays).
+/// or at "clock" (not a rate, given without a library's delays, or given for an interpolator,
+/// which is not pipelined).
 Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in);
 
 /// The requirements as a dialog's lines give it: bands "F1:F2" in MHz and levels in dB, each

@@ -26,6 +26,10 @@ REFUSALS = [
     ({"liberty": "osu035", "activity": -1}, ["--liberty=osu035", "--activity=-1"]),
     ({"stopbands": [(4, 9)]}, ["--stopband=4:9"]),
     ({"passbands": ["2:1"]}, ["--passband=2:1"]),
+    ({"output_bits": 0}, ["--output-bits=0"]),
+    ({"rounding": "up", "output_bits": 8}, ["--rounding=up", "--output-bits=8"]),
+    ({"interp": 0}, ["--interp=0"]),
+    ({"interp": 2, "decim": 3}, ["--interp=2", "--decim=3"]),
 ]
 
 

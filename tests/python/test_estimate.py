@@ -14,6 +14,11 @@ CASES = [
     ({"form": "transposed", "block": "adders", "block_depth": 3}, ["--form=transposed", "--block=adders", "--block-depth=3"]),
     ({"form": "direct", "pipeline": 2, "decim": 1}, ["--form=direct", "--pipeline=2", "--decim=1"]),
     ({"form": "transposed", "pipeline": "1", "decim": 4}, ["--form=transposed", "--pipeline=1", "--decim=4"]),
+    ({"min": -2048, "max": 2047, "output_bits": 12, "rounding": "convergent"},
+     ["--min=-2048", "--max=2047", "--output-bits=12", "--rounding=convergent"]),
+    ({"form": "transposed", "interp": 3}, ["--form=transposed", "--interp=3"]),
+    ({"interp": 2, "output_bits": 6, "rounding": "round"},
+     ["--interp=2", "--output-bits=6", "--rounding=round"]),
 ]
 
 
