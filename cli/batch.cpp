@@ -97,6 +97,7 @@ std::optional<std::string>* PipelineText(const std::string& key, PipelineTexts& 
 std::optional<std::string>* OutputText(const std::string& key, OutputTexts& texts) {
   if (key == "output_bits") return &texts.bits;
   if (key == "rounding") return &texts.rounding;
+  if (key == "prune") return &texts.prune;
   return nullptr;
 }
 

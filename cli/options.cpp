@@ -219,6 +219,11 @@ void AddOutputOptions(CLI::App& app, CliOptions& options) {
           "with --output-bits: truncate (the default), round (to the nearest, a half up) or "
           "convergent (to the nearest, a half to even)")
       ->type_name("MODE");
+  AddText(app, "--prune", options.output.prune,
+          "with --output-bits: the partial-sum registers of the transposed forms drop as many "
+          "low bits as keep the output's total error (pruning and rounding) at most E output "
+          "LSBs; the report gives the bound")
+      ->type_name("E");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "cost/column_reducer.h"
+#include "cost/pruned_reads.h"
+#include "cost/word_width.h"
 #include "netlist/build_bound.h"
 #include "netlist/cell_building.h"
 #include "netlist/cleared_state.h"
@@ -32,7 +34,8 @@ void NameOutputWord(const std::string& name, BuiltAdder& adder, Netlist& netlist
 }
 
 // A register of a sum: its source's word (the sum at position `sum`), every input sample
-// `delay` older, from flip-flops that load through the enable when `enabled`.
+// `delay` older, from flip-flops that load through the enable when `enabled`; the node's pruned
+// low bits have none.
 BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t sum, int32_t delay,
                       bool enabled, Netlist& netlist) {
   BuiltAdder delayed;
@@ -40,8 +43,11 @@ BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t s
   delayed.bias = source.bias;
   delayed.upper = source.upper;
   delayed.changes_sign = source.changes_sign;
+  delayed.slack = source.slack + LowBits(node.pruned);
   std::vector<NetId> d;
-  for (const SignalColumn::Bit& bit : source.bits) d.push_back(bit.net);
+  for (const SignalColumn::Bit& bit : source.bits) {
+    d.push_back(d.size() < node.pruned ? kNoNet : bit.net);
+  }
   for (const NetId q : RegisterWord(NodeName(node), d, enabled, netlist)) {
     delayed.bits.push_back({q, 0});
   }
@@ -84,6 +90,7 @@ class GraphBuilder {
         netlist_(netlist),
         sample_bits_(graph_.nodes.size()),
         sources_(TermSources(graph_)),
+        pruned_reads_(PrunedReads(graph_)),
         sums_(static_cast<size_t>(graph_.sum_cnt)),
         sink_(graph_, sample_bits_, netlist),
         reducer_(trace.word, graph_.sample_cnt, SumRules::kExact, sink_) {}
@@ -97,7 +104,7 @@ class GraphBuilder {
       } else if (node.kind == NodeKind::kRegister) {
         if (node.sample >= 0 || node.sum >= 0) BuildRegister(i, node);
       } else {
-        BuildAdder(node);
+        BuildAdder(node, pruned_reads_[i]);
       }
     }
   }
@@ -115,14 +122,14 @@ class GraphBuilder {
     sample_bits_[i] = RegisterWord(NodeName(node), d, LoadsWithEnable(graph_, node), netlist_);
   }
 
-  void BuildAdder(const GraphNode& node) {
+  void BuildAdder(const GraphNode& node, uint8_t aligned) {
     BuiltAdder& target = Sum(node);
     if (node.kind == NodeKind::kOutput) {
       reducer_.ReduceOutput(node.terms, sources_, sums_, trace_.word.out_offset, target);
       BuildOutputPort(target, trace_.word.out_cut.drop, netlist_);
       return;
     }
-    reducer_.ReduceSum(node.terms, sources_, sums_, target);
+    reducer_.ReduceSum(node.terms, sources_, sums_, target, aligned);
     NameOutputWord(NodeName(node), target, netlist_);
   }
 
@@ -133,6 +140,7 @@ class GraphBuilder {
   Netlist& netlist_;
   std::vector<std::vector<NetId>> sample_bits_;
   std::vector<TermSource> sources_;
+  std::vector<uint8_t> pruned_reads_;
   std::vector<BuiltAdder> sums_;
   CellBuilding sink_;
   ColumnReducer<CellBuilding> reducer_;

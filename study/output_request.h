@@ -14,17 +14,20 @@ namespace ventaric {
 struct OutputTexts {
   std::optional<std::string> bits;      ///< output bits kept
   std::optional<std::string> rounding;  ///< truncate, round or convergent
+  std::optional<std::string> prune;     ///< the total error, in output LSBs, pruning may reach
 };
 
 /// What the output word options ask for: every bit (0) or the top `bits`, rounded.
 struct OutputChoice {
   uint8_t bits = 0;
   Rounding rounding = Rounding::kTruncate;
+  double prune_lsb = 0.0;  ///< the partial-sum registers' pruning's limit; 0: none
 
   /// Writes the choice into the parameters an estimate reads.
   void ApplyTo(FilterParams& params) const {
     params.output_bits = bits;
     params.rounding = rounding;
+    params.prune_lsb = prune_lsb;
   }
 };
 
@@ -33,7 +36,8 @@ const char* RoundingName(Rounding rounding);
 
 /// Reads the texts into a choice (every bit, by default). A fault is placed at the option
 /// without its dashes: bits that are not a whole number from 1 to 62 ("output-bits"), a rounding
-/// that is not truncate, round or convergent, or is given without output bits ("rounding").
+/// that is not truncate, round or convergent, or is given without output bits ("rounding"), a
+/// pruning limit that is not a positive number, or is given without output bits ("prune").
 Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts);
 
 }  // namespace ventaric
