@@ -98,6 +98,7 @@ std::optional<std::string>* OutputText(const std::string& key, OutputTexts& text
   if (key == "output_bits") return &texts.bits;
   if (key == "rounding") return &texts.rounding;
   if (key == "interp") return &texts.interp;
+  if (key == "prune") return &texts.prune;
   return nullptr;
 }
 

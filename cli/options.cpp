@@ -223,6 +223,11 @@ void AddOutputOptions(CLI::App& app, CliOptions& options) {
           "interpolate by L (1 to 1024): L polyphase sub-filters on the input, their outputs "
           "taken in turn at L times the input rate; not with a decimation above 1")
       ->type_name("L");
+  AddText(app, "--prune", options.output.prune,
+          "with --output-bits: the partial-sum registers of the transposed forms drop as many "
+          "low bits as keep the output's total error (pruning and rounding) at most E output "
+          "LSBs; the report gives the bound")
+      ->type_name("E");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct CliOptions {
   std::string form = "direct";            ///< the text of --form
   BlockTexts block;                       ///< the texts of --block, --block-depth, --block-time
   PipelineTexts pipeline;                 ///< the texts of --pipeline and --clock
-  OutputTexts output;                     ///< the texts of --output-bits and --rounding
+  OutputTexts output;                     ///< --output-bits, --rounding, --prune
   bool json = false;
   bool batch = false;
   std::optional<std::string> batch_files;    ///< the folder --batch-files names

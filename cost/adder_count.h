@@ -17,6 +17,7 @@ struct AdderCount {
   uint64_t bias = 0;       ///< constant subtracted when the output is evaluated (two's complement)
   uint64_t zero_cols = 0;  ///< bit k: column k of the output carries no bit
   uint8_t width = 0;       ///< bits of the output, 0 to 62
+  uint64_t slack = 0;      ///< the output may lie this far below mults minus bias (pruned bits)
   CellCounts cells{};      ///< INV, HA, FA of this adder (FF always 0)
   std::vector<uint32_t> col_depth;    ///< per output column, cells between registers and its bit
   std::vector<double> col_arrival_s;  ///< per output column, when its bit arrives (with timing)

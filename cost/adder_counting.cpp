@@ -8,6 +8,7 @@
 #include "cost/cell_counting.h"
 #include "cost/column_reducer.h"
 #include "cost/phase_output.h"
+#include "cost/pruned_reads.h"
 #include "cost/register_tallies.h"
 #include "model/phase_coefs.h"
 
@@ -42,13 +43,15 @@ bool RebuildsCoefficients(const AdderGraph& graph, const AdderCounts& counts,
 }
 
 // A register's word: its source's (the sum at position `sum`), every input sample `delay`
-// older; its bits start new paths, driven by flip-flops with `drive_s_per_f`.
-AdderCount Delayed(const AdderCount& source, int32_t sum, int32_t delay, bool track_depth,
-                   double drive_s_per_f) {
+// older, its `pruned` low bits dropped; its bits start new paths, driven by flip-flops with
+// `drive_s_per_f`.
+AdderCount Delayed(const AdderCount& source, int32_t sum, int32_t delay, uint8_t pruned,
+                   bool track_depth, double drive_s_per_f) {
   AdderCount delayed;
   delayed.mults = DelayedMults(source.mults, sum, delay);
   delayed.bias = source.bias;
-  delayed.zero_cols = source.zero_cols;
+  delayed.zero_cols = source.zero_cols | LowBits(pruned);
+  delayed.slack = source.slack + LowBits(pruned);
   delayed.width = source.width;
   if (track_depth) {
     delayed.col_depth.assign(source.width, 0);
@@ -94,16 +97,20 @@ std::pair<std::vector<int32_t>, std::vector<BitColumn::Bit>> SampleBits(const Ad
   return {std::move(first), std::move(bits)};
 }
 
-// A register reads the word of its source: every bit puts a flip-flop's data input on it.
-void ReadByRegister(const GraphNode& source, size_t source_at, const std::vector<int32_t>& first,
-                    const AdderCounts& counts, uint8_t in_width, const CellTiming& timing,
-                    WordLoads& loads) {
+// A register reads the word of its source: every bit it keeps puts a flip-flop's data input
+// on it.
+void ReadByRegister(const GraphNode& node, const AdderGraph& graph,
+                    const std::vector<int32_t>& first, const AdderCounts& counts, uint8_t in_width,
+                    const CellTiming& timing, WordLoads& loads) {
+  const auto source_at = static_cast<size_t>(node.source);
+  const GraphNode& source = graph.nodes[source_at];
   if (HoldsSample(source)) {
     const int32_t from = first[source_at];
     for (uint8_t i = 0; i < in_width; ++i) loads.Read(from + i, timing.ff_load_f);
     return;
   }
-  for (const int32_t bit : counts.Of(source).col_word_bit) loads.Read(bit, timing.ff_load_f);
+  const std::vector<int32_t>& bits = counts.Of(source).col_word_bit;
+  for (size_t col = node.pruned; col < bits.size(); ++col) loads.Read(bits[col], timing.ff_load_f);
 }
 
 // A register's new word bits, each late by all its readers once the loads are known.
@@ -127,6 +134,7 @@ AdderCounts Count(const AdderGraph& graph, const InputWord& word, const Counting
   CellCounting sink(tallies, word.in_width, options.track_depth, timing);
   ColumnReducer reducer(word, graph.sample_cnt, options.rules, sink);
   const std::vector<TermSource> sources = TermSources(graph);
+  const std::vector<uint8_t> pruned_reads = PrunedReads(graph);
   std::vector<int32_t> sample_first;
   if (timing != nullptr) {
     sink.SetWordLoads(*loads);
@@ -138,16 +146,14 @@ AdderCounts Count(const AdderGraph& graph, const InputWord& word, const Counting
     const GraphNode& node = graph.nodes[at];
     if (node.sum < 0) {
       if (timing != nullptr && node.kind == NodeKind::kRegister) {
-        const auto from = static_cast<size_t>(node.source);
-        ReadByRegister(graph.nodes[from], from, sample_first, counts, word.in_width, *timing,
-                       *loads);
+        ReadByRegister(node, graph, sample_first, counts, word.in_width, *timing, *loads);
       }
       continue;
     }
     AdderCount& target = counts.sums[static_cast<size_t>(node.sum)];
     sink.SetRuns(RunsPerOutput(graph, node));
     if (node.kind == NodeKind::kAdder) {
-      reducer.ReduceSum(node.terms, sources, counts.sums, target);
+      reducer.ReduceSum(node.terms, sources, counts.sums, target, pruned_reads[at]);
     } else if (node.kind == NodeKind::kOutput) {
       const uint64_t offset = OutputWordOf(graph, node, word).out_offset;
       counts.out_offset = reducer.ReduceOutput(node.terms, sources, counts.sums, offset, target);
@@ -156,13 +162,12 @@ AdderCounts Count(const AdderGraph& graph, const InputWord& word, const Counting
         for (const int32_t bit : target.col_word_bit) loads->Read(bit, timing->ff_load_f);
       }
     } else {
-      const auto from = static_cast<size_t>(node.source);
-      const GraphNode& source = graph.nodes[from];
+      const GraphNode& source = graph.nodes[static_cast<size_t>(node.source)];
       const double drive = timing != nullptr ? timing->ff_drive_s_per_f : 0.0;
       if (timing != nullptr) {
-        ReadByRegister(source, from, sample_first, counts, word.in_width, *timing, *loads);
+        ReadByRegister(node, graph, sample_first, counts, word.in_width, *timing, *loads);
       }
-      target = Delayed(counts.Of(source), source.sum, RegisterDelay(graph, node),
+      target = Delayed(counts.Of(source), source.sum, RegisterDelay(graph, node), node.pruned,
                        options.track_depth, drive);
       if (timing != nullptr) NumberRegisterBits(target, *timing, *loads);
       AddFlipFlops(tallies, target.WordBits() * node.words, RunsPerOutput(graph, node));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -63,11 +64,17 @@ class ColumnReducer {
 
   /// Reduces the sum of `terms` into `target`. A term's source is a node whose entry in
   /// `sources` names the input sample its word holds, or the sum whose output is sums[sum].
+  /// With `aligned` above 0, a constant below 2^aligned joins the sum (as constant ones) so that
+  /// the word and the sum's value agree in their low `aligned` bits: a register that drops
+  /// those bits of the word then truncates the value.
   void ReduceSum(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
-                 const std::vector<Target>& sums, Target& target) {
+                 const std::vector<Target>& sums, Target& target, uint8_t aligned = 0) {
     PlaceTerms(terms, sources, sums, target);
     ResolveNeg(sums, target);
-    ReduceColumns(sums, target, 0);
+    const uint64_t constant =
+        aligned > 0 ? AlignConstant(target_mults_.Totals(MultsOf{sums}), target.bias, aligned) : 0;
+    target.bias -= constant;
+    ReduceColumns(sums, target, constant);
   }
 
   /// Reduces the output sum as ReduceSum does, with the offset `out_offset` folded in: once the
@@ -96,6 +103,13 @@ class ColumnReducer {
     }
   };
 
+  // The low `bits` of the sum's value minus its word: the value is the word plus its bias plus
+  // in_base times the multipliers' total, as every reduced sample is the sample minus in_base.
+  uint64_t AlignConstant(const MultTotals& m, uint64_t bias, uint8_t bits) const {
+    const auto total = static_cast<uint64_t>(m.pos + m.neg);
+    return (bias + static_cast<uint64_t>(word_.in_base) * total) & LowBits(bits);
+  }
+
   void PlaceTerms(std::span<const GraphTerm> terms, std::span<const TermSource> sources,
                   const std::vector<Target>& sums, Target& target) {
     Clear(target);
@@ -107,6 +121,9 @@ class ColumnReducer {
         sink_.PlaceSample(cols, term.source, term.shift);
       } else {
         const Target& e = sums[static_cast<size_t>(source.sum)];
+        // A truncated word lies below its value, a subtracted one above: never read so.
+        assert(!term.subtracted || e.slack == 0);
+        target.slack += ShiftLeft(e.slack, term.shift);
         AddConstant(target, e.bias, term.shift, term.subtracted);
         AddSumMults(source.sum, e.mults, term.shift, term.subtracted, MultsOf{sums});
         sink_.PlaceSum(cols, e, term.shift);
@@ -116,6 +133,7 @@ class ColumnReducer {
 
   void Clear(Target& target) {
     sink_.Begin(target);
+    target.slack = 0;
     target_mults_.Clear();
     neg_mults_.Clear();
     neg_bias_ = 0;
@@ -149,8 +167,8 @@ class ColumnReducer {
     neg_bias_ = rules_ == SumRules::kExact ? neg_bias_ + shifted : neg_bias_ - bias;
   }
 
-  SumRange Range(const MultTotals& m, uint64_t c) {
-    const SumRange range = RangeOf(rules_, m, c, word_.in_lo, word_.in_hi);
+  SumRange Range(const MultTotals& m, uint64_t c, uint64_t slack = 0) {
+    const SumRange range = RangeOf(rules_, m, c, word_.in_lo, word_.in_hi, slack);
     if (!range.fits) sink_.SumDoesNotFit();
     return range;
   }
@@ -177,7 +195,7 @@ class ColumnReducer {
   void ReduceColumns(const std::vector<Target>& sums, Target& target, uint64_t ones,
                      uint8_t tie_col = 0) {
     target.mults = target_mults_.Resolve(MultsOf{sums});
-    const SumRange range = Range(target.mults.totals, target.bias);
+    const SumRange range = Range(target.mults.totals, target.bias, target.slack);
     target.bias += range.upper;
     sink_.SetWord(range);
     for (uint8_t col = 0; col < range.width; ++col) {

@@ -11,8 +11,9 @@ namespace {
 
 constexpr SumRange kDoesNotFit{0, 0, false, false};
 
-SumRange DocumentedRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
-  const SumBounds b = BoundsOf(m, c, lo, hi);
+SumRange DocumentedRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi, uint64_t slack) {
+  SumBounds b = BoundsOf(m, c, lo, hi);
+  b.min -= slack;
   const bool changes_sign = b.ChangesSign();
   const uint64_t x = changes_sign ? SignedSpan(b) : b.max ^ b.min;
   const uint8_t width = WordWidth(x);
@@ -34,19 +35,21 @@ std::optional<int64_t> CheckedBound(int64_t pos, int64_t p, int64_t neg, int64_t
 }
 
 // The bounds without wrapping, every step in 64 bits: nullopt when a step leaves them.
-std::optional<SumBounds> ExactBounds(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
+std::optional<SumBounds> ExactBounds(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi,
+                                     uint64_t slack) {
   if (m.pos > INT64_MAX || -m.neg > INT64_MAX) return std::nullopt;
   const auto pos = static_cast<int64_t>(m.pos);
   const auto neg = static_cast<int64_t>(-m.neg);
   const auto k = static_cast<int64_t>(c);
-  const std::optional<int64_t> min = CheckedBound(pos, lo, neg, hi, k);
+  std::optional<int64_t> min = CheckedBound(pos, lo, neg, hi, k);
   const std::optional<int64_t> max = CheckedBound(pos, hi, neg, lo, k);
-  if (!min || !max) return std::nullopt;
+  if (!min || !max || slack > INT64_MAX) return std::nullopt;
+  if (__builtin_sub_overflow(*min, static_cast<int64_t>(slack), &*min)) return std::nullopt;
   return SumBounds{static_cast<uint64_t>(*min), static_cast<uint64_t>(*max)};
 }
 
-SumRange ExactRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
-  const std::optional<SumBounds> b = ExactBounds(m, c, lo, hi);
+SumRange ExactRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi, uint64_t slack) {
+  const std::optional<SumBounds> b = ExactBounds(m, c, lo, hi, slack);
   if (!b) return kDoesNotFit;
   const bool changes_sign = b->ChangesSign();
   const uint64_t x = changes_sign ? SignedSpan(*b) + 1 : b->max ^ b->min;
@@ -57,8 +60,10 @@ SumRange ExactRange(const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
 
 }  // namespace
 
-SumRange RangeOf(SumRules rules, const MultTotals& m, uint64_t c, int64_t lo, int64_t hi) {
-  return rules == SumRules::kDocumented ? DocumentedRange(m, c, lo, hi) : ExactRange(m, c, lo, hi);
+SumRange RangeOf(SumRules rules, const MultTotals& m, uint64_t c, int64_t lo, int64_t hi,
+                 uint64_t slack) {
+  return rules == SumRules::kDocumented ? DocumentedRange(m, c, lo, hi, slack)
+                                        : ExactRange(m, c, lo, hi, slack);
 }
 
 }  // namespace ventaric

@@ -26,8 +26,9 @@ struct SumRange {
                      ///< wrapped) or the word more than 62 bits (kExact: no word is given)
 };
 
-/// The word of the sum of m[t] x sample_t - c with every sample in lo..hi (lo >= 0); `m` gives
-/// the totals of the multipliers.
-SumRange RangeOf(SumRules rules, const MultTotals& m, uint64_t c, int64_t lo, int64_t hi);
+/// The word of the sum of m[t] x sample_t - c - e with every sample in lo..hi (lo >= 0) and e
+/// in 0..slack (what truncated terms lost); `m` gives the totals of the multipliers.
+SumRange RangeOf(SumRules rules, const MultTotals& m, uint64_t c, int64_t lo, int64_t hi,
+                 uint64_t slack = 0);
 
 }  // namespace ventaric

@@ -14,6 +14,7 @@
 #include "engine/pattern_budget.h"
 #include "engine/tap_budget.h"
 #include "estimate/form_table.h"
+#include "estimate/prune_registers.h"
 #include "estimate/verify_adder_graph.h"
 #include "model/estimate_error.h"
 
@@ -67,6 +68,10 @@ PlannedFilter PlanFilter(FilterParams params) {
   planned.coef_sum = Sum(taps);
   planned.word = FixInputWord(planned.params, planned.coef_sum);
   planned.word.out_cut = CutOf(planned.params, taps, planned.word);
+  if (planned.params.prune_lsb > 0 && planned.params.interp > 1) {
+    throw PruneOutOfReach("An interpolator's partial sums are not pruned");
+  }
+  if (planned.params.prune_lsb > 0) CheckPruneReach(planned.word.out_cut, planned.params.prune_lsb);
   planned.plan = BuildAdderPlan(taps);
   return planned;
 }
@@ -89,6 +94,10 @@ EstimateTrace TraceForm(const PlannedFilter& planned, FilterForm form, const Blo
   trace.graph = PipelinedGraph(std::move(trace.graph), trace.word, FormOf(form).rules, pipelining);
   assert(VerifyAdderGraph(trace.graph).empty());
   CountGraph(trace);
+  if (trace.params.prune_lsb > 0 &&
+      PruneRegisters(trace.graph, trace.counts, trace.word.out_cut, trace.params.prune_lsb)) {
+    CountGraph(trace);
+  }
   return trace;
 }
 

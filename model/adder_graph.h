@@ -70,6 +70,9 @@ struct GraphNode {
   // words; a reader sees the last one).
   int32_t source = -1;
   uint64_t words = 0;
+  /// A register of a sum: the low bits it drops, its value truncated toward minus infinity to a
+  /// multiple of 2^pruned (0: it keeps every bit).
+  uint8_t pruned = 0;
   // An adder: its terms; the signed weight its sum has in the taps where the filter uses it
   // more than once (a shared subexpression summed by the output); the multiple of the input
   // word it forms where it reads the input word alone (a multiplier block's adder).

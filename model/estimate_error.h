@@ -78,4 +78,11 @@ class OutputBitsOutOfRange : public AbandonedEstimate {
                           " bits") {}
 };
 
+/// No pruning of the partial-sum registers meets the error asked for: the output's rounding alone
+/// errs by more.
+class PruneOutOfReach : public OutputBitsOutOfRange {
+ public:
+  using OutputBitsOutOfRange::OutputBitsOutOfRange;
+};
+
 }  // namespace ventaric

@@ -18,6 +18,9 @@ struct FilterParams {
   double dc_gain = 0.0;     ///< DC gain factor applied to the coefficient sum
   uint8_t output_bits = 0;  ///< output bits kept, the top ones; 0 keeps every bit
   Rounding rounding = Rounding::kTruncate;  ///< how the kept output bits are rounded
+  /// With output bits: the partial-sum registers drop low bits while the output errs by at most
+  /// this many output LSBs; 0 keeps them whole.
+  double prune_lsb = 0.0;
 
   friend bool operator==(const FilterParams&, const FilterParams&) = default;
 };

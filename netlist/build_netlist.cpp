@@ -7,6 +7,8 @@
 
 #include "cost/column_reducer.h"
 #include "cost/phase_output.h"
+#include "cost/pruned_reads.h"
+#include "cost/word_width.h"
 #include "netlist/build_bound.h"
 #include "netlist/cell_building.h"
 #include "netlist/cleared_state.h"
@@ -34,7 +36,8 @@ void NameOutputWord(const std::string& name, BuiltAdder& adder, Netlist& netlist
 }
 
 // A register of a sum: its source's word (the sum at position `sum`), every input sample
-// `delay` older, from flip-flops that load through the enable when `enabled`.
+// `delay` older, from flip-flops that load through the enable when `enabled`; the node's pruned
+// low bits have none.
 BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t sum, int32_t delay,
                       bool enabled, Netlist& netlist) {
   BuiltAdder delayed;
@@ -42,8 +45,11 @@ BuiltAdder DelayedSum(const GraphNode& node, const BuiltAdder& source, int32_t s
   delayed.bias = source.bias;
   delayed.upper = source.upper;
   delayed.changes_sign = source.changes_sign;
+  delayed.slack = source.slack + LowBits(node.pruned);
   std::vector<NetId> d;
-  for (const SignalColumn::Bit& bit : source.bits) d.push_back(bit.net);
+  for (const SignalColumn::Bit& bit : source.bits) {
+    d.push_back(d.size() < node.pruned ? kNoNet : bit.net);
+  }
   for (const NetId q : RegisterWord(NodeName(node), d, enabled, netlist)) {
     delayed.bits.push_back({q, 0});
   }
@@ -105,6 +111,7 @@ class GraphBuilder {
         netlist_(netlist),
         sample_bits_(graph_.nodes.size()),
         sources_(TermSources(graph_)),
+        pruned_reads_(PrunedReads(graph_)),
         sums_(static_cast<size_t>(graph_.sum_cnt)),
         sink_(graph_, sample_bits_, netlist),
         reducer_(trace.word, graph_.sample_cnt, SumRules::kExact, sink_) {}
@@ -118,7 +125,7 @@ class GraphBuilder {
       } else if (node.kind == NodeKind::kRegister) {
         if (node.sample >= 0 || node.sum >= 0) BuildRegister(i, node);
       } else {
-        BuildAdder(node);
+        BuildAdder(node, pruned_reads_[i]);
       }
     }
     if (graph_.interp > 1) {
@@ -141,7 +148,7 @@ class GraphBuilder {
     sample_bits_[i] = RegisterWord(NodeName(node), d, LoadsWithEnable(graph_, node), netlist_);
   }
 
-  void BuildAdder(const GraphNode& node) {
+  void BuildAdder(const GraphNode& node, uint8_t aligned) {
     BuiltAdder& target = Sum(node);
     if (node.kind == NodeKind::kOutput) {
       const uint64_t offset = OutputWordOf(graph_, node, trace_.word).out_offset;
@@ -155,7 +162,7 @@ class GraphBuilder {
           PhaseBits(target, trace_.word.out_cut.drop, trace_.counts.commutator_width));
       return;
     }
-    reducer_.ReduceSum(node.terms, sources_, sums_, target);
+    reducer_.ReduceSum(node.terms, sources_, sums_, target, aligned);
     NameOutputWord(NodeName(node), target, netlist_);
   }
 
@@ -166,6 +173,7 @@ class GraphBuilder {
   Netlist& netlist_;
   std::vector<std::vector<NetId>> sample_bits_;
   std::vector<TermSource> sources_;
+  std::vector<uint8_t> pruned_reads_;
   std::vector<BuiltAdder> sums_;
   std::vector<std::vector<NetId>> phases_;  ///< an interpolator's kept bits of every phase
   CellBuilding sink_;

@@ -14,7 +14,8 @@ struct BuiltAdder {
   SampleMults mults;
   uint64_t bias = 0;   ///< constant subtracted when the output is evaluated (two's complement)
   uint64_t upper = 0;  ///< the constant bits at and above the width (all ones above a negative sum)
-  bool changes_sign = false;            ///< the word is two's complement
+  bool changes_sign = false;  ///< the word is two's complement
+  uint64_t slack = 0;         ///< the output may lie this far below mults minus bias (pruned bits)
   std::vector<SignalColumn::Bit> bits;  ///< one per column below the width; kNoNet: no bit
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "estimate/form_table.h"
+#include "estimate/prune_registers.h"
 #include "estimate/score_summary.h"
 #include "model/estimate_error.h"
 #include "study/block_request.h"
@@ -23,6 +24,13 @@ Error RefusalAt(Field field, std::string message) {
 bool HasBlock(std::span<const FilterForm> forms) {
   return std::any_of(forms.begin(), forms.end(),
                      [](FilterForm form) { return FormOf(form).has_block; });
+}
+
+// Whether an estimated form has partial-sum registers, which --prune acts on.
+bool AnyPartialSums(const std::vector<EstimateResult>& results) {
+  return std::any_of(results.begin(), results.end(), [](const EstimateResult& r) {
+    return r.estimated() && HasPartialSums(r.trace.graph);
+  });
 }
 
 }  // namespace
@@ -61,6 +69,8 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     return RefusalAt(Field::kCoefs, e.what());
   } catch (const WeightsTooLarge& e) {
     return RefusalAt(Field::kDecim, e.what());
+  } catch (const PruneOutOfReach& e) {
+    return Error{"prune", std::nullopt, e.what()};
   } catch (const OutputBitsOutOfRange& e) {
     return Error{"output-bits", std::nullopt, e.what()};
   } catch (const ClockOutOfReach& e) {
@@ -69,6 +79,11 @@ Expected<std::vector<EstimateResult>> EstimateValues(const InputValues& values,
     return Error{"interp", std::nullopt, e.what()};
   } catch (const InterpolatorNotPipelined& e) {
     return Error{"pipeline", std::nullopt, e.what()};
+  }
+  if (values.filter.prune_lsb > 0 && !AnyPartialSums(results)) {
+    return Error{"prune", std::nullopt,
+                 "the " + std::string(FormName(results.front().trace.form())) +
+                     " form has no partial-sum registers to prune"};
   }
   const auto refused = [](const EstimateResult& r) { return !r.estimated(); };
   if (!results.empty() && std::all_of(results.begin(), results.end(), refused)) {

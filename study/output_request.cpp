@@ -1,10 +1,12 @@
 #include "study/output_request.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "model/quoted_text.h"
 #include "syntax/parse_int.h"
+#include "syntax/parse_real.h"
 
 namespace ventaric {
 namespace {
@@ -54,6 +56,14 @@ Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts) {
     }
     if (!texts.bits) return FaultAt("rounding", "needs output bits to round to");
     choice.rounding = *rounding;
+  }
+  if (texts.prune) {
+    const ParsedReal limit = ParseReal(*texts.prune);
+    if (limit.status != RealStatus::kValid || !(limit.value > 0) || !std::isfinite(limit.value)) {
+      return FaultAt("prune", Quote(*texts.prune) + " is not a positive number of output LSBs");
+    }
+    if (!texts.bits) return FaultAt("prune", "needs output bits to bound the error of");
+    choice.prune_lsb = limit.value;
   }
   if (!texts.bits) return choice;
   const std::optional<ParsedInt> bits = ParseInt(*texts.bits, true);

@@ -15,6 +15,7 @@ struct OutputTexts {
   std::optional<std::string> bits;      ///< output bits kept
   std::optional<std::string> rounding;  ///< truncate, round or convergent
   std::optional<std::string> interp;    ///< output samples per input sample
+  std::optional<std::string> prune;     ///< the total error, in output LSBs, pruning may reach
 };
 
 /// What the output options ask for: every bit (0) or the top `bits`, rounded; and the output's
@@ -23,12 +24,14 @@ struct OutputChoice {
   uint8_t bits = 0;
   Rounding rounding = Rounding::kTruncate;
   int64_t interp = 1;
+  double prune_lsb = 0.0;  ///< the partial-sum registers' pruning's limit; 0: none
 
   /// Writes the choice into the parameters an estimate reads.
   void ApplyTo(FilterParams& params) const {
     params.output_bits = bits;
     params.rounding = rounding;
     params.interp = interp;
+    params.prune_lsb = prune_lsb;
   }
 };
 
@@ -40,7 +43,8 @@ const char* RoundingName(Rounding rounding);
 
 /// Reads the texts into a choice (every bit, by default). A fault is placed at the option
 /// without its dashes: bits that are not a whole number from 1 to 62 ("output-bits"), a rounding
-/// that is not truncate, round or convergent, or is given without output bits ("rounding"), an
+/// that is not truncate, round or convergent, or is given without output bits ("rounding"), a
+/// pruning limit that is not a positive number, or is given without output bits ("prune"), an
 /// interpolation factor that is not a whole number from 1 to kMaxInterp ("interp").
 Expected<OutputChoice> ReadOutputChoice(const OutputTexts& texts);
 

@@ -62,6 +62,8 @@ TEST(InterpOptionTest, RefusesWhatItCannotBuildOnOneLine) {
       {{"--interp=3", "--decim=2"},
        "--interp: Decimation and interpolation together: one of them must be 1"},
       {{"--interp=2", "--pipeline=1"}, "--pipeline: An interpolator is not pipelined"},
+      {{"--interp=2", "--form=transposed", "--output-bits=4", "--prune=1"},
+       "--prune: An interpolator's partial sums are not pruned"},
   };
   for (const auto& row : rows) {
     std::vector<std::string> args = {"--coefs=1,2,3", "--min=-8", "--max=7"};

@@ -41,10 +41,31 @@ std::vector<int64_t> Segments(int64_t lo, int64_t hi, size_t length, std::mt1993
   return x;
 }
 
-// The output of a filter whose newest sample is x[k], wrapping modulo 2^64.
+// The sum of one phase of a pruned chain, from its last tap down to tap p: each register's sum
+// truncated to a multiple of 2^drop.
+int64_t PhaseSum(const std::vector<int64_t>& taps, const PrunedChain& chain,
+                 const std::vector<int64_t>& x, size_t k, size_t p) {
+  int64_t sum = 0;
+  size_t t = p;
+  while (t + chain.step < taps.size()) t += chain.step;
+  for (;; t -= chain.step) {
+    sum += taps[t] * x[k - t];
+    if (t < chain.step) return sum;
+    const int drop = t < chain.drops.size() ? chain.drops[t] : 0;
+    sum = (sum >> drop) * (int64_t{1} << drop);
+  }
+}
+
+// The output of a filter whose newest sample is x[k], wrapping modulo 2^64 without pruning.
 uint64_t OutputAt(const std::vector<int64_t>& taps, const std::vector<int64_t>& x, size_t k,
-                  uint64_t constant) {
+                  uint64_t constant, const PrunedChain& chain) {
   uint64_t y = constant;
+  if (!chain.drops.empty()) {
+    for (size_t p = 0; p < chain.step && p < taps.size(); ++p) {
+      y += static_cast<uint64_t>(PhaseSum(taps, chain, x, k, p));
+    }
+    return y;
+  }
   for (size_t t = 0; t < taps.size(); ++t) {
     y += static_cast<uint64_t>(taps[t]) * static_cast<uint64_t>(x[k - t]);
   }
@@ -131,7 +152,8 @@ std::optional<int64_t> ClearedSample(const FilterParams& params) {
   return std::nullopt;
 }
 
-Stimulus AfterReset(const FilterParams& params, Stimulus s, int64_t cleared) {
+Stimulus AfterReset(const FilterParams& params, Stimulus s, int64_t cleared,
+                    const PrunedChain& chain) {
   const std::vector<int64_t> taps = TrimZeros(params.coefs);
   const uint64_t constant =
       static_cast<uint64_t>(params.add_term) + static_cast<uint64_t>(DcTerm(params));
@@ -139,7 +161,7 @@ Stimulus AfterReset(const FilterParams& params, Stimulus s, int64_t cleared) {
   history.insert(history.end(), s.x.begin() + 1, s.x.end());
   for (size_t j = 0; j < s.x.size(); ++j) {
     s.expected[j] =
-        KeptOutput(params, taps, OutputAt(taps, history, j + taps.size() - 1, constant));
+        KeptOutput(params, taps, OutputAt(taps, history, j + taps.size() - 1, constant, chain));
   }
   s.first_checked = 1;
   return s;
@@ -185,7 +207,7 @@ Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
   return s;
 }
 
-Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng) {
+Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng, const PrunedChain& chain) {
   if (params.interp > 1) return InterpolatorStimulus(params, rng, std::nullopt);
   const std::vector<int64_t> taps = TrimZeros(params.coefs);
   const auto d = static_cast<size_t>(params.decim);
@@ -202,8 +224,9 @@ Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng) {
     const bool loaded = d == 1 || j >= d;
     const size_t k = d == 1 ? j : j - 1 - (j - d) % d;
     if (loaded && k >= fill && s.first_checked == s.x.size()) s.first_checked = j;
-    s.expected.push_back(
-        loaded && k >= fill ? KeptOutput(params, taps, OutputAt(taps, s.x, k, constant)) : 0);
+    s.expected.push_back(loaded && k >= fill
+                             ? KeptOutput(params, taps, OutputAt(taps, s.x, k, constant, chain))
+                             : 0);
   }
   return s;
 }

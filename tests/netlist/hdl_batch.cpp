@@ -17,6 +17,7 @@
 #include "netlist/build_netlist.h"
 #include "netlist/built_cells.h"
 #include "netlist/verilog_writer.h"
+#include "tests/netlist/pruned_chain.h"
 
 namespace ventaric {
 
@@ -260,14 +261,15 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
     FilterParams reference = cases[i].params;
     if (trace.graph.output().rate == NodeRate::kSample) reference.decim = 1;
     BuiltCase c{"f" + std::to_string(i), BuildNetlist(trace, cases[i].options),
-                MakeStimulus(reference, rng), total, cases[i].reset};
+                MakeStimulus(reference, rng, testing::ChainOf(trace.graph)), total, cases[i].reset};
     // A reset in the first cycle leaves every register as a history of the cleared sample
     // would: the outputs are checked from the next cycle on, where that history is known.
     const std::optional<int64_t> cleared = ClearedSample(reference);
     if (c.reset && reference.interp > 1 && cleared) {
       c.stimulus = InterpolatorStimulus(reference, rng, cleared);
     } else if (c.reset && reference.decim == 1 && cleared) {
-      c.stimulus = AfterReset(reference, std::move(c.stimulus), *cleared);
+      c.stimulus =
+          AfterReset(reference, std::move(c.stimulus), *cleared, testing::ChainOf(trace.graph));
     } else if (c.reset && reference.interp > 1) {
       // The reset takes the place of sample 0, which the first outputs checked still read.
       c.stimulus.first_checked += static_cast<size_t>(reference.interp);

@@ -345,6 +345,45 @@ TEST(NetlistSimulation, RoundedOutputsMatchTheReferenceInEveryForm) {
 // The same filters built from the OSU 0.18 um library's cells and simulated with its Verilog
 // models: the cells' pins are wired as the library names them, and a register's enable and
 // reset reach the library flip-flop's D.
+// Pruned partial-sum registers in the transposed form at decimation 1, 2 and 3 and in the
+// full-rate form decimated, each rounding: every output matches the pruned chain's, and yosys
+// counts what the estimate counts.
+TEST(NetlistSimulation, PrunedPartialSumsMatchTheReference) {
+  const std::vector<int64_t> even = {-7, 19, -45, 121, 403, 403, 121, -45, 19, -7};
+  const struct {
+    std::vector<int64_t> coefs;
+    int64_t lo;
+    int64_t hi;
+    int64_t add;
+    int64_t decim;
+    FilterForm form;
+  } filters[] = {
+      {kDefault, -2048, 2047, 0, 1, FilterForm::kTransposed},
+      {even, -2048, 2047, 5, 2, FilterForm::kTransposed},
+      {kDefault, -2048, 2047, 0, 3, FilterForm::kTransposed},
+      {even, 0, 4095, -3, 1, FilterForm::kTransposed},
+      {even, -2048, 2047, 0, 3, FilterForm::kTransposedFullRate},
+      {{-25, -13, 13, 99, -7}, -100, 900, 0, 1, FilterForm::kTransposed},
+  };
+  std::vector<HdlCase> cases;
+  for (const auto& f : filters) {
+    for (const Rounding rounding : {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent}) {
+      HdlCase c{"pruned " + std::to_string(cases.size()),
+                Params(f.coefs, f.lo, f.hi, f.add, f.decim)};
+      c.params.output_bits = 10;
+      c.params.rounding = rounding;
+      c.params.prune_lsb = rounding == Rounding::kTruncate ? 1.5 : 1.0;
+      c.form = f.form;
+      const EstimateTrace trace = TraceEstimate(c.params, c.form);
+      const bool pruned = std::any_of(trace.graph.nodes.begin(), trace.graph.nodes.end(),
+                                      [](const GraphNode& node) { return node.pruned > 0; });
+      EXPECT_TRUE(pruned) << c.name;
+      cases.push_back(std::move(c));
+    }
+  }
+  EXPECT_EQ(ExpectBatchPasses(cases, 29), 0);
+}
+
 TEST(NetlistSimulation, LibraryCellsComputeTheFilter) {
   const std::optional<HdlLibrary> library = Osu018Library();
   if (!library) GTEST_SKIP() << kOsu018Models << " is not installed";
