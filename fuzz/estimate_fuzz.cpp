@@ -89,7 +89,10 @@ FuzzInput ReadInput(const uint8_t* data, size_t size) {
   params.in_max = reader.Integer();
   params.add_term = reader.Integer();
   params.dc_gain = reader.Real();
-  params.decim = 1 + reader.Byte() % 16;
+  // One byte gives the rates: a decimation, or without one an interpolation.
+  const uint8_t rates = reader.Byte();
+  params.decim = 1 + rates % 16;
+  if (params.decim == 1) params.interp = 1 + (rates / 16) % 8;
   while (!reader.empty()) params.coefs.push_back(reader.Integer());
   // The searches of the fewest adders take seconds on wide coefficients under the sanitizers;
   // they run the same code on narrow ones.
@@ -166,7 +169,10 @@ void CheckTallies(const FuzzInput& input, const ventaric::EstimateTrace& trace) 
                         (static_cast<uint32_t>(tallies.area_cnt[kind]) - apart) * runs +
                             apart * inverter_runs);
   }
-  if (input.params.decim == 1) VENTARIC_FUZZ_CHECK(tallies.area_cnt == tallies.power_cnt);
+  // Only an interpolator's commutator works more often than once per input sample.
+  if (input.params.decim == 1 && input.params.interp == 1) {
+    VENTARIC_FUZZ_CHECK(tallies.area_cnt == tallies.power_cnt);
+  }
 }
 
 // A filter small enough to build has a netlist with the estimate's cells: all of them in a form

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kEstimateDoc = R"(estimate(coefs, *, min=0, max=1, add=0, gain=-0.5, decim=2,
          form="direct", block=None, block_depth=None, block_time=None, block_graph=None,
          liberty=None, cells=None, activity=None, pipeline=None, clock=None,
-         output_bits=None, rounding=None, interp=None, structure=False, stopbands=None, passbands=None, fs=10, inv_area=6, ..., power_ratio=2)
+         output_bits=None, rounding=None, prune=None, interp=None, structure=False, stopbands=None, passbands=None, fs=10, inv_area=6, ..., power_ratio=2)
 
 Estimates the cells, area and power of the FIR filter with the integer coefficients `coefs`
 (a list or numpy array of integers; quantize real values with quantize() first).
@@ -34,7 +34,7 @@ preset ("osu018", "osu035", "osu050"), whose cells give the cell figures not giv
 ("INV,HA,FA,FF" or four names) and activity as --liberty-cells and --activity. pipeline (adder
 levels per stage, or "auto" with clock in MHz and a library) pipelines every form. output_bits
 and rounding ("truncate", "round", "convergent") cut the output as --output-bits and
---rounding; interp (1 to 1024) interpolates as --interp, decimating by 1 unless decim is given,
+--rounding, and prune (output LSBs) prunes the partial sums as --prune; interp (1 to 1024) interpolates as --interp, decimating by 1 unless decim is given,
 and then the bands are read against the output rate. structure=True
 adds the structure report; stopbands and passbands ([(F1, F2)] in MHz) add the response's
 figures.

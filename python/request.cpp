@@ -110,12 +110,13 @@ std::optional<LibraryFigures> TakeLiberty(Keywords& keywords,
   return std::move(figures).value();
 }
 
-// The output bits, their rounding and the interpolation.
+// The output bits, their rounding, the pruning of partial sums and the interpolation.
 OutputChoice TakeOutput(Keywords& keywords) {
   OutputTexts texts;
   texts.bits = TakeText(keywords, "output_bits");
   texts.rounding = TakeText(keywords, "rounding");
   texts.interp = TakeText(keywords, "interp");
+  texts.prune = TakeText(keywords, "prune");
   const Expected<OutputChoice> output = ReadOutputChoice(texts);
   if (!output) RaiseAt(output.error());
   return *output;

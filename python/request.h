@@ -28,7 +28,7 @@ struct Request {
 };
 
 /// Takes the field keywords (min, max, ..., power_ratio), form, block, block_depth, block_time,
-/// block_graph, liberty, cells, activity, pipeline, clock, output_bits, rounding and interp,
+/// block_graph, liberty, cells, activity, pipeline, clock, output_bits, rounding, prune and interp,
 /// checked in the command line's order; a refusal is a ValueError with the command line's line.
 /// An interpolator decimates by 1 unless decim is given.
 Request ReadRequest(Keywords& keywords);

@@ -235,6 +235,16 @@ TEST(NetlistSimulation, InterpolatorsOfEveryFormComputeTheUpsampledFilter) {
       EXPECT_EQ(differ, 0);  // counted as built
     }
   }
+  // The commutator's multiplexers and the enables of the library's cells.
+  const std::optional<HdlLibrary> library = Osu018Library();
+  if (!library) GTEST_SKIP() << kOsu018Models << " is not installed";
+  std::vector<HdlCase> cases;
+  for (size_t i = 0; i < filters.size(); i += 4) {
+    HdlCase c = filters[i];
+    c.form = i % 8 == 0 ? FilterForm::kTransposed : FilterForm::kDirect;
+    cases.push_back(std::move(c));
+  }
+  ExpectBatchPasses(cases, 13, &*library);
 }
 
 // A graph written by hand, with no plan behind it, is built and computes its filter.
@@ -350,6 +360,10 @@ TEST(NetlistSimulation, RoundedOutputsMatchTheReferenceInEveryForm) {
 // counts what the estimate counts.
 TEST(NetlistSimulation, PrunedPartialSumsMatchTheReference) {
   const std::vector<int64_t> even = {-7, 19, -45, 121, 403, 403, 121, -45, 19, -7};
+  // A filter long enough for chains of three taps or more at decimation 8.
+  const auto literature = testing::LiteratureFilters();
+  const std::vector<int64_t> long_filter = *std::find_if(
+      literature.begin(), literature.end(), [](const auto& coefs) { return coefs.size() >= 40; });
   const struct {
     std::vector<int64_t> coefs;
     int64_t lo;
@@ -364,6 +378,8 @@ TEST(NetlistSimulation, PrunedPartialSumsMatchTheReference) {
       {even, 0, 4095, -3, 1, FilterForm::kTransposed},
       {even, -2048, 2047, 0, 3, FilterForm::kTransposedFullRate},
       {{-25, -13, 13, 99, -7}, -100, 900, 0, 1, FilterForm::kTransposed},
+      {even, 0, 4095, 0, 4, FilterForm::kTransposed},
+      {long_filter, -2048, 2047, 1, 8, FilterForm::kTransposed},
   };
   std::vector<HdlCase> cases;
   for (const auto& f : filters) {

@@ -29,6 +29,7 @@ REFUSALS = [
     ({"output_bits": 0}, ["--output-bits=0"]),
     ({"rounding": "up", "output_bits": 8}, ["--rounding=up", "--output-bits=8"]),
     ({"interp": 0}, ["--interp=0"]),
+    ({"form": "transposed", "prune": 1}, ["--form=transposed", "--prune=1"]),
     ({"interp": 2, "decim": 3}, ["--interp=2", "--decim=3"]),
 ]
 

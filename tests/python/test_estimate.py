@@ -17,6 +17,8 @@ CASES = [
     ({"min": -2048, "max": 2047, "output_bits": 12, "rounding": "convergent"},
      ["--min=-2048", "--max=2047", "--output-bits=12", "--rounding=convergent"]),
     ({"form": "transposed", "interp": 3}, ["--form=transposed", "--interp=3"]),
+    ({"form": "transposed", "min": -2048, "max": 2047, "output_bits": 10, "prune": 1.5},
+     ["--form=transposed", "--min=-2048", "--max=2047", "--output-bits=10", "--prune=1.5"]),
     ({"interp": 2, "output_bits": 6, "rounding": "round"},
      ["--interp=2", "--output-bits=6", "--rounding=round"]),
 ]
