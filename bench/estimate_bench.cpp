@@ -85,6 +85,26 @@ void BM_PipelinedToAClock(benchmark::State& state) {
   }
 }
 
+// A form's polyphase interpolator by 4 (a phase per fourth tap, the commutator counted), and
+// the transposed form's partial sums pruned to a 16-bit output within 1 LSB (counted, pruned,
+// counted again).
+void BM_Interpolator(benchmark::State& state) {
+  FilterParams params = BenchFilter(state.range(1), state.range(2));
+  params.decim = 1;
+  params.interp = 4;
+  const auto form = static_cast<FilterForm>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(TraceEstimate(params, form).counts.tallies);
+}
+
+void BM_PrunedTransposed(benchmark::State& state) {
+  FilterParams params = BenchFilter(state.range(0), state.range(1));
+  params.output_bits = 16;
+  params.prune_lsb = 1.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TraceEstimate(params, FilterForm::kTransposed).counts.tallies);
+  }
+}
+
 // The critical path of a form's estimate: its plan counted again with depths and delays.
 void BM_CriticalPath(benchmark::State& state) {
   const FilterParams params = BenchFilter(state.range(1), state.range(2));
@@ -255,6 +275,10 @@ BENCHMARK(BM_Pipelined)
 BENCHMARK(BM_PipelinedToAClock)
     ->ArgsProduct({{0, 1, 2}, {0}, {1023}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Interpolator)
+    ->ArgsProduct({{0, 1, 2}, {0}, {1023, 16384}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrunedTransposed)->Args({0, 1023})->Args({0, 16384})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnumerateOnly)->Apply(FilterSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountKeysOnly)->Args({1, 1023})->Args({2, 1023})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EstimateDefault)->Unit(benchmark::kMicrosecond);
