@@ -80,6 +80,14 @@ std::string InputSection(const InputWord& word) {
          (word.signed_input ? " (signed input, sign bit inverted)" : "") + "\n";
 }
 
+// How an interpolator's phases read the taps and the samples; empty for any other filter.
+std::string PhasesSection(const RegisterReport& r) {
+  if (r.interp < 2) return "";
+  const std::string l = std::to_string(r.interp);
+  return "Interpolating by " + l + ": the output y<q> of phase q sums the taps c[q + " + l +
+         " k] times tap<k>, the sample k input samples old (t<k> below)\n";
+}
+
 // The built adder's cells where they differ from the counted ones.
 std::string BuiltCellsText(const AdderReport& adder, const CellCounts* built) {
   if (built == nullptr ||
@@ -270,8 +278,8 @@ std::string StructureText(const StructureReport& report) {
   const std::string title = FormOf(report.form).title;
   return (title.empty() ? "" : title + "\n") + TotalsSection(report.totals, report.built) +
          ControlLine(report.control) + metrics + "\n" + TapsSection(report) +
-         InputSection(report.word) + "\n" + AdderSection(report) + "\n" +
-         RegisterSection(report.register_groups, report.registers);
+         InputSection(report.word) + PhasesSection(report.registers) + "\n" + AdderSection(report) +
+         "\n" + RegisterSection(report.register_groups, report.registers);
 }
 
 }  // namespace ventaric

@@ -316,6 +316,13 @@ TEST_F(WindowStructureTest, TheInterpolationMenuInterpolates) {
   EXPECT_GT(interpolated[3].toInt(), plain[3].toInt()) << interpolated.join(' ').toStdString();
   EXPECT_TRUE(view->text().contains("  y0  = ")) << view->text().toStdString();
   EXPECT_TRUE(view->text().contains("  commutator      2 words of ")) << view->text().toStdString();
+  if (const QByteArray shot = qgetenv("VENTARIC_FORM_SHOT"); !shot.isEmpty()) {
+    window_->grab().save(QString::fromLocal8Bit(shot) + "-interp-window.png");
+    view->grab().save(QString::fromLocal8Bit(shot) + "-interp-structure.png");
+    menu->popup(window_->mapToGlobal(QPoint(40, 40)));
+    menu->grab().save(QString::fromLocal8Bit(shot) + "-interp-menu.png");
+    menu->hide();
+  }
   TypeAndLeave("DecInp", "2");
   EXPECT_TRUE(view->text().startsWith("No estimate")) << view->text().toStdString();
   TypeAndLeave("DecInp", "1");
