@@ -50,8 +50,13 @@ std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, cons
 
 uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word) {
   const std::optional<OutputRange> range = PhasesOutputRange(graph.coefs, word, graph.interp);
-  const uint8_t bits = range ? range->Bits() : uint8_t{64};
-  return static_cast<uint8_t>(bits - word.out_cut.drop);
+  const OutputCut& cut = word.out_cut;
+  if (!range) return static_cast<uint8_t>(64 - cut.drop);
+  // Rounded, the largest output can pass the top of the kept bits by one.
+  const auto kept = [&cut](int64_t value) {
+    return static_cast<int64_t>(static_cast<uint64_t>(value) + cut.Constant()) >> cut.drop;
+  };
+  return OutputRange{kept(range->min), kept(range->max)}.Bits();
 }
 
 }  // namespace ventaric

@@ -25,7 +25,8 @@ std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, cons
                                              int64_t interp);
 
 /// The bits of every word of an interpolator's output commutator: those of the port, the
-/// narrowest word that holds every phase's output, less the bits the output cut drops.
+/// narrowest word that holds every phase's output as the output cut keeps it (rounded, one
+/// more bit where the largest output rounds up past the top).
 uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word);
 
 }  // namespace ventaric

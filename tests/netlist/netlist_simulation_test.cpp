@@ -218,6 +218,11 @@ TEST(NetlistSimulation, InterpolatorsOfEveryFormComputeTheUpsampledFilter) {
   }
   filters.push_back({"more phases than taps", Params({3, -2, 5}, -8, 7)});
   filters.back().params.interp = 4;
+  // The largest output, 255, rounds up past the top of 4 bits: the commutator keeps 5.
+  filters.push_back({"rounded past the top", Params({255, 1}, 0, 1)});
+  filters.back().params.interp = 2;
+  filters.back().params.output_bits = 4;
+  filters.back().params.rounding = Rounding::kRound;
   for (const FilterForm form :
        {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}) {
     std::vector<HdlCase> cases;
