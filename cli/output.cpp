@@ -132,7 +132,14 @@ std::string FormsTable(const std::vector<EstimateResult>& results, const ResultN
   row("output", [](const EstimateResult& r) { return Bits(SizesOf(r.trace).output_width); });
   if (const std::optional<RoundingSummary> rounding = RoundingOf(FirstEstimated(results).trace)) {
     table += "\n" + PadRight("kept", kLabelWidth) + KeptText(*rounding);
-    table += "\n" + PadRight("error", kLabelWidth) + ErrorText(*rounding);
+    const std::string first = ErrorText(*rounding);
+    table += "\n" + PadRight("error", kLabelWidth) + first;
+    // A pruned form errs by more than the rounding alone: its own line.
+    for (const EstimateResult& r : results) {
+      if (!r.estimated()) continue;
+      const std::string own = ErrorText(*RoundingOf(r.trace));
+      if (own != first) table += "\n" + PadRight(FormName(r.trace.form()), kLabelWidth) + own;
+    }
   }
   if (std::any_of(results.begin(), results.end(),
                   [](const EstimateResult& r) { return r.trace.graph.pipeline_levels > 0; })) {

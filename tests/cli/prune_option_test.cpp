@@ -100,6 +100,13 @@ TEST(PruneOptionTest, EveryFormPrunesOnlyTheTransposedChains) {
     ++forms;
   }
   EXPECT_EQ(forms, 3);
+  // The table gives the pruned form's error on a line of its own.
+  const CliRun table =
+      RunWith(With({"--form=all", "--output-bits=8", "--rounding=round", "--prune=1"}));
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find("\nerror         max 0.5 LSB"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("\ntransposed    max 0.969 LSB"), std::string::npos) << table.out;
+  EXPECT_EQ(table.out.find("\nfolded "), std::string::npos) << table.out;
 }
 
 // A batch line takes the key prune, or the command line's.
