@@ -40,10 +40,11 @@ QString FailureText(const MeetOutcome& outcome, const ResponseGoals& goals) {
 
 }  // namespace
 
-FitDialog::FitDialog(std::function<FieldTexts()> texts, std::function<void(const FitResult&)> apply,
-                     QWidget* parent)
+FitDialog::FitDialog(std::function<FieldTexts()> texts, std::function<int64_t()> interp,
+                     std::function<void(const FitResult&)> apply, QWidget* parent)
     : QDialog(parent),
       texts_(std::move(texts)),
+      interp_(std::move(interp)),
       apply_(std::move(apply)),
       stopbands_(LineEdit("FitStopbands", "1.5:5", this)),
       attenuation_(LineEdit("FitAttenuation", "40", this)),
@@ -107,7 +108,7 @@ void FitDialog::StartFit() {
   const MeetLines lines{stopbands_->text().toStdString(),       attenuation_->text().toStdString(),
                         passbands_->text().toStdString(),       ripple_->text().toStdString(),
                         minimise_->currentText().toStdString(), clock_->text().toStdString()};
-  Expected<MeetRequest> request = ReadMeetLines(texts_(), lines, timing);
+  Expected<MeetRequest> request = ReadMeetLines(texts_(), lines, timing, interp_());
   if (!request) {
     progress_->setText(
         QString::fromStdString(request.error().place + ": " + request.error().message));

@@ -32,8 +32,9 @@ class FitDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FitDialog(std::function<FieldTexts()> texts, std::function<void(const FitResult&)> apply,
-            QWidget* parent);
+  /// `interp`: the window's interpolation, which every candidate is built with.
+  FitDialog(std::function<FieldTexts()> texts, std::function<int64_t()> interp,
+            std::function<void(const FitResult&)> apply, QWidget* parent);
   ~FitDialog() override;
 
   /// Starts the search with the dialog's lines; a fault is shown in the progress line.
@@ -48,6 +49,7 @@ class FitDialog : public QDialog {
   void CancelOrClose();
 
   std::function<FieldTexts()> texts_;
+  std::function<int64_t()> interp_;
   std::function<void(const FitResult&)> apply_;
   QLineEdit* stopbands_;
   QLineEdit* attenuation_;

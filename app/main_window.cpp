@@ -352,8 +352,9 @@ void TMain::AddFitAction() {
 
 void TMain::OpenFitDialog() {
   if (fit_dialog_ == nullptr) {
-    fit_dialog_ = new FitDialog([this] { return BoxTexts8Bit(); },
-                                [this](const FitResult& fit) { ApplyFit(fit); }, this);
+    fit_dialog_ =
+        new FitDialog([this] { return BoxTexts8Bit(); }, [this] { return cycle_.interp(); },
+                      [this](const FitResult& fit) { ApplyFit(fit); }, this);
     fit_dialog_->move(frameGeometry().topRight() + QPoint(8, 0));
   }
   fit_dialog_->show();

@@ -98,9 +98,9 @@ Expected<MeetRequest> ReadMeetRequest(const MeetInputs& inputs, std::istream& in
 }
 
 Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& lines,
-                                    std::optional<CellTiming> timing) {
+                                    std::optional<CellTiming> timing, int64_t interp) {
   Expected<ResponseBands> bands = ReadBands(Words(lines.stopbands), Words(lines.passbands),
-                                            texts[static_cast<size_t>(Field::kFs)]);
+                                            texts[static_cast<size_t>(Field::kFs)], interp);
   if (!bands) return std::move(bands).error();
   MeetInputs inputs;
   inputs.texts = texts;
@@ -108,6 +108,7 @@ Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& li
   inputs.bands = std::move(bands).value();
   inputs.requirements = {Words(lines.min_attenuation), Words(lines.max_ripple), lines.minimise};
   inputs.timing = timing;
+  inputs.interp = interp;
   if (!Words(lines.clock).empty()) inputs.clock = lines.clock;
   std::istringstream no_input;  // the coefficient text is read, never a file
   return ReadMeetRequest(inputs, no_input);

@@ -59,8 +59,9 @@ struct MeetLines {
 };
 
 /// The request of a window's field texts (the coefficient text read as reals) and a dialog's
-/// lines, faults placed as ReadBands and ReadMeetRequest place them.
+/// lines, faults placed as ReadBands and ReadMeetRequest place them; every candidate
+/// interpolates by `interp`, and the bands are read against its output rate.
 Expected<MeetRequest> ReadMeetLines(const FieldTexts& texts, const MeetLines& lines,
-                                    std::optional<CellTiming> timing);
+                                    std::optional<CellTiming> timing, int64_t interp = 1);
 
 }  // namespace ventaric
