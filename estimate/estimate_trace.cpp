@@ -68,9 +68,6 @@ PlannedFilter PlanFilter(FilterParams params) {
   planned.coef_sum = Sum(taps);
   planned.word = FixInputWord(planned.params, planned.coef_sum);
   planned.word.out_cut = CutOf(planned.params, taps, planned.word);
-  if (planned.params.prune_lsb > 0 && planned.params.interp > 1) {
-    throw PruneOutOfReach("An interpolator's partial sums are not pruned");
-  }
   if (planned.params.prune_lsb > 0) CheckPruneReach(planned.word.out_cut, planned.params.prune_lsb);
   planned.plan = BuildAdderPlan(taps);
   return planned;

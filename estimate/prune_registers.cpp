@@ -32,6 +32,16 @@ std::vector<size_t> PrunableRegisters(const AdderGraph& graph) {
   return registers;
 }
 
+std::vector<std::vector<size_t>> PruneGroups(const AdderGraph& graph) {
+  const std::vector<size_t> registers = PrunableRegisters(graph);
+  if (graph.interp == 1) return {registers};
+  std::vector<std::vector<size_t>> groups(static_cast<size_t>(graph.interp));
+  for (const size_t at : registers) {
+    groups[static_cast<size_t>(graph.nodes[at].label % graph.interp)].push_back(at);
+  }
+  return groups;
+}
+
 bool HasPartialSums(const AdderGraph& graph) {
   const std::vector<NodeRole>& groups = graph.register_groups;
   return std::find(groups.begin(), groups.end(), NodeRole::kPartialSum) != groups.end();
@@ -46,15 +56,18 @@ void CheckPruneReach(const OutputCut& cut, double limit_lsb) {
 
 bool PruneRegisters(AdderGraph& graph, const AdderCounts& counts, const OutputCut& cut,
                     double limit_lsb) {
-  const std::vector<size_t> registers = PrunableRegisters(graph);
-  std::vector<uint8_t> most;
-  for (const size_t at : registers) {
-    const uint8_t width = counts.Of(graph.nodes[at]).width;
-    most.push_back(width > 0 ? static_cast<uint8_t>(width - 1) : uint8_t{0});
+  bool pruned = false;
+  for (const std::vector<size_t>& registers : PruneGroups(graph)) {
+    std::vector<uint8_t> most;
+    for (const size_t at : registers) {
+      const uint8_t width = counts.Of(graph.nodes[at]).width;
+      most.push_back(width > 0 ? static_cast<uint8_t>(width - 1) : uint8_t{0});
+    }
+    const std::vector<uint8_t> drops = ChooseDrops(most, cut, limit_lsb);
+    for (size_t i = 0; i < registers.size(); ++i) graph.nodes[registers[i]].pruned = drops[i];
+    pruned = pruned || std::any_of(drops.begin(), drops.end(), [](uint8_t b) { return b > 0; });
   }
-  const std::vector<uint8_t> drops = ChooseDrops(most, cut, limit_lsb);
-  for (size_t i = 0; i < registers.size(); ++i) graph.nodes[registers[i]].pruned = drops[i];
-  return std::any_of(drops.begin(), drops.end(), [](uint8_t bits) { return bits > 0; });
+  return pruned;
 }
 
 }  // namespace ventaric

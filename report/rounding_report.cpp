@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "cost/prune_bound.h"
 #include "estimate/prune_registers.h"
@@ -40,7 +41,18 @@ std::optional<RoundingSummary> RoundingOf(const EstimateTrace& trace) {
     for (const size_t at : PrunableRegisters(trace.graph)) {
       summary.drops.push_back(trace.graph.nodes[at].pruned);
     }
-    summary.error = PrunedErrorOf(cut, bits, summary.drops);
+    // The output that errs the most: an interpolator's phases each have their own registers.
+    bool first = true;
+    for (const std::vector<size_t>& group : PruneGroups(trace.graph)) {
+      std::vector<uint8_t> drops;
+      for (const size_t at : group) drops.push_back(trace.graph.nodes[at].pruned);
+      const RoundingError error = PrunedErrorOf(cut, bits, drops);
+      if (first || std::pair(error.max_lsb, error.noise_lsb2) >
+                       std::pair(summary.error.max_lsb, summary.error.noise_lsb2)) {
+        summary.error = error;
+      }
+      first = false;
+    }
   }
   return summary;
 }

@@ -35,6 +35,11 @@ TEST(InterpOptionTest, AnInterpolatorSaysItsPhasesAndCountsItsCommutator) {
   const CliRun json = RunWith(HalfBandWith({"--interp=2", "--form=transposed", "--json"}));
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_NE(json.out.find(R"("interp":2,"commutator_width":30,)"), std::string::npos) << json.out;
+  // Each phase's chain is pruned within the limit on its own.
+  const CliRun pruned = RunWith(
+      HalfBandWith({"--interp=2", "--form=transposed", "--output-bits=16", "--prune=1", "--json"}));
+  ASSERT_EQ(pruned.status, 0) << pruned.err;
+  EXPECT_NE(pruned.out.find(R"("pruned_bits":)"), std::string::npos) << pruned.out;
   const CliRun all = RunWith(HalfBandWith({"--interp=3", "--form=all"}));
   ASSERT_EQ(all.status, 0) << all.err;
   EXPECT_NE(all.out.find("\ninterp                   3           3           3"), std::string::npos)
@@ -62,8 +67,6 @@ TEST(InterpOptionTest, RefusesWhatItCannotBuildOnOneLine) {
       {{"--interp=3", "--decim=2"},
        "--interp: Decimation and interpolation together: one of them must be 1"},
       {{"--interp=2", "--pipeline=1"}, "--pipeline: An interpolator is not pipelined"},
-      {{"--interp=2", "--form=transposed", "--output-bits=4", "--prune=1"},
-       "--prune: An interpolator's partial sums are not pruned"},
   };
   for (const auto& row : rows) {
     std::vector<std::string> args = {"--coefs=1,2,3", "--min=-8", "--max=7"};

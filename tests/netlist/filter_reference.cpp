@@ -168,7 +168,7 @@ Stimulus AfterReset(const FilterParams& params, Stimulus s, int64_t cleared,
 }
 
 Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
-                              std::optional<int64_t> cleared) {
+                              std::optional<int64_t> cleared, const PrunedChain& chain) {
   const std::vector<int64_t> taps = TrimZeros(params.coefs);
   const auto l = static_cast<size_t>(params.interp);
   const size_t phase_taps = (taps.size() + l - 1) / l;
@@ -198,6 +198,13 @@ Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
   for (size_t n = 0; n + 1 < cycles; ++n) {
     const size_t at = n + history * l;
     uint64_t y = constant;
+    if (!chain.drops.empty()) {
+      // Output n is phase n mod L's chain; before its registers hold samples it is not checked.
+      const bool filled = at / l + 1 >= phase_taps;
+      if (filled) y += static_cast<uint64_t>(PhaseSum(taps, chain, up, at, at % l));
+      s.expected.push_back(filled ? KeptOutput(params, taps, y) : 0);
+      continue;
+    }
     // Before the first sample, only zeros of the upsampling reach a checked output.
     for (size_t t = 0; t < taps.size() && t <= at; ++t) {
       y += static_cast<uint64_t>(taps[t]) * static_cast<uint64_t>(up[at - t]);
@@ -208,7 +215,7 @@ Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
 }
 
 Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng, const PrunedChain& chain) {
-  if (params.interp > 1) return InterpolatorStimulus(params, rng, std::nullopt);
+  if (params.interp > 1) return InterpolatorStimulus(params, rng, std::nullopt, chain);
   const std::vector<int64_t> taps = TrimZeros(params.coefs);
   const auto d = static_cast<size_t>(params.decim);
   const int64_t lo = std::min(params.in_min, params.in_max);

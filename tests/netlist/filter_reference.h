@@ -47,9 +47,10 @@ Stimulus MakeStimulus(const FilterParams& params, std::mt19937_64& rng,
 /// high in the cycles j with j mod L = 0, where x holds sample j / L; the output n of the
 /// filter on the input upsampled by L with zeros shows in cycle n + 1. With `cleared`, a reset
 /// in cycle 0 stands for sample 0 and every sample before it, all `cleared`, and the outputs are
-/// checked from cycle 1 on.
+/// checked from cycle 1 on. With `chain`, each phase's sum is its pruned chain's, the registers
+/// of the phase's taps q, q + L ... truncated.
 Stimulus InterpolatorStimulus(const FilterParams& params, std::mt19937_64& rng,
-                              std::optional<int64_t> cleared);
+                              std::optional<int64_t> cleared, const PrunedChain& chain = {});
 
 /// The sample a reset leaves in every register, when the input range starts at it: the lowest
 /// sample of a range 0 to 2^w - 1 or -2^(w-1) to 2^(w-1) - 1 (the sample whose word is 0);

@@ -266,7 +266,7 @@ HdlBatchResult RunHdlBatch(const std::vector<HdlCase>& cases, unsigned seed,
     // would: the outputs are checked from the next cycle on, where that history is known.
     const std::optional<int64_t> cleared = ClearedSample(reference);
     if (c.reset && reference.interp > 1 && cleared) {
-      c.stimulus = InterpolatorStimulus(reference, rng, cleared);
+      c.stimulus = InterpolatorStimulus(reference, rng, cleared, testing::ChainOf(trace.graph));
     } else if (c.reset && reference.decim == 1 && cleared) {
       c.stimulus =
           AfterReset(reference, std::move(c.stimulus), *cleared, testing::ChainOf(trace.graph));

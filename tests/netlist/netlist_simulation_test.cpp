@@ -402,6 +402,20 @@ TEST(NetlistSimulation, PrunedPartialSumsMatchTheReference) {
       cases.push_back(std::move(c));
     }
   }
+  // Interpolators by 2, 3 and 4: each phase's chain is pruned within the bound on its own.
+  for (const int64_t l : {2, 3, 4}) {
+    for (const Rounding rounding : {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent}) {
+      HdlCase c{"pruned interpolator " + std::to_string(cases.size()),
+                Params(l == 3 ? even : long_filter, -2048, 2047, l == 2 ? 7 : 0)};
+      c.params.interp = l;
+      c.params.output_bits = 10;
+      c.params.rounding = rounding;
+      c.params.prune_lsb = rounding == Rounding::kTruncate ? 1.5 : 1.0;
+      c.form = FilterForm::kTransposed;
+      c.reset = l == 4;
+      cases.push_back(std::move(c));
+    }
+  }
   EXPECT_EQ(ExpectBatchPasses(cases, 29), 0);
 }
 

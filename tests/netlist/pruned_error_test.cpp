@@ -27,8 +27,8 @@ struct PrunedCase {
   FilterForm form = FilterForm::kTransposed;
 };
 
-// Odd and even taps, decimation 1 and 3, the full-rate form decimated, each rounding and a few
-// limits.
+// Odd and even taps, decimation 1 and 3, the full-rate form decimated, interpolation 2 and 3,
+// each rounding and a few limits.
 std::vector<PrunedCase> PrunedCases() {
   const std::vector<int64_t> odd = {3, 0, -25, 0, 150, 256, 150, 0, -25, 0, 3};
   const std::vector<int64_t> even = {-7, 19, -45, 121, 403, 403, 121, -45, 19, -7};
@@ -37,12 +37,15 @@ std::vector<PrunedCase> PrunedCases() {
     std::vector<int64_t> coefs;
     int64_t decim;
     FilterForm form;
+    int64_t interp = 1;
   } filters[] = {
       {"odd", odd, 1, FilterForm::kTransposed},
       {"even", even, 1, FilterForm::kTransposed},
       {"odd, decimation 3", odd, 3, FilterForm::kTransposed},
       {"even, decimation 3", even, 3, FilterForm::kTransposed},
       {"even, full rate, decimation 3", even, 3, FilterForm::kTransposedFullRate},
+      {"odd, interpolation 2", odd, 1, FilterForm::kTransposed, 2},
+      {"even, interpolation 3", even, 1, FilterForm::kTransposed, 3},
   };
   const double limits[] = {1.0, 0.75, 2.5};
   std::vector<PrunedCase> cases;
@@ -50,6 +53,7 @@ std::vector<PrunedCase> PrunedCases() {
     for (const Rounding rounding : {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent}) {
       for (const double limit : limits) {
         FilterParams params = Params(f.coefs, -2048, 2047, 0, f.decim);
+        params.interp = f.interp;
         params.output_bits = 12;
         params.rounding = rounding;
         params.prune_lsb = limit;
@@ -88,18 +92,23 @@ TEST(PrunedError, MeasuredErrorStaysWithinTheBoundAndTheBoundWithinTheLimit) {
     SCOPED_TRACE(c.name);
     const EstimateTrace trace = TraceEstimate(c.params, c.form);
     const PrunedChain chain = ChainOf(trace.graph);
-    std::vector<uint8_t> drops;
-    for (const size_t at : PrunableRegisters(trace.graph)) {
-      drops.push_back(trace.graph.nodes[at].pruned);
-    }
     ASSERT_FALSE(chain.drops.empty()) << "no register drops a bit";
     const OutputCut& cut = trace.word.out_cut;
-    const double bound = TotalErrorLsb(cut, PrunedLoss(drops));
-    EXPECT_LE(bound, c.params.prune_lsb);
-    // One more bit on the register that drops the fewest breaks the limit: the drops are the
-    // most the limit allows.
-    const uint8_t fewest = *std::min_element(drops.begin(), drops.end());
-    EXPECT_GT(TotalErrorLsb(cut, PrunedLoss(drops) + (uint64_t{1} << fewest)), c.params.prune_lsb);
+    // Every output's registers: all of them, or an interpolator's phase's.
+    double bound = 0.0;
+    for (const std::vector<size_t>& group : PruneGroups(trace.graph)) {
+      std::vector<uint8_t> drops;
+      for (const size_t at : group) drops.push_back(trace.graph.nodes[at].pruned);
+      if (drops.empty()) continue;
+      const double own = TotalErrorLsb(cut, PrunedLoss(drops));
+      EXPECT_LE(own, c.params.prune_lsb);
+      bound = std::max(bound, own);
+      // One more bit on the register that drops the fewest breaks the limit: the drops are the
+      // most the limit allows.
+      const uint8_t fewest = *std::min_element(drops.begin(), drops.end());
+      EXPECT_GT(TotalErrorLsb(cut, PrunedLoss(drops) + (uint64_t{1} << fewest)),
+                c.params.prune_lsb);
+    }
     const double measured = MeasuredError(c.params, chain, cut.drop, 40);
     EXPECT_LE(measured, bound);
     // The pruning errs beyond the rounding alone somewhere: the chain is really pruned.
