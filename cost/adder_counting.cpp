@@ -177,7 +177,11 @@ AdderCounts Count(const AdderGraph& graph, const InputWord& word, const Counting
   // once per input sample and shifted on at every output sample.
   if (graph.interp > 1) {
     const auto phases = static_cast<uint64_t>(graph.interp);
-    counts.commutator_width = CommutatorWidth(graph, word);
+    std::vector<uint64_t> slack;
+    for (const GraphNode& node : graph.nodes) {
+      if (node.kind == NodeKind::kOutput) slack.push_back(counts.Of(node).slack);
+    }
+    counts.commutator_width = CommutatorWidth(graph, word, slack);
     AddFlipFlops(tallies, phases * counts.commutator_width, phases);
   }
   assert(OutputsRebuildCoefficients(graph, counts));

@@ -48,10 +48,22 @@ std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, cons
   return range;
 }
 
-uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word) {
-  const std::optional<OutputRange> range = PhasesOutputRange(graph.coefs, word, graph.interp);
+uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word,
+                        std::span<const uint64_t> slack) {
   const OutputCut& cut = word.out_cut;
-  if (!range) return static_cast<uint8_t>(64 - cut.drop);
+  const auto phases = static_cast<size_t>(graph.interp);
+  std::optional<OutputRange> range;
+  for (size_t q = 0; q < phases; ++q) {
+    const std::vector<int64_t> phase = PhaseCoefs(graph.coefs, q, phases);
+    std::optional<OutputRange> own = FullOutputRange(phase, PhaseWord(word, graph.coefs, phase));
+    const auto below = static_cast<int64_t>(q < slack.size() ? slack[q] : 0);
+    if (!own || below < 0 || __builtin_sub_overflow(own->min, below, &own->min)) {
+      return static_cast<uint8_t>(64 - cut.drop);
+    }
+    if (!range) range = own;
+    range->min = std::min(range->min, own->min);
+    range->max = std::max(range->max, own->max);
+  }
   // Rounded, the largest output can pass the top of the kept bits by one.
   const auto kept = [&cut](int64_t value) {
     return static_cast<int64_t>(static_cast<uint64_t>(value) + cut.Constant()) >> cut.drop;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "cost/input_word.h"
 #include "cost/output_cut.h"
@@ -26,7 +27,9 @@ std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, cons
 
 /// The bits of every word of an interpolator's output commutator: those of the port, the
 /// narrowest word that holds every phase's output as the output cut keeps it (rounded, one
-/// more bit where the largest output rounds up past the top).
-uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word);
+/// more bit where the largest output rounds up past the top). `slack[q]`: how far below the
+/// filter's output pruned partial sums can take phase q's.
+uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word,
+                        std::span<const uint64_t> slack);
 
 }  // namespace ventaric

@@ -416,6 +416,14 @@ TEST(NetlistSimulation, PrunedPartialSumsMatchTheReference) {
       cases.push_back(std::move(c));
     }
   }
+  // The least output, -32768, truncated past the bottom of 8 bits once pruned: the commutator
+  // keeps one bit more.
+  HdlCase past{"pruned past the bottom", Params({4, 4, 8, 8, 4, 4}, -2048, 2047)};
+  past.params.interp = 2;
+  past.params.output_bits = 8;
+  past.params.prune_lsb = 1.5;
+  past.form = FilterForm::kTransposed;
+  cases.push_back(std::move(past));
   EXPECT_EQ(ExpectBatchPasses(cases, 29), 0);
 }
 
