@@ -51,7 +51,8 @@ std::string AdderNode(const AdderReport& adder) {
     label += "  x" + std::to_string(*times);
   }
   label += "\\n" + std::to_string(adder.width) + " bits\\n" + CellsLabel(adder.cells);
-  const char* shape = adder.role == NodeRole::kOutput ? "doubleoctagon" : "ellipse";
+  const bool output = adder.role == NodeRole::kOutput || adder.role == NodeRole::kPhaseOutput;
+  const char* shape = output ? "doubleoctagon" : "ellipse";
   return "  " + adder.name + " [shape=" + shape + ", label=\"" + label + "\"];\n";
 }
 
