@@ -45,6 +45,7 @@ std::optional<RoundingSummary> RoundingOf(const EstimateTrace& trace) {
     bool first = true;
     for (const std::vector<size_t>& group : PruneGroups(trace.graph)) {
       std::vector<uint8_t> drops;
+      drops.reserve(group.size());
       for (const size_t at : group) drops.push_back(trace.graph.nodes[at].pruned);
       const RoundingError error = PrunedErrorOf(cut, bits, drops);
       if (first || std::pair(error.max_lsb, error.noise_lsb2) >
