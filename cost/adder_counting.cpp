@@ -21,10 +21,7 @@ bool RebuildsCoefficients(const AdderGraph& graph, const AdderCounts& counts,
                           const GraphNode& output) {
   TapMultipliers mults(graph.sample_cnt);
   for (const auto& [sample, mult] : counts.MultsOf(counts.Of(output))) mults.Add(sample, mult);
-  const std::vector<int64_t> coefs =
-      graph.interp == 1 ? graph.coefs
-                        : PhaseCoefs(graph.coefs, static_cast<size_t>(output.label),
-                                     static_cast<size_t>(graph.interp));
+  const std::vector<int64_t> coefs = OutputCoefs(graph, output);
   // The output takes sample t's coefficient `latency` samples later.
   for (int32_t t = 0; t < graph.sample_cnt; ++t) {
     const int32_t tap = t - graph.latency;

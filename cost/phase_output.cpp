@@ -27,20 +27,21 @@ InputWord PhaseWord(const InputWord& word, std::span<const int64_t> taps,
 
 InputWord OutputWordOf(const AdderGraph& graph, const GraphNode& node, const InputWord& word) {
   if (graph.interp == 1) return word;
-  const std::vector<int64_t> phase =
-      PhaseCoefs(graph.coefs, static_cast<size_t>(node.label), static_cast<size_t>(graph.interp));
-  return PhaseWord(word, graph.coefs, phase);
+  return PhaseWord(word, graph.coefs, OutputCoefs(graph, node));
 }
 
 std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, const InputWord& word,
-                                             int64_t interp) {
-  if (interp == 1) return FullOutputRange(taps, word);
+                                             int64_t interp, std::span<const uint64_t> slack) {
   const std::vector<int64_t> all(taps.begin(), taps.end());
+  const auto phases = static_cast<size_t>(interp);
   std::optional<OutputRange> range;
-  for (size_t q = 0; q < static_cast<size_t>(interp); ++q) {
-    const std::vector<int64_t> phase = PhaseCoefs(all, q, static_cast<size_t>(interp));
-    const std::optional<OutputRange> own = FullOutputRange(phase, PhaseWord(word, taps, phase));
-    if (!own) return std::nullopt;
+  for (size_t q = 0; q < phases; ++q) {
+    const std::vector<int64_t> phase = interp == 1 ? all : PhaseCoefs(all, q, phases);
+    std::optional<OutputRange> own = FullOutputRange(phase, PhaseWord(word, taps, phase));
+    const auto below = static_cast<int64_t>(q < slack.size() ? slack[q] : 0);
+    if (!own || below < 0 || __builtin_sub_overflow(own->min, below, &own->min)) {
+      return std::nullopt;
+    }
     if (!range) range = own;
     range->min = std::min(range->min, own->min);
     range->max = std::max(range->max, own->max);
@@ -51,19 +52,9 @@ std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, cons
 uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word,
                         std::span<const uint64_t> slack) {
   const OutputCut& cut = word.out_cut;
-  const auto phases = static_cast<size_t>(graph.interp);
-  std::optional<OutputRange> range;
-  for (size_t q = 0; q < phases; ++q) {
-    const std::vector<int64_t> phase = PhaseCoefs(graph.coefs, q, phases);
-    std::optional<OutputRange> own = FullOutputRange(phase, PhaseWord(word, graph.coefs, phase));
-    const auto below = static_cast<int64_t>(q < slack.size() ? slack[q] : 0);
-    if (!own || below < 0 || __builtin_sub_overflow(own->min, below, &own->min)) {
-      return static_cast<uint8_t>(64 - cut.drop);
-    }
-    if (!range) range = own;
-    range->min = std::min(range->min, own->min);
-    range->max = std::max(range->max, own->max);
-  }
+  const std::optional<OutputRange> range =
+      PhasesOutputRange(graph.coefs, word, graph.interp, slack);
+  if (!range) return static_cast<uint8_t>(64 - cut.drop);
   // Rounded, the largest output can pass the top of the kept bits by one.
   const auto kept = [&cut](int64_t value) {
     return static_cast<int64_t>(static_cast<uint64_t>(value) + cut.Constant()) >> cut.drop;

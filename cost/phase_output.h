@@ -21,9 +21,10 @@ InputWord PhaseWord(const InputWord& word, std::span<const int64_t> taps,
 InputWord OutputWordOf(const AdderGraph& graph, const GraphNode& node, const InputWord& word);
 
 /// The values the full-precision outputs of every phase take, interpolating by `interp` (1: the
-/// filter's own). Nullopt when a bound leaves 64 bits.
+/// filter's own), phase q's down to `slack[q]` further below (pruned partial sums; none where
+/// not given). Nullopt when a bound leaves 64 bits.
 std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, const InputWord& word,
-                                             int64_t interp);
+                                             int64_t interp, std::span<const uint64_t> slack = {});
 
 /// The bits of every word of an interpolator's output commutator: those of the port, the
 /// narrowest word that holds every phase's output as the output cut keeps it (rounded, one

@@ -17,12 +17,6 @@ namespace {
 
 constexpr uint64_t kLargestOptimisedTarget = uint64_t{1} << 60;
 
-std::vector<int64_t> CoefsOf(const AdderPlan& plan) {
-  std::vector<int64_t> coefs;
-  for (const PlanTap& tap : plan.taps) coefs.push_back(tap.coef);
-  return coefs;
-}
-
 // The heuristics' block of fewer adders within the depth bound: the upper bound of an exact
 // search, which therefore never gives more adders than either.
 MultiplierBlock HeuristicBound(std::span<const uint64_t> targets, std::optional<int> max_depth) {
@@ -42,7 +36,7 @@ bool Optimisable(const AdderPlan& plan) {
 ChosenBlock ChooseBlock(const AdderPlan& plan, const BlockChoice& choice) {
   ChosenBlock chosen;
   chosen.method = choice.method;
-  const std::vector<int64_t> coefs = CoefsOf(plan);
+  const std::vector<int64_t> coefs = plan.Coefs();
   const std::vector<uint64_t> targets = BlockTargets(coefs);
   if (choice.method == BlockMethod::kGraph) {
     assert(choice.graph && VerifyBlock(*choice.graph, targets).empty());

@@ -8,10 +8,7 @@
 namespace ventaric {
 
 AdderGraph DirectFormGraph(const AdderPlan& plan, const InputWord& word, int64_t decim) {
-  std::vector<int64_t> coefs;
-  coefs.reserve(plan.taps.size());
-  for (const PlanTap& tap : plan.taps) coefs.push_back(tap.coef);
-  AdderGraph graph = DirectFrame(FilterForm::kDirect, std::move(coefs), word, decim);
+  AdderGraph graph = DirectFrame(FilterForm::kDirect, plan.Coefs(), word, decim);
   // The input, a register per tap and decimator word (and the unread ones), every adder.
   graph.nodes.reserve(plan.taps.size() + plan.subexpressions.size() +
                       static_cast<size_t>(std::min<int64_t>(decim, plan.tap_cnt())) + 2);

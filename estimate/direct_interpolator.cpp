@@ -8,6 +8,7 @@
 #include "engine/adder_plan_builder.h"
 #include "estimate/coef_symmetry.h"
 #include "estimate/direct_parts.h"
+#include "estimate/folded_form.h"
 #include "model/estimate_error.h"
 #include "model/phase_coefs.h"
 
@@ -15,43 +16,15 @@ namespace ventaric {
 
 namespace {
 
-std::vector<int64_t> CoefsOf(const AdderPlan& plan) {
-  std::vector<int64_t> coefs;
-  coefs.reserve(plan.taps.size());
-  for (const PlanTap& tap : plan.taps) coefs.push_back(tap.coef);
-  return coefs;
-}
-
 // The frame and the shared delay line of an interpolator; gives the node of every sample word.
 std::vector<int32_t> InterpolatorFrame(FilterForm form, const AdderPlan& plan,
                                        const InputWord& word, int64_t interp, AdderGraph& graph) {
-  graph = DirectFrame(form, CoefsOf(plan), word, 1);
+  graph = DirectFrame(form, plan.Coefs(), word, 1);
   graph.interp = static_cast<int32_t>(interp);
   graph.phases = static_cast<int32_t>(interp);
   graph.register_groups = {NodeRole::kDelayLine};
   graph.sample_cnt = PhaseLength(plan.taps.size(), static_cast<size_t>(interp));
   return AddTapWords(graph.sample_cnt, false, graph);
-}
-
-// The pairs of samples that one phase's taps (from the first nonzero one on) mirror, added or
-// subtracted by a pre-adder each where the coefficient is nonzero; gives the nodes the folded
-// taps read, from the first nonzero tap on.
-std::vector<int32_t> AddPhasePreAdders(std::span<const int64_t> taps,
-                                       std::span<const int32_t> samples, Symmetry symmetry,
-                                       int32_t first_tap, int32_t tap_step, AdderGraph& graph) {
-  const size_t n = taps.size();
-  std::vector<int32_t> folded(samples.begin(),
-                              samples.begin() + static_cast<ptrdiff_t>((n + 1) / 2));
-  for (size_t t = 0; t < n / 2; ++t) {
-    if (taps[t] == 0) continue;
-    const bool subtracted = symmetry == Symmetry::kAntisymmetric;
-    const int32_t label = first_tap + static_cast<int32_t>(t) * tap_step;
-    GraphNode adder = AdderNode(NodeKind::kAdder, NodeRole::kPreAdder, label,
-                                {{samples[t], 0, false}, {samples[n - 1 - t], 0, subtracted}});
-    adder.rate = NodeRate::kOutput;
-    folded[t] = graph.Add(std::move(adder));
-  }
-  return folded;
 }
 
 // The first `n` sample words, which a phase of n taps reads.
@@ -73,8 +46,7 @@ void AddFoldedPhase(const std::vector<int64_t>& phase, const std::vector<int32_t
   const std::span<const int32_t> words(samples.begin() + static_cast<ptrdiff_t>(first),
                                        taps.size());
   const int32_t first_tap = q + static_cast<int32_t>(first) * interp;
-  const std::vector<int32_t> folded =
-      AddPhasePreAdders(taps, words, symmetry, first_tap, interp, graph);
+  const std::vector<int32_t> folded = AddPreAdders(taps, words, symmetry, first_tap, interp, graph);
   const std::vector<int64_t> half(taps.begin(),
                                   taps.begin() + static_cast<ptrdiff_t>((taps.size() + 1) / 2));
   AddPhaseSums(BuildAdderPlan(half), folded, q, labels, graph);
@@ -96,7 +68,7 @@ AdderGraph DirectInterpolatorGraph(const AdderPlan& plan, const InputWord& word,
 }
 
 AdderGraph FoldedInterpolatorGraph(const AdderPlan& plan, const InputWord& word, int64_t interp) {
-  const SymmetryCheck check = CheckSymmetry(CoefsOf(plan));
+  const SymmetryCheck check = CheckSymmetry(plan.Coefs());
   if (check.symmetry == Symmetry::kNone) throw NotSymmetric("folded", check.fault);
   AdderGraph graph;
   const std::vector<int32_t> samples =

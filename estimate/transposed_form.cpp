@@ -115,17 +115,11 @@ class SubFilter {
   std::vector<int32_t> node_of_;
 };
 
-std::vector<int64_t> CoefsOf(const AdderPlan& plan) {
-  std::vector<int64_t> coefs;
-  for (const PlanTap& tap : plan.taps) coefs.push_back(tap.coef);
-  return coefs;
-}
-
 // The graph's frame: coefficients, input word, decimation; no node yet.
 AdderGraph TransposedFrame(const AdderPlan& plan, const InputWord& word, int64_t decim) {
   AdderGraph graph;
   graph.form = FilterForm::kTransposed;
-  graph.coefs = CoefsOf(plan);
+  graph.coefs = plan.Coefs();
   graph.sample_cnt = plan.tap_cnt();
   graph.input_inverter = word.signed_input && plan.tap_cnt() > 0;
   graph.word_width = word.in_width;
@@ -169,7 +163,7 @@ std::pair<int64_t, int64_t> AdderCells(const AdderGraph& graph, const InputWord&
 // inverters, in the full-rate form of the plan's taps; the first of equals.
 ChosenBlock FewestCellsBlock(const AdderPlan& plan, const InputWord& word,
                              const BlockChoice& choice) {
-  const std::vector<int64_t> coefs = CoefsOf(plan);
+  const std::vector<int64_t> coefs = plan.Coefs();
   std::optional<ChosenBlock> best;
   std::pair<int64_t, int64_t> best_cells;
   for (const MultiplierBlock& candidate : CellCandidates(BlockTargets(coefs), choice.max_depth)) {

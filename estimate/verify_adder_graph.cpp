@@ -117,10 +117,7 @@ std::vector<uint64_t> Evaluate(const AdderGraph& graph, uint64_t point) {
 // The coefficients of an output as a polynomial in the delay, at `point`: the filter's, or its
 // phase's in an interpolator.
 uint64_t ExpectedAt(const AdderGraph& graph, const GraphNode& output, uint64_t point) {
-  const std::vector<int64_t> coefs =
-      graph.interp == 1 ? graph.coefs
-                        : PhaseCoefs(graph.coefs, static_cast<size_t>(output.label),
-                                     static_cast<size_t>(graph.interp));
+  const std::vector<int64_t> coefs = OutputCoefs(graph, output);
   uint64_t expected = 0;
   uint64_t power = Power(point, static_cast<uint64_t>(graph.latency));
   for (const int64_t c : coefs) {

@@ -43,6 +43,13 @@ struct AdderPlan {
   std::vector<PlanTerm> output_terms;
 
   int32_t tap_cnt() const { return static_cast<int32_t>(taps.size()); }
+  /// The taps' coefficients, in tap order.
+  std::vector<int64_t> Coefs() const {
+    std::vector<int64_t> coefs;
+    coefs.reserve(taps.size());
+    for (const PlanTap& tap : taps) coefs.push_back(tap.coef);
+    return coefs;
+  }
   bool IsTap(int32_t index) const { return index < tap_cnt(); }
   const PlanSubexpression& Subexpression(int32_t index) const {
     return subexpressions[static_cast<size_t>(index - tap_cnt())];

@@ -16,14 +16,7 @@ namespace {
 using testing::CliRun;
 using testing::RunWith;
 
-// Taps whose odd magnitudes 13 and 45 need an adder depth of 2.
-const std::vector<std::string> kFilter = {"--coefs=3,-13,45,-13,3", "--min=-128", "--max=127",
-                                          "--gain=0", "--decim=1"};
-
-std::vector<std::string> With(std::vector<std::string> args) {
-  args.insert(args.begin(), kFilter.begin(), kFilter.end());
-  return args;
-}
+using testing::SmallFilterWith;
 
 TEST(BlockOptionTest, RefusesBadBlockOptionsWithOneLine) {
   const struct {
@@ -49,7 +42,7 @@ TEST(BlockOptionTest, RefusesBadBlockOptionsWithOneLine) {
        "ventaric-cli: --block-time: only the exact block takes a time limit\n"},
   };
   for (const auto& row : rows) {
-    const CliRun run = RunWith(With(row.args));
+    const CliRun run = RunWith(SmallFilterWith(row.args));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, row.err);
@@ -64,7 +57,7 @@ TEST(BlockOptionTest, ABatchLineChoosesItsBlock) {
                             "\n"
                             R"({"id":3,"block":"depth"})"
                             "\n";
-  const CliRun run = RunWith(With({"--batch"}), input);
+  const CliRun run = RunWith(SmallFilterWith({"--batch"}), input);
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<nlohmann::json> lines;
   std::istringstream out(run.out);
@@ -136,13 +129,13 @@ class BlockGraphTest : public testing::TempDirTest {
 
 // The block written back by --structure --json is read by --block-graph to the same estimate.
 TEST_F(BlockGraphTest, AGraphWrittenBackGivesTheSameEstimate) {
-  const CliRun written = RunWith(With({"--form=transposed", "--structure", "--json"}));
+  const CliRun written = RunWith(SmallFilterWith({"--form=transposed", "--structure", "--json"}));
   ASSERT_EQ(written.status, 0) << written.err;
   const nlohmann::json chosen = nlohmann::json::parse(written.out);
   const std::string graph = chosen["structure"]["multiplier_block"]["graph"];
   EXPECT_TRUE(graph.starts_with("{{'A',[3],1,[1],0,1,[1],0,0},")) << graph;
-  const CliRun read = RunWith(
-      With({"--form=transposed", "--json", "--block-graph=" + WriteGraph("block.ag", graph)}));
+  const CliRun read = RunWith(SmallFilterWith(
+      {"--form=transposed", "--json", "--block-graph=" + WriteGraph("block.ag", graph)}));
   ASSERT_EQ(read.status, 0) << read.err;
   const nlohmann::json again = nlohmann::json::parse(read.out);
   EXPECT_EQ(again["block"], "graph");
@@ -166,11 +159,11 @@ TEST_F(BlockGraphTest, RefusesAGraphThatIsNotReadOrMissesACoefficient) {
   for (const auto& row : rows) {
     std::vector<std::string> args = row.args;
     args.push_back("--form=transposed");
-    const CliRun run = RunWith(With(args));
+    const CliRun run = RunWith(SmallFilterWith(args));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, row.err);
   }
-  const CliRun unread = RunWith(With({"--form=transposed", "--block-graph=" + broken}));
+  const CliRun unread = RunWith(SmallFilterWith({"--form=transposed", "--block-graph=" + broken}));
   EXPECT_EQ(unread.status, 2);
   EXPECT_TRUE(unread.err.starts_with("ventaric-cli: --block-graph: " + broken + ": "))
       << unread.err;

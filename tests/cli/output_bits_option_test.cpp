@@ -14,14 +14,7 @@ using testing::CliRun;
 using testing::RunWith;
 using Json = nlohmann::json;
 
-// A 15-bit signed output.
-const std::vector<std::string> kFilter = {"--coefs=3,-13,45,-13,3", "--min=-128", "--max=127",
-                                          "--gain=0", "--decim=1"};
-
-std::vector<std::string> With(std::vector<std::string> args) {
-  args.insert(args.begin(), kFilter.begin(), kFilter.end());
-  return args;
-}
+using testing::SmallFilterWith;
 
 TEST(OutputBitsOptionTest, RefusesBadOutputWordsWithOneLine) {
   const struct {
@@ -42,7 +35,7 @@ TEST(OutputBitsOptionTest, RefusesBadOutputWordsWithOneLine) {
        "output\n"},
   };
   for (const auto& row : rows) {
-    const CliRun run = RunWith(With(row.args));
+    const CliRun run = RunWith(SmallFilterWith(row.args));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, row.err);
@@ -54,7 +47,7 @@ TEST(OutputBitsOptionTest, RefusesBadOutputWordsWithOneLine) {
 // and one more, a half adder per dropped bit.
 TEST(OutputBitsOptionTest, ReportsTheCutAndCountsItsCells) {
   const CliRun table =
-      RunWith(With({"--form=transposed", "--output-bits=8", "--rounding=convergent"}));
+      RunWith(SmallFilterWith({"--form=transposed", "--output-bits=8", "--rounding=convergent"}));
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find("\noutput    15 bits\nkept      8 of 15 bits, convergent\n"
                            "error     max 0.5 LSB (0.00195 of full scale), noise 0.0833 LSB^2, "
@@ -62,8 +55,8 @@ TEST(OutputBitsOptionTest, ReportsTheCutAndCountsItsCells) {
             std::string::npos)
       << table.out;
   const auto json_of = [](const std::string& rounding) {
-    const CliRun run =
-        RunWith(With({"--json", "--form=transposed", "--output-bits=8", "--rounding=" + rounding}));
+    const CliRun run = RunWith(SmallFilterWith(
+        {"--json", "--form=transposed", "--output-bits=8", "--rounding=" + rounding}));
     EXPECT_EQ(run.status, 0) << run.err;
     return Json::parse(run.out);
   };
@@ -80,17 +73,17 @@ TEST(OutputBitsOptionTest, ReportsTheCutAndCountsItsCells) {
   EXPECT_EQ(even["cells"][1].get<int>(), round["cells"][1].get<int>() + 7);
   EXPECT_EQ(even["cells"][2], round["cells"][2]);
   EXPECT_EQ(even["cells"][3], round["cells"][3]);
-  const CliRun plain = RunWith(With({"--json", "--form=transposed"}));
+  const CliRun plain = RunWith(SmallFilterWith({"--json", "--form=transposed"}));
   EXPECT_EQ(Json::parse(plain.out).count("output_bits"), 0U);
 }
 
 // A batch line takes the keys output_bits and rounding, or the command line's; a fault names
 // the key.
 TEST(OutputBitsOptionTest, ABatchLineChoosesItsOutputWord) {
-  const CliRun single =
-      RunWith(With({"--json", "--form=transposed", "--output-bits=9", "--rounding=round"}));
+  const CliRun single = RunWith(
+      SmallFilterWith({"--json", "--form=transposed", "--output-bits=9", "--rounding=round"}));
   const CliRun batch =
-      RunWith(With({"--batch", "--output-bits=9"}),
+      RunWith(SmallFilterWith({"--batch", "--output-bits=9"}),
               "{\"form\":\"transposed\",\"rounding\":\"round\"}\n{\"output_bits\":16}\n"
               "{\"output_bits\":\"0\"}\n{\"output_bits\":12,\"rounding\":\"up\"}\n");
   ASSERT_EQ(batch.status, 0) << batch.err;

@@ -16,14 +16,7 @@ using testing::CliRun;
 using testing::RunWith;
 using Json = nlohmann::json;
 
-// A 15-bit signed output; its transposed chain has three adders whose registers may drop bits.
-const std::vector<std::string> kFilter = {"--coefs=3,-13,45,-13,3", "--min=-128", "--max=127",
-                                          "--gain=0", "--decim=1"};
-
-std::vector<std::string> With(std::vector<std::string> args) {
-  args.insert(args.begin(), kFilter.begin(), kFilter.end());
-  return args;
-}
+using testing::SmallFilterWith;
 
 TEST(PruneOptionTest, RefusesAPruningItCannotDoWithOneLine) {
   const struct {
@@ -49,7 +42,7 @@ TEST(PruneOptionTest, RefusesAPruningItCannotDoWithOneLine) {
        "ventaric-cli: --prune: Prune 0.25 cannot be met: the rounding alone errs by 0.5 LSB\n"},
   };
   for (const auto& row : rows) {
-    const CliRun run = RunWith(With(row.args));
+    const CliRun run = RunWith(SmallFilterWith(row.args));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, row.err);
@@ -64,7 +57,7 @@ TEST(PruneOptionTest, ReportsTheBoundAndTheDropsAndSavesTheirFlipFlops) {
                                           "--rounding=round"};
   std::vector<std::string> pruned_args = asked;
   pruned_args.push_back("--prune=1");
-  const CliRun table = RunWith(With(pruned_args));
+  const CliRun table = RunWith(SmallFilterWith(pruned_args));
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find("; pruned: 1 partial-sum register drops 5 bits, 2 drop 4 bits, total "
                            "error at most 0.96875 output LSB\n"),
@@ -73,8 +66,8 @@ TEST(PruneOptionTest, ReportsTheBoundAndTheDropsAndSavesTheirFlipFlops) {
   pruned_args.push_back("--json");
   std::vector<std::string> whole_args = asked;
   whole_args.push_back("--json");
-  const Json pruned = Json::parse(RunWith(With(pruned_args)).out);
-  const Json whole = Json::parse(RunWith(With(whole_args)).out);
+  const Json pruned = Json::parse(RunWith(SmallFilterWith(pruned_args)).out);
+  const Json whole = Json::parse(RunWith(SmallFilterWith(whole_args)).out);
   EXPECT_EQ(pruned["prune_lsb"], 1.0);
   EXPECT_EQ(pruned["pruned_registers"], 3);
   EXPECT_EQ(pruned["pruned_bits"], 13);
@@ -86,8 +79,8 @@ TEST(PruneOptionTest, ReportsTheBoundAndTheDropsAndSavesTheirFlipFlops) {
 
 // With every form the transposed one is pruned and the direct and folded ones are not.
 TEST(PruneOptionTest, EveryFormPrunesOnlyTheTransposedChains) {
-  const CliRun run =
-      RunWith(With({"--form=all", "--output-bits=8", "--rounding=round", "--prune=1", "--json"}));
+  const CliRun run = RunWith(SmallFilterWith(
+      {"--form=all", "--output-bits=8", "--rounding=round", "--prune=1", "--json"}));
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream lines(run.out);
   std::string line;
@@ -102,7 +95,7 @@ TEST(PruneOptionTest, EveryFormPrunesOnlyTheTransposedChains) {
   EXPECT_EQ(forms, 3);
   // The table gives the pruned form's error on a line of its own.
   const CliRun table =
-      RunWith(With({"--form=all", "--output-bits=8", "--rounding=round", "--prune=1"}));
+      RunWith(SmallFilterWith({"--form=all", "--output-bits=8", "--rounding=round", "--prune=1"}));
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find("\nerror         max 0.5 LSB"), std::string::npos) << table.out;
   EXPECT_NE(table.out.find("\ntransposed    max 0.969 LSB"), std::string::npos) << table.out;
@@ -111,9 +104,9 @@ TEST(PruneOptionTest, EveryFormPrunesOnlyTheTransposedChains) {
 
 // A batch line takes the key prune, or the command line's.
 TEST(PruneOptionTest, ABatchLineChoosesItsPruning) {
-  const CliRun single = RunWith(
-      With({"--json", "--form=transposed", "--output-bits=8", "--rounding=round", "--prune=0.75"}));
-  const CliRun batch = RunWith(With({"--batch", "--output-bits=8", "--rounding=round"}),
+  const CliRun single = RunWith(SmallFilterWith(
+      {"--json", "--form=transposed", "--output-bits=8", "--rounding=round", "--prune=0.75"}));
+  const CliRun batch = RunWith(SmallFilterWith({"--batch", "--output-bits=8", "--rounding=round"}),
                                "{\"form\":\"transposed\",\"prune\":0.75}\n"
                                "{\"form\":\"transposed\",\"prune\":\"-2\"}\n");
   ASSERT_EQ(batch.status, 0) << batch.err;

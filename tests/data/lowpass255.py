@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes lowpass255.txt: a 255-tap equiripple lowpass as a filter designer makes it with SciPy,
 passband 0 to 0.1 fs, stopband 0.12 fs to fs/2, for the search of the cheapest design that meets
-a specification. The header gives its figures measured by scipy.signal.freqz on 65536 points."""
+a designer's requirements. The header gives its figures measured by scipy.signal.freqz on
+65536 points."""
 import numpy as np
 from scipy import signal
 

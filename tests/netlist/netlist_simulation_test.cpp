@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -64,6 +65,30 @@ int ExpectBatchPasses(const std::vector<HdlCase>& cases, unsigned seed,
             << result.mismatches.size() << " mismatches; built counts differ from the estimate "
             << "for " << differ << " filters\n";
   return differ;
+}
+
+// Whether the folded form takes the filter: its taps are symmetric or antisymmetric.
+bool Foldable(const FilterParams& params) {
+  return CheckSymmetry(TrimZeros(params.coefs)).symmetry != Symmetry::kNone;
+}
+
+// Every filter in each of `forms` (the folded one takes the foldable ones), a batch per form;
+// the forms other than the direct one build what they count.
+void ExpectEveryFormPasses(const std::vector<HdlCase>& filters,
+                           std::initializer_list<FilterForm> forms, unsigned seed) {
+  for (const FilterForm form : forms) {
+    std::vector<HdlCase> cases;
+    for (HdlCase c : filters) {
+      if (form == FilterForm::kFolded && !Foldable(c.params)) continue;
+      c.form = form;
+      cases.push_back(std::move(c));
+    }
+    SCOPED_TRACE(FormName(form));
+    const int differ = ExpectBatchPasses(cases, seed);
+    if (form != FilterForm::kDirect) {
+      EXPECT_EQ(differ, 0);  // counted as built
+    }
+  }
 }
 
 constexpr const char* kOsu018Models = "/usr/share/qflow/tech/osu018/osu018_stdcells.v";
@@ -178,23 +203,10 @@ TEST(NetlistSimulation, DecimatorsOfEveryFormComputeTheFilter) {
     filters.push_back({"literature" + by, Params(literature[20], -2048, 2047, 0, d), {}, d == 3});
   }
   filters.push_back({"reset, decimation 4", Params({5, -9, 0, 9, -5}, -8, 7, 0, 4), {}, true});
-  for (const FilterForm form : {FilterForm::kTransposed, FilterForm::kTransposedFullRate,
-                                FilterForm::kDirect, FilterForm::kFolded}) {
-    std::vector<HdlCase> cases;
-    for (HdlCase c : filters) {
-      if (form == FilterForm::kFolded &&
-          CheckSymmetry(TrimZeros(c.params.coefs)).symmetry == Symmetry::kNone) {
-        continue;
-      }
-      c.form = form;
-      cases.push_back(std::move(c));
-    }
-    SCOPED_TRACE(FormName(form));
-    const int differ = ExpectBatchPasses(cases, 8);
-    if (form != FilterForm::kDirect) {
-      EXPECT_EQ(differ, 0);  // counted as built
-    }
-  }
+  ExpectEveryFormPasses(filters,
+                        {FilterForm::kTransposed, FilterForm::kTransposedFullRate,
+                         FilterForm::kDirect, FilterForm::kFolded},
+                        8);
 }
 
 // Interpolators by 2, 3 and 4 on odd and even tap counts, symmetric and antisymmetric, with
@@ -223,23 +235,8 @@ TEST(NetlistSimulation, InterpolatorsOfEveryFormComputeTheUpsampledFilter) {
   filters.back().params.interp = 2;
   filters.back().params.output_bits = 4;
   filters.back().params.rounding = Rounding::kRound;
-  for (const FilterForm form :
-       {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}) {
-    std::vector<HdlCase> cases;
-    for (HdlCase c : filters) {
-      if (form == FilterForm::kFolded &&
-          CheckSymmetry(TrimZeros(c.params.coefs)).symmetry == Symmetry::kNone) {
-        continue;
-      }
-      c.form = form;
-      cases.push_back(std::move(c));
-    }
-    SCOPED_TRACE(FormName(form));
-    const int differ = ExpectBatchPasses(cases, 12);
-    if (form != FilterForm::kDirect) {
-      EXPECT_EQ(differ, 0);  // counted as built
-    }
-  }
+  ExpectEveryFormPasses(filters,
+                        {FilterForm::kDirect, FilterForm::kTransposed, FilterForm::kFolded}, 12);
   // The commutator's multiplexers and the enables of the library's cells.
   const std::optional<HdlLibrary> library = Osu018Library();
   if (!library) GTEST_SKIP() << kOsu018Models << " is not installed";
@@ -289,10 +286,7 @@ TEST(NetlistSimulation, PipelinedFormsComputeTheFilterAtTheirLatency) {
     std::vector<HdlCase> cases;
     for (const int32_t levels : {1, 2, 3}) {
       for (HdlCase c : filters) {
-        if (form == FilterForm::kFolded &&
-            CheckSymmetry(TrimZeros(c.params.coefs)).symmetry == Symmetry::kNone) {
-          continue;
-        }
+        if (form == FilterForm::kFolded && !Foldable(c.params)) continue;
         c.name += ", every " + std::to_string(levels) + " levels";
         c.form = form;
         c.pipelining = EveryLevels(levels);
@@ -334,10 +328,7 @@ TEST(NetlistSimulation, RoundedOutputsMatchTheReferenceInEveryForm) {
     std::vector<HdlCase> cases;
     for (const Rounding rounding : {Rounding::kTruncate, Rounding::kRound, Rounding::kConvergent}) {
       for (const Filter& f : filters) {
-        if (form == FilterForm::kFolded &&
-            CheckSymmetry(TrimZeros(f.params.coefs)).symmetry == Symmetry::kNone) {
-          continue;
-        }
+        if (form == FilterForm::kFolded && !Foldable(f.params)) continue;
         for (const int32_t levels : {0, 2}) {
           HdlCase c{f.name, f.params};
           c.name += ", rounding " + std::to_string(static_cast<int>(rounding)) + ", every " +
