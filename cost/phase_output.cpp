@@ -49,17 +49,23 @@ std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, cons
   return range;
 }
 
-uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word,
-                        std::span<const uint64_t> slack) {
+std::optional<OutputRange> CommutatorRange(const AdderGraph& graph, const InputWord& word,
+                                           std::span<const uint64_t> slack) {
   const OutputCut& cut = word.out_cut;
   const std::optional<OutputRange> range =
       PhasesOutputRange(graph.coefs, word, graph.interp, slack);
-  if (!range) return static_cast<uint8_t>(64 - cut.drop);
+  if (!range) return std::nullopt;
   // Rounded, the largest output can pass the top of the kept bits by one.
   const auto kept = [&cut](int64_t value) {
     return static_cast<int64_t>(static_cast<uint64_t>(value) + cut.Constant()) >> cut.drop;
   };
-  return OutputRange{kept(range->min), kept(range->max)}.Bits();
+  return OutputRange{kept(range->min), kept(range->max)};
+}
+
+uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word,
+                        std::span<const uint64_t> slack) {
+  const std::optional<OutputRange> range = CommutatorRange(graph, word, slack);
+  return range ? range->Bits() : static_cast<uint8_t>(64 - word.out_cut.drop);
 }
 
 }  // namespace ventaric

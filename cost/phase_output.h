@@ -26,10 +26,15 @@ InputWord OutputWordOf(const AdderGraph& graph, const GraphNode& node, const Inp
 std::optional<OutputRange> PhasesOutputRange(std::span<const int64_t> taps, const InputWord& word,
                                              int64_t interp, std::span<const uint64_t> slack = {});
 
-/// The bits of every word of an interpolator's output commutator: those of the port, the
-/// narrowest word that holds every phase's output as the output cut keeps it (rounded, one
-/// more bit where the largest output rounds up past the top). `slack[q]`: how far below the
-/// filter's output pruned partial sums can take phase q's.
+/// The values an interpolator's output commutator holds: every phase's output as the output cut
+/// keeps it (rounded, one more at the top where the largest output rounds up past it), phase
+/// q's down to `slack[q]` below the filter's (pruned partial sums). Nullopt when a bound leaves
+/// 64 bits.
+std::optional<OutputRange> CommutatorRange(const AdderGraph& graph, const InputWord& word,
+                                           std::span<const uint64_t> slack);
+
+/// The bits of every word of the commutator: those of the port, the narrowest word that holds
+/// CommutatorRange (64 less the bits dropped when a bound leaves 64 bits).
 uint8_t CommutatorWidth(const AdderGraph& graph, const InputWord& word,
                         std::span<const uint64_t> slack);
 

@@ -129,8 +129,7 @@ class GraphBuilder {
       }
     }
     if (graph_.interp > 1) {
-      const std::optional<OutputRange> range =
-          PhasesOutputRange(graph_.coefs, trace_.word, graph_.interp);
+      const std::optional<OutputRange> range = CommutatorRange(graph_, trace_.word, phase_slack_);
       BuildCommutator(phases_, !range || range->min < 0, netlist_);
     }
   }
@@ -160,6 +159,7 @@ class GraphBuilder {
       NameOutputWord(NodeName(node), target, netlist_);
       phases_.push_back(
           PhaseBits(target, trace_.word.out_cut.drop, trace_.counts.commutator_width));
+      phase_slack_.push_back(target.slack);
       return;
     }
     reducer_.ReduceSum(node.terms, sources_, sums_, target, aligned);
@@ -176,6 +176,7 @@ class GraphBuilder {
   std::vector<uint8_t> pruned_reads_;
   std::vector<BuiltAdder> sums_;
   std::vector<std::vector<NetId>> phases_;  ///< an interpolator's kept bits of every phase
+  std::vector<uint64_t> phase_slack_;       ///< how far pruning can take each phase below
   CellBuilding sink_;
   ColumnReducer<CellBuilding> reducer_;
 };
